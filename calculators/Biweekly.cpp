@@ -1,0 +1,7 @@
+#include "calculators/Biweekly.h"
+
+namespace pellatra {
+
+BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent) : CalcPage(host, QStringLiteral("BW"), parent) {}
+
+} // namespace pellatra

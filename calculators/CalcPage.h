@@ -1,0 +1,75 @@
+#pragma once
+
+// A calculator page of the main notebook and the few services of the main
+// window that a page may use. Pages never include the shell: the window
+// implements CalcHost and hands itself to every page it creates.
+
+#include "calculators/MainState.h"
+
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace pellatra {
+
+class NumericEdit;
+
+class CalcHost {
+public:
+    virtual ~CalcHost() = default;
+    virtual MainState& state() = 0;
+    virtual void AllowPrinting() = 0;
+    virtual void DisallowPrinting() = 0;
+    // The identifier ("Menu", "QC", …) of the page that is showing.
+    virtual QString activePageId() const = 0;
+    // The widget that message boxes and dialogs of a page are modal to.
+    virtual QWidget* dialogParent() = 0;
+    virtual QLocale locale() const = 0;
+};
+
+class CalcPage : public QWidget {
+    Q_OBJECT
+public:
+    CalcPage(CalcHost& host, const QString& pageId, QWidget* parent = nullptr);
+
+    const QString& pageId() const { return m_pageId; }
+
+    // The page's value reset (ResetXXValues): sample or zero values after
+    // host().state().UseSampleValues, unless a reset command says which.
+    virtual void resetValues(bool sample);
+    void resetValues() { resetValues(host().state().UseSampleValues != 0); }
+    // The page's share of a reset of all calculators, which differs from the
+    // page's own reset in what it leaves alone (focus, engines, colours).
+    // The default writes the values as the page's own reset does.
+    virtual void resetForAll(bool sample) { resetValues(sample); }
+
+    // The page's own steps on entry, after the window has shown the page,
+    // set printing and enabled the reset button: any entry calculation, then
+    // the focus. The default focuses entryFocus().
+    virtual void onEnter();
+    // The control that gets the focus when the page is entered.
+    virtual QWidget* entryFocus() { return nullptr; }
+
+    // The field of this page with that objectName, or nullptr.
+    NumericEdit* field(const QString& name) const;
+
+protected:
+    CalcHost& host() const { return m_host; }
+
+    // A field of this page: objectName, accessible name from its caption,
+    // and the exit handler run under the event guard.
+    NumericEdit* makeField(const QString& name, const QString& picture, const QString& caption,
+                           bool result = false);
+    // Runs handler under the event guard whenever field is left.
+    void onExit(NumericEdit* field, std::function<void()> handler);
+    // An information message box with an OK button, modal to the window.
+    void inform(const QString& text);
+
+private:
+    CalcHost& m_host;
+    QString m_pageId;
+};
+
+} // namespace pellatra

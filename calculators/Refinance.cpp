@@ -1,0 +1,7 @@
+#include "calculators/Refinance.h"
+
+namespace pellatra {
+
+RefinancePage::RefinancePage(CalcHost& host, QWidget* parent) : CalcPage(host, QStringLiteral("RC"), parent) {}
+
+} // namespace pellatra

@@ -1,0 +1,43 @@
+#pragma once
+
+// Picture masks of the entry fields, as pure functions: what a mask shows for
+// a value, what number a shown text stands for, and which typed texts the
+// mask accepts. Kept free of widgets so the rules can be tested as tables.
+
+#include <QLocale>
+#include <QString>
+
+namespace pellatra {
+
+struct MaskSpec {
+    QString picture;       // e.g. "$#,###,###,###.##"
+    int integerDigits = 0; // positions before the decimal point
+    int decimals = 0;      // positions after it
+    bool currency = false; // leading "$": the regional currency symbol
+    bool grouping = false; // "," in the picture: regional thousands separators
+    bool wholeNumber = false; // "iiiiii": a 16-bit signed whole number
+    int maxLength = 0;     // the picture's length
+};
+
+// Parses one of the pictures in use; an unknown picture is a programming
+// error (std::invalid_argument).
+MaskSpec parseMask(const QString& picture);
+
+// The text the mask shows for v: rounded to the mask's decimals, halves away
+// from zero on the value's 15-digit decimal form (2.675 shows 2.68).
+QString maskText(const MaskSpec& mask, double v, const QLocale& loc);
+
+// The value rounded as maskText rounds it.
+double maskRound(const MaskSpec& mask, double v);
+
+// The number a text stands for under the mask (symbol and separators
+// ignored); false when it is no number.
+bool maskValue(const MaskSpec& mask, const QString& text, const QLocale& loc, double* out);
+
+// Whether a text typed into the field (not yet complete) fits the mask:
+// digits within the integer and decimal positions, one decimal separator,
+// an optional leading minus, the currency symbol and separators where the
+// mask shows them.
+bool maskAccepts(const MaskSpec& mask, const QString& text, const QLocale& loc);
+
+} // namespace pellatra

@@ -1,0 +1,16 @@
+#include "common/Resources.h"
+
+#include <QtGlobal>
+
+static void initPellatraResources()
+{
+    Q_INIT_RESOURCE(pellatra);
+}
+
+namespace pellatra {
+void initResources()
+{
+    static const bool done = (initPellatraResources(), true);
+    (void)done;
+}
+} // namespace pellatra

@@ -1,0 +1,162 @@
+#include "common/TextForms.h"
+
+#include "finance/FpError.h"
+#include "finance/WholeNumber.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pellatra {
+
+QLocale effectiveLocale(const QLocale& loc)
+{
+    if (loc.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return loc;
+}
+
+QLocale programLocale()
+{
+    return effectiveLocale(QLocale());
+}
+
+namespace {
+
+QString withDecimalSeparator(const std::string& cText, const QLocale& loc)
+{
+    QString s = QString::fromStdString(cText);
+    const QString dec = effectiveLocale(loc).decimalPoint();
+    if (dec != QLatin1String("."))
+        s.replace(QLatin1Char('.'), dec);
+    return s;
+}
+
+// Rounds to `digits` significant digits through the correctly rounded
+// decimal form, so later fixed formatting works on the rounded value.
+double roundSignificant(double v, int digits)
+{
+    if (v == 0.0 || !std::isfinite(v))
+        return v;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+    return std::strtod(buf, nullptr);
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+QString numberText(double v, const QLocale& loc)
+{
+    return withDecimalSeparator(numberTextC(v, 15), loc);
+}
+
+QString generalText(double v, int p, const QLocale& loc)
+{
+    return withDecimalSeparator(numberTextC(v, p), loc);
+}
+
+bool tryReadNumberText(const QString& text, const QLocale& loc, double* out)
+{
+    const QString dec = effectiveLocale(loc).decimalPoint();
+    const QString t = text.trimmed();
+    std::string c;
+    c.reserve(static_cast<std::size_t>(t.size()));
+    int k = 0;
+    const int n = static_cast<int>(t.size());
+    if (k < n && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-')))
+        c += static_cast<char>(t[k++].toLatin1());
+    int mantissaDigits = 0;
+    while (k < n && isAsciiDigit(t[k])) {
+        c += static_cast<char>(t[k++].toLatin1());
+        ++mantissaDigits;
+    }
+    if (k < n && t.mid(k, dec.size()) == dec) {
+        c += '.';
+        k += static_cast<int>(dec.size());
+        while (k < n && isAsciiDigit(t[k])) {
+            c += static_cast<char>(t[k++].toLatin1());
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (k < n && (t[k] == QLatin1Char('E') || t[k] == QLatin1Char('e'))) {
+        c += 'E';
+        ++k;
+        if (k < n && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-')))
+            c += static_cast<char>(t[k++].toLatin1());
+        int expDigits = 0;
+        while (k < n && isAsciiDigit(t[k])) {
+            c += static_cast<char>(t[k++].toLatin1());
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (k != n)
+        return false;
+    errno = 0;
+    const double v = std::strtod(c.c_str(), nullptr);
+    if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0))
+        return false;
+    *out = v;
+    return true;
+}
+
+double readNumberText(const QString& text, const QLocale& loc)
+{
+    double v = 0;
+    if (!tryReadNumberText(text, loc, &v))
+        throw ConversionError(
+            QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+    return v;
+}
+
+QString currencyText(double v, const QLocale& locIn, int decimals)
+{
+    const QLocale loc = effectiveLocale(locIn);
+    const double r = roundSignificant(v, 10);
+    // The regional settings of the United States show a negative amount in
+    // parentheses, the accounting form; CLDR only knows the leading minus.
+    if (r < 0 && loc.territory() == QLocale::UnitedStates &&
+        loc.language() == QLocale::English) {
+        return QLatin1Char('(') + loc.toCurrencyString(-r, loc.currencySymbol(), decimals) +
+               QLatin1Char(')');
+    }
+    if (r == 0.0)
+        return loc.toCurrencyString(0.0, loc.currencySymbol(), decimals);
+    return loc.toCurrencyString(r, loc.currencySymbol(), decimals);
+}
+
+QString fixedText(double v, int precision, int decimals, const QLocale& locIn)
+{
+    QLocale loc = effectiveLocale(locIn);
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    double r = roundSignificant(v, precision);
+    if (r == 0.0)
+        r = 0.0; // no "-0"
+    return loc.toString(r, 'f', decimals);
+}
+
+double roundHalfEven(double v)
+{
+    return std::nearbyint(v);
+}
+
+std::int32_t roundToWhole(double v)
+{
+    return toWhole(roundHalfEven(v));
+}
+
+std::int32_t toWhole(double v)
+{
+    return wholeFromFloat(v);
+}
+
+} // namespace pellatra

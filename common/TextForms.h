@@ -1,0 +1,52 @@
+#pragma once
+
+// The text forms every layer shares. Each takes the QLocale it formats with;
+// nothing here keeps a formatting state of its own.
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+namespace pellatra {
+
+// The locale the program formats with: the user's, except that the bare "C"
+// locale (no regional settings at all) is taken as United States English.
+QLocale programLocale();
+QLocale effectiveLocale(const QLocale& loc);
+
+// Number text: 15 significant digits, shortest form, the regional decimal
+// separator, exponent form (1.5E-6) below 0.00001 or beyond 15 integer digits.
+QString numberText(double v, const QLocale& loc);
+
+// The strict reader of number text: surrounding blanks, a sign, digits with
+// at most one regional decimal separator and an optional exponent. Anything
+// else (thousands separators, another decimal separator, "inf", an overflow)
+// raises ConversionError "'<text>' is not a valid floating point value".
+double readNumberText(const QString& text, const QLocale& loc);
+bool tryReadNumberText(const QString& text, const QLocale& loc, double* out);
+
+// General text with p significant digits: shortest form, exponent form only
+// beyond p integer digits or below 0.00001.
+QString generalText(double v, int p, const QLocale& loc);
+
+// Currency text: the value at 10 significant digits, shown with `decimals`
+// decimals in the regional currency format (symbol, separators, negative form).
+QString currencyText(double v, const QLocale& loc, int decimals = 2);
+
+// Fixed text: `decimals` decimals with regional separators and no grouping,
+// the value first rounded to `precision` significant digits.
+QString fixedText(double v, int precision, int decimals, const QLocale& loc);
+
+// Round to the nearest whole number, halves to the even neighbour.
+double roundHalfEven(double v);
+
+// Round, then take the result as a 32-bit whole number (ConversionError
+// when it does not fit).
+std::int32_t roundToWhole(double v);
+
+// A whole number taken from a floating value through its decimal text: a
+// fraction or a value outside 32 bits raises ConversionError.
+std::int32_t toWhole(double v);
+
+} // namespace pellatra

@@ -1,0 +1,28 @@
+#include "finance/FpCheck.h"
+
+namespace pellatra {
+
+void throwIfFpFlags()
+{
+    const int raised = std::fetestexcept(kTrappedFpFlags);
+    if (raised == 0)
+        return;
+    std::feclearexcept(kTrappedFpFlags);
+    if (raised & FE_DIVBYZERO)
+        throw FloatingPointError("Floating point division by zero");
+    if (raised & FE_OVERFLOW)
+        throw FloatingPointError("Floating point overflow");
+    throw FloatingPointError("Invalid floating point operation");
+}
+
+double checkedFp(double v)
+{
+    throwIfFpFlags();
+    if (std::isnan(v))
+        throw FloatingPointError("Invalid floating point operation");
+    if (std::isinf(v))
+        throw FloatingPointError("Floating point overflow");
+    return v;
+}
+
+} // namespace pellatra

@@ -1,0 +1,32 @@
+#pragma once
+
+// The engine's stand-in for hardware floating-point traps: clear the sticky
+// exception flags before a computation, and test them (and the value itself)
+// before a result leaves the computation. Underflow and inexact pass.
+
+#include "finance/FpError.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace pellatra {
+
+inline constexpr int kTrappedFpFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Throws FloatingPointError when a trapped flag is raised; clears the flags.
+void throwIfFpFlags();
+
+// Throws FloatingPointError if v is not finite or a trapped flag is raised.
+double checkedFp(double v);
+
+// Clears the trapped flags on entry so that a computation only answers for
+// its own operations.
+class FpScope {
+public:
+    FpScope() { std::feclearexcept(kTrappedFpFlags); }
+    FpScope(const FpScope&) = delete;
+    FpScope& operator=(const FpScope&) = delete;
+    double check(double v) const { return checkedFp(v); }
+};
+
+} // namespace pellatra

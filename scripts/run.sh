@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds Pellatra and starts it. Without a display, start it under xvfb-run.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+pellatra_configure_and_build "$PELLATRA_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+exec "$PELLATRA_ROOT/build/pellatra" "$@"

@@ -1,0 +1,878 @@
+#include "shell/Main.h"
+
+#include "calculators/Amortization.h"
+#include "calculators/Biweekly.h"
+#include "calculators/ClosingCosts.h"
+#include "calculators/LoanSpread.h"
+#include "calculators/Prepayment.h"
+#include "calculators/Qualifier.h"
+#include "calculators/QuickCalc.h"
+#include "calculators/Refinance.h"
+#include "calculators/RentVsBuy.h"
+#include "calculators/SellerProceeds.h"
+#include "common/EventGuard.h"
+#include "common/ProgramPaths.h"
+#include "common/Resources.h"
+#include "common/TextForms.h"
+#include "finance/FpError.h"
+#include "persistence/Preferences.h"
+#include "persistence/Resets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include "widgets/RotatedLabel.h"
+
+namespace pellatra {
+
+namespace {
+
+// The client area below the menu bar: the button bar, the band and the
+// notebook's 587 × 380 page area at (27, 35), then the status bar.
+constexpr int kClientWidth = 614;
+constexpr int kButtonBarHeight = 33;
+constexpr int kNotebookLeft = 27;
+constexpr int kNotebookTop = 35;
+constexpr int kNotebookWidth = 587;
+constexpr int kNotebookHeight = 380;
+constexpr int kStatusBarHeight = 19;
+
+const char* const kWelcome = " Welcome to Corvane Software's Pellatra!";
+
+// A picture on the menu page that opens the About window when clicked.
+class ClickablePicture : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (onClick)
+            onClick();
+    }
+};
+
+} // namespace
+
+const std::vector<NavTarget>& navTargets()
+{
+    static const std::vector<NavTarget> targets = {
+        {"Menu", "Main Menu", 5, "", "", "", "mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain",
+         "Main Menu", false},
+        {"QC", "Quick Calculators", 20, "btnQC", "  Quick Calculators", "Go to Quick Calculators",
+         "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC", "&Quick Calculators", false},
+        {"MQ", "Mortgage Qualifier", 30, "btnMQ", "  Mortgage Qualifier",
+         "Go to Mortgage Qualifier", "mnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ",
+         "&Mortgage Qualifier", true},
+        {"LS", "Loan Spread Calculator", 40, "btnLSC", "  Loan Spread Calculator",
+         "Go to Loan Spread Calculator", "mnuCalculatorsLS", "mnuPopLS", "mnuPopCalcsLS",
+         "Loan &Spread Calculator", true},
+        {"Amort", "Loan Amortizations", 50, "btnAmort", "  Loan Amortizations",
+         "Go to Loan Amortizations", "mnuCalculatorsAmort", "mnuPopAmort", "mnuPopCalcsAmort",
+         "Loan &Amortizations", true},
+        {"ECC", "Estimated Closing Costs", 70, "btnECC", "  Estimated Closing Costs",
+         "Go to Estimated Closing Costs", "mnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC",
+         "&Estimated Closing Costs", true},
+        {"RC", "Refinancing Calculator", 80, "btnRC", "  Refinancing Calculator",
+         "Go to Refinancing Calculator", "mnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC",
+         "&Refinancing Calculator", true},
+        {"RVB", "Rent vs. Buy Calculator", 90, "btnRVB", "  Rent vs. Buy Calculator",
+         "Go to Rent vs. Buy Calculator", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB",
+         "Rent &vs Buy Calculator", true},
+        {"BW", "Bi-weekly Payments", 100, "btnBW", "  Biweekly Payments",
+         "Go to Biweekly Payments", "mnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW",
+         "&Biweekly Payments", true},
+        {"PPC", "Prepayment Calculator", 120, "btnPPC", "  Prepayment Calculator",
+         "Go to Prepayment Calculator", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC",
+         "&Prepayment Calculator", true},
+        {"HSP", "Home Seller's Proceeds", 130, "btnHSP", "  Home Seller's Proceeds",
+         "Go to Home Seller's Proceeds Calculator", "mnuCalculatorsHSP", "mnuPopHSP",
+         "mnuPopCalcsHSP", "&Home Seller's Proceeds", true},
+    };
+    return targets;
+}
+
+QString calculationErrorText()
+{
+    return QStringLiteral("Valid results cannot be calculated using\n\r"
+                          "the variables you have entered.\n\r\n\r"
+                          "Please try again with reasonable values.");
+}
+
+QString unidentifiedErrorText()
+{
+    return QStringLiteral("An unidentified error has occurred.");
+}
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint),
+      m_locale(programLocale())
+{
+    initResources();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/pellatra.svg")));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(client);
+
+    // The scenario file's line buffer, hidden under the notebook.
+    m_memFileContents = new QPlainTextEdit(client);
+    m_memFileContents->setObjectName(QStringLiteral("memFileContents"));
+    m_memFileContents->setGeometry(kNotebookLeft, kNotebookTop, 10, 10);
+    m_memFileContents->hide();
+
+    buildButtonBar(client);
+
+    m_panel2 = new QWidget(client);
+    m_panel2->setObjectName(QStringLiteral("Panel2"));
+    m_panel2->setAutoFillBackground(true);
+    {
+        QPalette pal = m_panel2->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::WindowText,
+                     pal.color(QPalette::Active, QPalette::HighlightedText));
+        m_panel2->setPalette(pal);
+    }
+    m_panel2->setGeometry(0, kButtonBarHeight, 25, kNotebookTop - kButtonBarHeight + kNotebookHeight);
+    m_lblCalculatorName = new RotatedLabel(m_panel2);
+    m_lblCalculatorName->setObjectName(QStringLiteral("lblCalculatorName"));
+    QFont bandFont(QStringLiteral("Arial"));
+    bandFont.setBold(true);
+    bandFont.setPixelSize(19);
+    m_lblCalculatorName->setFont(bandFont);
+    m_lblCalculatorName->setGeometry(0, 0, 25, m_panel2->height());
+
+    m_nbkMain = new QStackedWidget(client);
+    m_nbkMain->setObjectName(QStringLiteral("nbkMain"));
+    m_nbkMain->setGeometry(kNotebookLeft, kNotebookTop, kNotebookWidth, kNotebookHeight);
+    m_nbkMain->setAutoFillBackground(true);
+    {
+        QPalette pal = m_nbkMain->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        m_nbkMain->setPalette(pal);
+    }
+    m_nbkMain->setProperty("helpContext", 30);
+    connect(m_nbkMain, &QStackedWidget::currentChanged, this,
+            [this] { nbkMainPageChanged(); });
+
+    buildMenuPage();
+    // Notebook order.
+    m_pages = {
+        new QuickCalcPage(*this),   new ClosingCostsPage(*this), new QualifierPage(*this),
+        new BiweeklyPage(*this),    new RefinancePage(*this),    new LoanSpreadPage(*this),
+        new AmortizationPage(*this), new RentVsBuyPage(*this),   new PrepaymentPage(*this),
+        new SellerProceedsPage(*this),
+    };
+    for (CalcPage* p : m_pages) {
+        p->setProperty("helpContext", helpContextOf(p->pageId()));
+        m_nbkMain->addWidget(p);
+        m_pageById.insert(p->pageId(), p);
+    }
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setFixedHeight(kStatusBarHeight);
+    setStatusBar(m_statusBar);
+
+    buildMenus();
+    buildPopupMenus();
+
+    client->setFixedSize(kClientWidth, kNotebookTop + kNotebookHeight);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    setExceptionHandler({});
+}
+
+void TfrmMain::FormCreate()
+{
+    m_state.CurrentFileName.clear();
+    m_state.CalcReportKind = 0;
+    setWindowTitle(QStringLiteral("Pellatra"));
+    adjustSize();
+    setFixedSize(sizeHint());
+    FormActivate();
+    m_state.ProgramFolder = programFolder();
+
+    setExceptionHandler(
+        [this](QObject* sender, std::exception_ptr error) { AppOnException(sender, error); });
+    ReadPreferences(*this);
+
+    ResetAmortValues(*this);
+    ResetPPCValues(*this);
+    ResetAllToZero(*this);
+    DisallowPrinting();
+
+    m_statusBar->showMessage(QString::fromLatin1(kWelcome));
+    // The window opens on the menu page.
+    m_nbkMain->setCurrentWidget(m_menuPage);
+    m_lblCalculatorName->setText(navTargets().front().name);
+    EnableMnuCalcItems();
+    setNavItemsEnabled(navTargets().front(), false);
+    m_btnReset->setEnabled(false);
+    unsetCursor();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - rect().center());
+    }
+}
+
+void TfrmMain::buildButtonBar(QWidget* client)
+{
+    m_pnlButtonBar = new QWidget(client);
+    m_pnlButtonBar->setObjectName(QStringLiteral("pnlButtonBar"));
+    m_pnlButtonBar->setGeometry(0, 0, kClientWidth, kButtonBarHeight);
+
+    struct Bar {
+        const char* name;
+        const char* icon;
+        const char* hint;
+        int left;
+        void (TfrmMain::*handler)();
+    };
+    const Bar bar[] = {
+        {"btnOpen", "open", "Open ...", 4, &TfrmMain::btnOpenClick},
+        {"btnSave", "save", "Save ...", 29, &TfrmMain::btnSaveClick},
+        {"btnPrint", "print", "Display Print Preview ...", 60, &TfrmMain::Print},
+        {"btnReset", "reset", "Reset values", 85, nullptr},
+        {"btnPopupCalculator", "calculator", "Display Popup Calculator ...", 116,
+         &TfrmMain::ShowPopupCalculator},
+        {"btnHelp", "help", "Display Help ...", 141, &TfrmMain::btnHelpClick},
+        {"btnUpdate", "update", "Check for New Version ...", 172, &TfrmMain::ShowUpdate},
+        {"btnExit", "exit", "Exit Pellatra ...", 0, &TfrmMain::MnuFileExitClick},
+    };
+    for (const Bar& b : bar) {
+        QToolButton* button = makeBarButton(QString::fromLatin1(b.name),
+                                            QString::fromLatin1(b.icon), QString::fromLatin1(b.hint));
+        button->move(b.left, 4);
+        if (b.handler) {
+            auto handler = b.handler;
+            connect(button, &QToolButton::clicked, this,
+                    [this, button, handler] { runGuarded(button, [this, handler] { (this->*handler)(); }); });
+        }
+        if (qstrcmp(b.name, "btnPrint") == 0)
+            m_btnPrint = button;
+        else if (qstrcmp(b.name, "btnReset") == 0)
+            m_btnReset = button;
+        else if (qstrcmp(b.name, "btnExit") == 0)
+            m_btnExit = button;
+    }
+
+    m_btnCalculators = new QPushButton(QStringLiteral("Calculator &Menu"), m_pnlButtonBar);
+    m_btnCalculators->setObjectName(QStringLiteral("btnCalculators"));
+    m_btnCalculators->setToolTip(QStringLiteral("Display Calculator Menu ..."));
+    m_btnCalculators->setStatusTip(m_btnCalculators->toolTip());
+    m_btnCalculators->setGeometry(0, 4, 117, 25);
+    m_btnCalculators->setIcon(QIcon(QStringLiteral(":/icons/calculator.svg")));
+}
+
+QToolButton* TfrmMain::makeBarButton(const QString& name, const QString& icon, const QString& hint)
+{
+    auto* b = new QToolButton(m_pnlButtonBar);
+    b->setObjectName(name);
+    b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    b->setIconSize(QSize(18, 18));
+    b->setFixedSize(25, 25);
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAccessibleName(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void TfrmMain::buildMenuPage()
+{
+    m_menuPage = new QWidget;
+    m_menuPage->setObjectName(QStringLiteral("Menu"));
+    m_menuPage->setWindowTitle(QStringLiteral("Menu"));
+    m_pageById.insert(QStringLiteral("Menu"), m_menuPage);
+    m_nbkMain->addWidget(m_menuPage);
+
+    auto* picture = new ClickablePicture(m_menuPage);
+    picture->setObjectName(QStringLiteral("imgMenuPicture"));
+    picture->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(160, 128)));
+    picture->setGeometry(40, 18, 160, 128);
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->setToolTip(QStringLiteral("About Pellatra"));
+    picture->onClick = [this, picture] { runGuarded(picture, [this] { MnuHelpAboutClick(); }); };
+
+    auto* product = new QLabel(QStringLiteral("Pellatra"), m_menuPage);
+    product->setObjectName(QStringLiteral("lblProductName"));
+    QFont productFont(QStringLiteral("Arial"));
+    productFont.setPixelSize(24);
+    productFont.setBold(true);
+    product->setFont(productFont);
+    product->setAlignment(Qt::AlignCenter);
+    product->setGeometry(10, 150, 220, 32);
+
+    auto* text = new QLabel(m_menuPage);
+    text->setObjectName(QStringLiteral("lblMenuText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setText(QStringLiteral("Pellatra is a collection \n"
+                                 "of real estate calculators designed to help \n"
+                                 "you better estimate the effects of the financial \n"
+                                 "details involved in a real estate transaction.\n"
+                                 "\n"
+                                 "Please consult your own qualified financial \n"
+                                 "advisor before making financial decisions."));
+    QFont textFont(QStringLiteral("Arial"));
+    textFont.setPixelSize(12);
+    text->setFont(textFont);
+    text->setWordWrap(false);
+    text->setGeometry(10, 188, 300, 120);
+    text->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPixelSize(13);
+    buttonFont.setBold(true);
+    int top = 14;
+    for (const NavTarget& t : navTargets()) {
+        if (t.menuButton.isEmpty())
+            continue;
+        auto* b = new QPushButton(t.menuButtonCaption, m_menuPage);
+        b->setObjectName(t.menuButton);
+        b->setFlat(true);
+        b->setFont(buttonFont);
+        b->setToolTip(t.menuButtonHint);
+        b->setStatusTip(t.menuButtonHint);
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: black; border: none; }"
+                                        "QPushButton:hover { color: red; }"
+                                        "QPushButton:focus { text-decoration: underline; }"));
+        b->setGeometry(318, top, 249, 25);
+        b->setCursor(Qt::PointingHandCursor);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { runGuarded(b, [this, b] { gotoChosenCalculator(b); }); });
+        top += 35;
+    }
+}
+
+QAction* TfrmMain::addAction(QMenu* menu, const QString& name, const QString& caption,
+                             void (TfrmMain::*handler)(), const QKeySequence& shortcut)
+{
+    auto* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    if (handler)
+        connect(a, &QAction::triggered, this,
+                [this, a, handler] { runGuarded(a, [this, handler] { (this->*handler)(); }); });
+    m_actions.insert(name, a);
+    return a;
+}
+
+QAction* TfrmMain::addNavAction(QMenu* menu, const QString& name, const QString& caption)
+{
+    auto* a = menu->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this,
+            [this, a] { runGuarded(a, [this, a] { gotoChosenCalculator(a); }); });
+    m_actions.insert(name, a);
+    return a;
+}
+
+void TfrmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MnuMain"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addAction(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"), &TfrmMain::btnOpenClick,
+              QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"),
+              &TfrmMain::mnuFileCloseClick);
+    file->addSeparator();
+    addAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), &TfrmMain::btnSaveClick,
+              QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As..."),
+              &TfrmMain::mnuFileSaveAsClick);
+    file->addSeparator();
+    addAction(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup..."),
+              &TfrmMain::MnuFilePrintSetupClick);
+    addAction(file, QStringLiteral("MnuFilePrint"), QStringLiteral("&Print"), &TfrmMain::Print)
+        ->setEnabled(false);
+    QAction* sep = file->addSeparator();
+    sep->setObjectName(QStringLiteral("mnuFileExitSeparator"));
+    m_actions.insert(sep->objectName(), sep);
+    addAction(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit"),
+              &TfrmMain::MnuFileExitClick);
+
+    QMenu* calcs = bar->addMenu(QStringLiteral("&Calculators"));
+    calcs->setObjectName(QStringLiteral("mnuCalculators"));
+    for (const NavTarget& t : navTargets()) {
+        addNavAction(calcs, t.mainItem, t.itemCaption);
+        if (t.pageId == QLatin1String("Menu"))
+            calcs->addSeparator();
+    }
+
+    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
+    internet->setObjectName(QStringLiteral("mnuInternet"));
+    QMenu* web = internet->addMenu(QStringLiteral("&Corvane on the Web"));
+    web->setObjectName(QStringLiteral("mnuInternetWeb"));
+    m_actions.insert(web->objectName(), web->menuAction());
+    addAction(web, QStringLiteral("mnuInternetWebURL"), QStringLiteral("&Home Page"), nullptr);
+    addAction(web, QStringLiteral("CorvaneFreewarePage1"), QStringLiteral("Corvane' &Freeware Page"),
+              nullptr);
+    web->addSeparator();
+    addAction(web, QStringLiteral("SuggestionBox1"), QStringLiteral("&Suggestion Box"), nullptr);
+    QMenu* mail = internet->addMenu(QStringLiteral("Contact Corvane by &Email"));
+    mail->setObjectName(QStringLiteral("mnuInternetEmail"));
+    m_actions.insert(mail->objectName(), mail->menuAction());
+    addAction(mail, QStringLiteral("mnuInternetEmailURL"), QStringLiteral("Send &Suggestions"),
+              nullptr);
+    addAction(mail, QStringLiteral("ContactTechSupport1"), QStringLiteral("Contact &Tech Support"),
+              nullptr);
+    internet->addSeparator();
+    addAction(internet, QStringLiteral("mnuInternetCheckForUpdate"),
+              QStringLiteral("Check for &New Version ..."), &TfrmMain::ShowUpdate);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addAction(help, QStringLiteral("MnuHelpContents"), QStringLiteral("&Contents"),
+              &TfrmMain::MnuHelpContentsClick);
+    addAction(help, QStringLiteral("MnuHelpSearch"), QStringLiteral("&Search for Help On..."),
+              &TfrmMain::MnuHelpSearchClick);
+    addAction(help, QStringLiteral("MnuHelpHow"), QStringLiteral("&How to Use Help"),
+              &TfrmMain::MnuHelpHowClick);
+    help->addSeparator();
+    addAction(help, QStringLiteral("MnuHelpGlossary"), QStringLiteral("Home Buyer's &Glossary"),
+              &TfrmMain::MnuHelpGlossaryClick);
+    help->addSeparator();
+    addAction(help, QStringLiteral("MnuHelpDisclaimer"), QStringLiteral("&Disclaimer..."),
+              &TfrmMain::MnuHelpDisclaimerClick);
+    addAction(help, QStringLiteral("MnuHelpAbout"), QStringLiteral("&About..."),
+              &TfrmMain::MnuHelpAboutClick);
+}
+
+void TfrmMain::buildPopupMenus()
+{
+    m_mnuPopup = new QMenu(this);
+    m_mnuPopup->setObjectName(QStringLiteral("MnuPopup"));
+    m_mnuPopCalcs = new QMenu(this);
+    m_mnuPopCalcs->setObjectName(QStringLiteral("mnuPopCalcs"));
+    for (const NavTarget& t : navTargets()) {
+        addNavAction(m_mnuPopup, t.popItem, t.itemCaption == QLatin1String("Main Menu")
+                                                 ? t.itemCaption
+                                                 : t.itemCaption);
+        addNavAction(m_mnuPopCalcs, t.popCalcsItem, t.itemCaption);
+        if (t.pageId == QLatin1String("Menu")) {
+            m_mnuPopup->addSeparator();
+            m_mnuPopCalcs->addSeparator();
+        }
+    }
+    m_mnuPopup->addSeparator();
+    addAction(m_mnuPopup, QStringLiteral("mnuPopGlossary"), QStringLiteral("Home Buyer's &Glossary"),
+              &TfrmMain::MnuHelpGlossaryClick);
+    addAction(m_mnuPopup, QStringLiteral("mnuPopDisclaimer"), QStringLiteral("&Disclaimer..."),
+              &TfrmMain::MnuHelpDisclaimerClick);
+    m_mnuPopup->addSeparator();
+    addAction(m_mnuPopup, QStringLiteral("mnuPopHelp"), QStringLiteral("Help"),
+              &TfrmMain::btnHelpClick);
+    m_mnuPopup->addSeparator();
+    addAction(m_mnuPopup, QStringLiteral("mnuPopExit"), QStringLiteral("E&xit"),
+              &TfrmMain::MnuFileExitClick);
+
+    m_mnuPopCalcs->addSeparator();
+    addAction(m_mnuPopCalcs, QStringLiteral("mnuPopCalcsGlossary"),
+              QStringLiteral("Home Buyer's &Glossary"), &TfrmMain::MnuHelpGlossaryClick);
+    addAction(m_mnuPopCalcs, QStringLiteral("mnuPopCalcsDisclaimer"),
+              QStringLiteral("&Disclaimer ..."), &TfrmMain::MnuHelpDisclaimerClick);
+    m_btnCalculators->setMenu(m_mnuPopCalcs);
+
+    m_mnuPopReset = new QMenu(this);
+    m_mnuPopReset->setObjectName(QStringLiteral("mnuPopReset"));
+    addAction(m_mnuPopReset, QStringLiteral("mnuResetThisZero"),
+              QStringLiteral("&Reset THIS Calculator to Zero Values"),
+              &TfrmMain::mnuResetThisZeroClick);
+    addAction(m_mnuPopReset, QStringLiteral("mnuResetAllZero"),
+              QStringLiteral("Reset ALL Calculators to &Zero Values"),
+              &TfrmMain::mnuResetAllZeroClick);
+    m_mnuPopReset->addSeparator();
+    addAction(m_mnuPopReset, QStringLiteral("mnuResetSamples"),
+              QStringLiteral("Use &Sample Values for THIS Calculator"),
+              &TfrmMain::mnuResetSamplesClick);
+    addAction(m_mnuPopReset, QStringLiteral("mnuResetAllSamples"),
+              QStringLiteral("Use Sample Values for &ALL Calculators"),
+              &TfrmMain::mnuResetAllSamplesClick);
+    m_btnReset->setMenu(m_mnuPopReset);
+    m_btnReset->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TfrmMain::runGuarded(QObject* sender, const std::function<void()>& f)
+{
+    guarded(sender, f);
+}
+
+// ---------------------------------------------------------------- navigation
+
+QString TfrmMain::activePageId() const
+{
+    QWidget* w = m_nbkMain->currentWidget();
+    return w ? w->objectName() : QString();
+}
+
+CalcPage* TfrmMain::page(const QString& pageId) const
+{
+    return qobject_cast<CalcPage*>(m_pageById.value(pageId));
+}
+
+QuickCalcPage* TfrmMain::quickCalcPage() const
+{
+    return qobject_cast<QuickCalcPage*>(page(QStringLiteral("QC")));
+}
+LoanSpreadPage* TfrmMain::loanSpreadPage() const
+{
+    return qobject_cast<LoanSpreadPage*>(page(QStringLiteral("LS")));
+}
+AmortizationPage* TfrmMain::amortizationPage() const
+{
+    return qobject_cast<AmortizationPage*>(page(QStringLiteral("Amort")));
+}
+PrepaymentPage* TfrmMain::prepaymentPage() const
+{
+    return qobject_cast<PrepaymentPage*>(page(QStringLiteral("PPC")));
+}
+
+QAction* TfrmMain::action(const QString& objectName) const
+{
+    return m_actions.value(objectName);
+}
+
+void TfrmMain::setNavItemsEnabled(const NavTarget& t, bool enabled)
+{
+    for (const QString& name : {t.mainItem, t.popItem, t.popCalcsItem})
+        if (QAction* a = action(name))
+            a->setEnabled(enabled);
+}
+
+void TfrmMain::EnableMnuCalcItems()
+{
+    for (const NavTarget& t : navTargets())
+        setNavItemsEnabled(t, true);
+}
+
+void TfrmMain::CloseCalculators()
+{
+    m_nbkMain->setCurrentWidget(m_menuPage);
+    for (const NavTarget& t : navTargets())
+        if (t.pageId != QLatin1String("Menu"))
+            setNavItemsEnabled(t, true);
+    DisallowPrinting();
+}
+
+void TfrmMain::AllowPrinting()
+{
+    m_btnPrint->setEnabled(true);
+    if (QAction* a = action(QStringLiteral("MnuFilePrint")))
+        a->setEnabled(true);
+}
+
+void TfrmMain::DisallowPrinting()
+{
+    m_btnPrint->setEnabled(false);
+    if (QAction* a = action(QStringLiteral("MnuFilePrint")))
+        a->setEnabled(false);
+}
+
+bool TfrmMain::printingAllowed() const
+{
+    return m_btnPrint->isEnabled();
+}
+
+void TfrmMain::nbkMainPageChanged()
+{
+    // The hidden pages keep their widgets; the window system resources of a
+    // hidden Qt widget are already idle, so there is nothing to release.
+}
+
+void TfrmMain::gotoChosenCalculator(QObject* sender)
+{
+    if (!sender)
+        return;
+    const QString name = sender->objectName();
+    for (const NavTarget& t : navTargets()) {
+        if (name == t.menuButton || name == t.mainItem || name == t.popItem ||
+            name == t.popCalcsItem) {
+            if (!t.menuButton.isEmpty() || t.pageId != QLatin1String("Menu") ||
+                name != t.menuButton)
+                enterTarget(t);
+            return;
+        }
+    }
+}
+
+void TfrmMain::gotoPage(const QString& pageId)
+{
+    for (const NavTarget& t : navTargets())
+        if (t.pageId == pageId) {
+            enterTarget(t);
+            return;
+        }
+}
+
+void TfrmMain::enterTarget(const NavTarget& t)
+{
+    m_lblCalculatorName->setText(t.name);
+    if (t.pageId == QLatin1String("Menu")) {
+        m_nbkMain->setCurrentWidget(m_menuPage);
+        CloseCalculators();
+        DisallowPrinting();
+        setNavItemsEnabled(t, false);
+        m_btnReset->setEnabled(false);
+        return;
+    }
+    EnableMnuCalcItems();
+    setNavItemsEnabled(t, false);
+    if (t.printableOnEntry)
+        AllowPrinting();
+    else
+        DisallowPrinting();
+    CalcPage* p = page(t.pageId);
+    m_nbkMain->setCurrentWidget(p);
+    m_btnReset->setEnabled(true);
+    p->onEnter();
+}
+
+// ------------------------------------------------------------------- errors
+
+void TfrmMain::inform(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pellatra"), text, QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool TfrmMain::confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TfrmMain::AppOnException(QObject* /*sender*/, std::exception_ptr error)
+{
+    bool calculation = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const FloatingPointError&) {
+        calculation = true;
+    } catch (...) {
+    }
+    if (!calculation) {
+        inform(unidentifiedErrorText());
+        return;
+    }
+    inform(calculationErrorText());
+    // A second failure while repairing must not end the program, nor start
+    // another round of repairs: it is reported once and the repair stops.
+    try {
+        recoverAfterCalculationError();
+    } catch (const FloatingPointError&) {
+        inform(calculationErrorText());
+    } catch (...) {
+        inform(unidentifiedErrorText());
+    }
+}
+
+void TfrmMain::recoverAfterCalculationError()
+{
+    const QString active = activePageId();
+    if (active == QLatin1String("Amort"))
+        amortizationPage()->ResetAmortValues();
+    LoanSpreadPage* ls = loanSpreadPage();
+    if (active == QLatin1String("LS"))
+        ls->restoreSampleLoan();
+    ls->CleanGrid();
+    ls->ChooseLoanSpreadCalculator();
+}
+
+void TfrmMain::AppOnHint(const QString& hint)
+{
+    m_statusBar->showMessage(hint);
+}
+
+bool TfrmMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        AppOnHint(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
+{
+    // MenuButtonEnter / MenuButtonLeave: the style sheet's hover rule does
+    // the colouring; the filter keeps the accessible state in step.
+    if (auto* b = qobject_cast<QPushButton*>(watched)) {
+        if (e->type() == QEvent::Enter)
+            b->setProperty("hot", true);
+        else if (e->type() == QEvent::Leave)
+            b->setProperty("hot", false);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* e)
+{
+    m_mnuPopup->popup(e->globalPos());
+}
+
+void TfrmMain::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QMainWindow::changeEvent(e);
+}
+
+void TfrmMain::FormActivate()
+{
+    const int w = m_pnlButtonBar->width();
+    m_btnExit->move(w - 29, m_btnExit->y());
+    m_btnCalculators->move(w - 177, m_btnCalculators->y());
+}
+
+// --------------------------------------------------------------------- help
+
+int TfrmMain::helpContextOf(const QString& pageId)
+{
+    static const char* const order[] = {"Menu", "QC", "MQ", "LS", "Amort", "ECC",
+                                        "RC",   "RVB", "BW", "PPC", "HSP"};
+    for (const char* id : order)
+        if (pageId == QLatin1String(id))
+            for (const NavTarget& t : navTargets())
+                if (t.pageId == pageId)
+                    return t.helpContext;
+    return 0;
+}
+
+void TfrmMain::btnHelpClick()
+{
+    ShowHelpContext(helpContextOf(activePageId()));
+}
+
+void TfrmMain::ShowHelpContext(int context)
+{
+    m_lastHelpContext = context;
+}
+
+void TfrmMain::MnuHelpContentsClick()
+{
+    ShowHelpContext(0);
+}
+
+void TfrmMain::MnuHelpSearchClick()
+{
+    ShowHelpContext(0);
+}
+
+void TfrmMain::MnuHelpHowClick()
+{
+    ShowHelpContext(0);
+}
+
+void TfrmMain::MnuHelpGlossaryClick()
+{
+    ShowHelpContext(5000);
+}
+
+// ------------------------------------------------------ dialogs and commands
+
+void TfrmMain::centreOverMain(QWidget* dialog) const
+{
+    const QRect main = frameGeometry();
+    const QSize size = dialog->frameGeometry().size();
+    dialog->move(main.left() + (main.width() - size.width()) / 2,
+                 main.top() + (main.height() - size.height()) / 2);
+}
+
+void TfrmMain::ShowPopupCalculator() {}
+void TfrmMain::MnuFilePrintSetupClick() {}
+void TfrmMain::MnuHelpAboutClick() {}
+void TfrmMain::MnuHelpDisclaimerClick() {}
+void TfrmMain::ShowUpdate() {}
+void TfrmMain::btnOpenClick() {}
+void TfrmMain::btnSaveClick() {}
+void TfrmMain::mnuFileSaveAsClick() {}
+void TfrmMain::mnuFileCloseClick() {}
+void TfrmMain::Print() {}
+
+void TfrmMain::MnuFileExitClick()
+{
+    close();
+}
+
+void TfrmMain::resetThisCalculator(bool sample)
+{
+    m_state.UseSampleValues = sample ? 1 : 0;
+    static const char* const order[] = {"QC", "ECC", "MQ", "RVB", "RC",
+                                        "BW", "LS",  "Amort", "PPC", "HSP"};
+    const QString active = activePageId();
+    for (const char* id : order)
+        if (active == QLatin1String(id)) {
+            page(active)->resetValues();
+            return;
+        }
+}
+
+void TfrmMain::mnuResetThisZeroClick()
+{
+    resetThisCalculator(false);
+}
+
+void TfrmMain::mnuResetSamplesClick()
+{
+    resetThisCalculator(true);
+}
+
+void TfrmMain::mnuResetAllZeroClick()
+{
+    ResetAllToZero(*this);
+}
+
+void TfrmMain::mnuResetAllSamplesClick()
+{
+    ResetAllToSamples(*this);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e)
+{
+    // FormCloseQuery: there is no way to cancel; the question only decides
+    // whether the open scenario is saved first.
+    if (!m_state.CurrentFileName.isEmpty()) {
+        if (confirm(QStringLiteral("Save changes to ") + m_state.CurrentFileName))
+            guarded(this, [this] { btnSaveClick(); });
+    }
+    e->accept();
+}
+
+} // namespace pellatra

@@ -1,0 +1,189 @@
+#pragma once
+
+// The main window: the notebook of calculator pages, the menus, the button
+// bar, the status bar, navigation and the central error handler.
+
+#include "calculators/CalcPage.h"
+#include "calculators/MainState.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QToolButton;
+
+namespace pellatra {
+
+class RotatedLabel;
+class QuickCalcPage;
+class ClosingCostsPage;
+class QualifierPage;
+class BiweeklyPage;
+class RefinancePage;
+class LoanSpreadPage;
+class AmortizationPage;
+class RentVsBuyPage;
+class PrepaymentPage;
+class SellerProceedsPage;
+
+// One navigation target: the menu page or a calculator.
+struct NavTarget {
+    QString pageId;     // "Menu", "QC", …
+    QString name;       // shown in the left band
+    int helpContext = 0;
+    QString menuButton; // button of the menu page; empty for "Menu"
+    QString menuButtonCaption;
+    QString menuButtonHint;
+    QString mainItem;   // item of the Calculators menu
+    QString popItem;    // item of the window's popup menu
+    QString popCalcsItem; // item of the calculators popup menu
+    QString itemCaption;
+    bool printableOnEntry = true;
+};
+
+// The targets in the order of the Calculators menu (the order of
+// DefaultCalculator); "Menu" first.
+const std::vector<NavTarget>& navTargets();
+
+// The texts of the central error handler.
+QString calculationErrorText();
+QString unidentifiedErrorText();
+
+class TfrmMain : public QMainWindow, public CalcHost {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // CalcHost
+    MainState& state() override { return m_state; }
+    void AllowPrinting() override;
+    void DisallowPrinting() override;
+    QString activePageId() const override;
+    QWidget* dialogParent() override { return this; }
+    QLocale locale() const override { return m_locale; }
+
+    const MainState& state() const { return m_state; }
+
+    // Navigation. Sender is a menu-page button or a navigation menu item;
+    // one that matches no target does nothing.
+    void gotoChosenCalculator(QObject* sender);
+    // The same by page identifier, as the sender of that page would.
+    void gotoPage(const QString& pageId);
+    void CloseCalculators();
+    void EnableMnuCalcItems();
+    void nbkMainPageChanged();
+
+    void AppOnException(QObject* sender, std::exception_ptr error);
+    void AppOnHint(const QString& hint);
+
+    // Help: the topic of the active page, and the help menu's commands.
+    void btnHelpClick();
+    void MnuHelpContentsClick();
+    void MnuHelpSearchClick();
+    void MnuHelpHowClick();
+    void MnuHelpGlossaryClick();
+    // The context number of a page identifier, 0 for none.
+    static int helpContextOf(const QString& pageId);
+    // Shows a help topic by context number (0: the contents).
+    void ShowHelpContext(int context);
+    int lastHelpContext() const { return m_lastHelpContext; }
+
+    void ShowPopupCalculator();
+    void MnuFilePrintSetupClick();
+    void MnuFileExitClick();
+    void MnuHelpAboutClick();
+    void MnuHelpDisclaimerClick();
+    void ShowUpdate();
+    void FormActivate();
+
+    // File commands and printing, completed by the scenario-file and report
+    // modules.
+    void btnOpenClick();
+    void btnSaveClick();
+    void mnuFileSaveAsClick();
+    void mnuFileCloseClick();
+    void Print();
+
+    // The reset menu.
+    void mnuResetThisZeroClick();
+    void mnuResetAllZeroClick();
+    void mnuResetSamplesClick();
+    void mnuResetAllSamplesClick();
+
+    // Pages.
+    CalcPage* page(const QString& pageId) const;
+    const QList<CalcPage*>& calculatorPages() const { return m_pages; }
+    QuickCalcPage* quickCalcPage() const;
+    LoanSpreadPage* loanSpreadPage() const;
+    AmortizationPage* amortizationPage() const;
+    PrepaymentPage* prepaymentPage() const;
+
+    QStackedWidget* notebook() const { return m_nbkMain; }
+    QPlainTextEdit* fileContents() const { return m_memFileContents; }
+    QAction* action(const QString& objectName) const;
+    bool printingAllowed() const;
+
+    // Modal helpers for the shell's own messages.
+    void inform(const QString& text);
+    bool confirm(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void FormCreate();
+    void buildButtonBar(QWidget* client);
+    void buildMenuPage();
+    void buildMenus();
+    void buildPopupMenus();
+    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
+                       void (TfrmMain::*handler)(), const QKeySequence& shortcut = {});
+    QAction* addNavAction(QMenu* menu, const QString& name, const QString& caption);
+    QToolButton* makeBarButton(const QString& name, const QString& icon, const QString& hint);
+    void setNavItemsEnabled(const NavTarget& t, bool enabled);
+    void enterTarget(const NavTarget& t);
+    void runGuarded(QObject* sender, const std::function<void()>& f);
+    void recoverAfterCalculationError();
+    void resetThisCalculator(bool sample);
+    void centreOverMain(QWidget* dialog) const;
+
+    MainState m_state;
+    QLocale m_locale;
+    int m_lastHelpContext = 0;
+
+    QStackedWidget* m_nbkMain = nullptr;
+    QWidget* m_menuPage = nullptr;
+    QList<CalcPage*> m_pages;
+    QHash<QString, QWidget*> m_pageById;
+    QWidget* m_pnlButtonBar = nullptr;
+    QWidget* m_panel2 = nullptr;
+    RotatedLabel* m_lblCalculatorName = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QPlainTextEdit* m_memFileContents = nullptr;
+    QToolButton* m_btnPrint = nullptr;
+    QToolButton* m_btnReset = nullptr;
+    QToolButton* m_btnExit = nullptr;
+    QPushButton* m_btnCalculators = nullptr;
+    QMenu* m_mnuPopup = nullptr;
+    QMenu* m_mnuPopCalcs = nullptr;
+    QMenu* m_mnuPopReset = nullptr;
+    QHash<QString, QAction*> m_actions;
+};
+
+} // namespace pellatra

@@ -1,0 +1,129 @@
+#include "tests/support/GuiTest.h"
+
+#include "common/ProgramPaths.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace pellatra::test {
+
+namespace {
+std::unique_ptr<QTemporaryDir>& tempDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+} // namespace
+
+void prepareGuiTestProcess()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never reach for the network from a test; the update check honours this.
+    qputenv("PELLATRA_NO_NETWORK", "1");
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void prepareGuiTestApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tempDir() = std::make_unique<QTemporaryDir>();
+    setProgramFolderOverride(tempDir()->path());
+    // A clean per-user store for every suite (recent files and the like).
+    QSettings().clear();
+    watchdog();
+}
+
+QString testProgramFolder()
+{
+    return programFolder();
+}
+
+void writePreferencesFile(const QString& text)
+{
+    const QString path = testProgramFolder() + QStringLiteral("KTLV.INI");
+    if (text.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text.toUtf8());
+}
+
+ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent)
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &ModalWatchdog::poll);
+    m_timer.start();
+}
+
+void ModalWatchdog::expectMessage(QMessageBox::StandardButton button)
+{
+    m_expected.append(Expectation{button, {}});
+}
+
+void ModalWatchdog::expectDialog(std::function<void(QWidget*)> handler)
+{
+    m_expected.append(Expectation{QMessageBox::NoButton, std::move(handler)});
+}
+
+QStringList ModalWatchdog::takeMessages()
+{
+    return std::exchange(m_messages, {});
+}
+
+QStringList ModalWatchdog::takeUnexpected()
+{
+    return std::exchange(m_unexpected, {});
+}
+
+void ModalWatchdog::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (m_expected.isEmpty()) {
+        m_unexpected.append(box ? box->text() : modal->metaObject()->className());
+        if (box && box->escapeButton())
+            box->escapeButton()->click();
+        else if (box && !box->buttons().isEmpty())
+            box->buttons().constFirst()->click();
+        else
+            modal->close();
+        return;
+    }
+    Expectation e = m_expected.takeFirst();
+    if (e.handler) {
+        e.handler(modal);
+        return;
+    }
+    if (!box) {
+        m_unexpected.append(modal->metaObject()->className());
+        modal->close();
+        return;
+    }
+    m_messages.append(box->text());
+    if (QAbstractButton* b = box->button(e.button))
+        b->click();
+    else
+        box->done(e.button);
+}
+
+ModalWatchdog& watchdog()
+{
+    static ModalWatchdog* dog = new ModalWatchdog(QCoreApplication::instance());
+    return *dog;
+}
+
+} // namespace pellatra::test

@@ -1,0 +1,69 @@
+#pragma once
+
+// The formatted numeric entry field. A QLineEdit whose text is always what
+// its picture mask shows: writing a value rounds it to the mask's decimals,
+// reading returns the number shown. Leaving the field for another control of
+// the same window raises exited(), the page's recalculation trigger.
+
+#include "common/Mask.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+namespace pellatra {
+
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumericEdit(const QString& picture, QWidget* parent = nullptr);
+    NumericEdit(const QString& picture, const QString& objectName, QWidget* parent);
+
+    const MaskSpec& mask() const { return m_mask; }
+
+    // The number the field shows; 0 when its text is no number.
+    double value() const;
+    // Rounds v to the mask and shows it. Throws FloatingPointError for an
+    // infinity or a NaN before anything is written.
+    void setValue(double v);
+    // The whole-number fields' value as a 32-bit whole number, taken through
+    // its decimal text (ConversionError when the text holds a fraction).
+    int intValue() const;
+
+    // A result field: read-only, yellow, outside the Tab order, still
+    // selectable with the mouse.
+    void setResult(bool result);
+    bool isResult() const { return m_result; }
+
+    // Explicit colours (the Quick Calculators' states); an invalid colour
+    // goes back to the field's own colour for its state.
+    void setColors(const QColor& background, const QColor& text);
+
+    // The locale the field formats with; defaults to the program's locale.
+    void setFieldLocale(const QLocale& loc);
+    const QLocale& fieldLocale() const { return m_locale; }
+
+    // Reformats the current text to the mask (done on every exit).
+    void normalize();
+
+Q_SIGNALS:
+    // The focus moved from this field to another control of the same window.
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void applyColors();
+
+    MaskSpec m_mask;
+    QLocale m_locale;
+    bool m_result = false;
+    bool m_selectOnMouseRelease = false;
+    QColor m_background;
+    QColor m_text;
+};
+
+} // namespace pellatra
