@@ -10,21 +10,27 @@
 namespace pellatra {
 
 struct MaskSpec {
-    QString picture;       // e.g. "$#,###,###,###.##"
-    int integerDigits = 0; // positions before the decimal point
-    int decimals = 0;      // positions after it
-    bool currency = false; // leading "$": the regional currency symbol
-    bool grouping = false; // "," in the picture: regional thousands separators
+    QString picture;          // e.g. "$#,###,###,###.##"
+    int integerDigits = 0;    // positions before the decimal point
+    int decimals = 0;         // positions after it
+    bool currency = false;    // leading "$": the regional currency symbol
+    bool grouping = false;    // "," in the picture: regional thousands separators
     bool wholeNumber = false; // "iiiiii": a 16-bit signed whole number
-    int maxLength = 0;     // the picture's length
+    int maxLength = 0;        // the picture's length
+    bool allowsMinus = true;  // "9" positions hold digits only
 };
+
+// The range of the whole-number fields' 16-bit data type.
+inline constexpr int kWholeFieldMin = -32768;
+inline constexpr int kWholeFieldMax = 32767;
 
 // Parses one of the pictures in use; an unknown picture is a programming
 // error (std::invalid_argument).
 MaskSpec parseMask(const QString& picture);
 
 // The text the mask shows for v: rounded to the mask's decimals, halves away
-// from zero on the value's 15-digit decimal form (2.675 shows 2.68).
+// from zero on the value's 15-digit decimal form (2.675 shows 2.68). No mask
+// shows an infinity or a NaN: those raise FloatingPointError.
 QString maskText(const MaskSpec& mask, double v, const QLocale& loc);
 
 // The value rounded as maskText rounds it.

@@ -3,7 +3,7 @@
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +39,22 @@ double roundSignificant(double v, int digits)
 {
     if (v == 0.0 || !std::isfinite(v))
         return v;
+    // to_chars/from_chars ignore the process's regional settings.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
-    return std::strtod(buf, nullptr);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+    double r = v;
+    std::from_chars(buf, res.ptr, r);
+    return r;
+}
+
+// Whether a valid number text's magnitude is below the smallest double: its
+// exponent is negative enough. from_chars reports both overflow and
+// underflow as out of range and leaves the value alone.
+bool underflows(const std::string& c)
+{
+    const auto e = c.find('E');
+    return e != std::string::npos && e + 1 < c.size() && c[e + 1] == '-';
 }
 
 bool isAsciiDigit(QChar c)
@@ -101,9 +114,17 @@ bool tryReadNumberText(const QString& text, const QLocale& loc, double* out)
     }
     if (k != n)
         return false;
-    errno = 0;
-    const double v = std::strtod(c.c_str(), nullptr);
-    if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0))
+    double v = 0;
+    const auto res = std::from_chars(c.data(), c.data() + c.size(), v);
+    // An overflow is refused; an underflow reads as the nearest small value.
+    if (res.ec == std::errc::result_out_of_range) {
+        if (!underflows(c))
+            return false;
+        v = 0;
+    } else if (res.ec != std::errc() || res.ptr != c.data() + c.size()) {
+        return false;
+    }
+    if (!std::isfinite(v))
         return false;
     *out = v;
     return true;

@@ -18,6 +18,11 @@ void throwIfFpFlags()
 double checkedFp(double v)
 {
     throwIfFpFlags();
+    return checkedFinite(v);
+}
+
+double checkedFinite(double v)
+{
     if (std::isnan(v))
         throw FloatingPointError("Invalid floating point operation");
     if (std::isinf(v))

@@ -19,6 +19,10 @@ void throwIfFpFlags();
 // Throws FloatingPointError if v is not finite or a trapped flag is raised.
 double checkedFp(double v);
 
+// Throws FloatingPointError if v is an infinity or a NaN. For values that
+// come from arithmetic outside the engine, whose flags may be stale.
+double checkedFinite(double v);
+
 // Clears the trapped flags on entry so that a computation only answers for
 // its own operations.
 class FpScope {

@@ -2,6 +2,7 @@
 
 #include "finance/FpError.h"
 
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -20,9 +21,12 @@ std::string numberTextC(double v, int significantDigits)
         return "0";
 
     // %.*e gives the correctly rounded leading digits and the decimal exponent.
+    // to_chars, unlike printf, never follows the process's regional
+    // settings, so the decimal point is always ".".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, v);
-    std::string s(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific,
+                                   significantDigits - 1);
+    std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative)
         s.erase(0, 1);

@@ -42,8 +42,13 @@ public:
     void setFieldLocale(const QLocale& loc);
     const QLocale& fieldLocale() const { return m_locale; }
 
-    // Reformats the current text to the mask (done on every exit).
+    // Reformats the current text to the mask (done on every exit). An empty
+    // text becomes the mask's zero; a text that is no number stays as it is
+    // and shows the failed-validation colours.
     void normalize();
+
+    // Whether the field shows the failed-validation colours.
+    bool isInvalid() const { return m_invalid; }
 
 Q_SIGNALS:
     // The focus moved from this field to another control of the same window.
@@ -53,15 +58,26 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
+    class Validator;
+
     void applyColors();
+    void updateValidity(bool editing);
+    // Shows a text written by the program, which the keystroke rules do not
+    // judge.
+    void showText(const QString& text);
 
     MaskSpec m_mask;
     QLocale m_locale;
     bool m_result = false;
+    bool m_invalid = false;
+    bool m_inside = false; // entered and not yet left for another control
     bool m_selectOnMouseRelease = false;
+    bool m_writing = false;
     QColor m_background;
     QColor m_text;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+// Scenario files (".ktl"): the values of all ten calculators and a little of
+// the main window's state, one value per line, 184 lines, in a fixed order.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pellatra {
+
+class TfrmMain;
+
+// What a line of the file holds and how it is written.
+enum class ScenarioForm {
+    Float,      // number text of a field's value
+    Whole,      // a field's value as a decimal whole number
+    State,      // a piece of the main window's state (lines 1-9)
+    SpreadMode, // the item index of the loan spread mode group
+    Text,       // a control's text as shown (the closing month)
+};
+
+struct ScenarioLine {
+    int line;             // 1-based
+    ScenarioForm form;
+    const char* name;     // field name, or the state value's name
+};
+
+// The 184 lines in file order; writing and reading both walk this table.
+const std::vector<ScenarioLine>& scenarioLines();
+
+constexpr int kScenarioLineCount = 184;
+
+// Renders every value into the window's line buffer.
+void WriteScenario(TfrmMain& frm);
+// The rendered lines, without touching the line buffer.
+QStringList scenarioTexts(TfrmMain& frm);
+
+// Applies the line buffer's lines 1-184 to their destinations. The whole
+// buffer is checked first: a line that is no value of its form raises
+// ConversionError and nothing at all is stored.
+void ReadScenario(TfrmMain& frm);
+
+// Splits a file's text at CR LF, LF or CR.
+QStringList splitScenarioText(const QString& text);
+
+// The file commands.
+void openScenario(TfrmMain& frm);                          // btnOpenClick
+void reopenScenario(TfrmMain& frm, const QString& path);   // MRUFileListMRUItemClick
+void saveScenario(TfrmMain& frm);                          // btnSaveClick
+void saveScenarioAs(TfrmMain& frm);                        // mnuFileSaveAsClick
+void closeScenario(TfrmMain& frm);                         // mnuFileCloseClick
+
+// Loads a file into the window (steps 3 and 4 of Open); false when the file
+// does not exist. Throws on a file that cannot be read or a bad line.
+bool loadScenarioFile(TfrmMain& frm, const QString& path);
+// Writes the scenario to path, replacing the file atomically; throws
+// "Cannot create file %s" when it cannot.
+void writeScenarioFile(TfrmMain& frm, const QString& path);
+
+} // namespace pellatra

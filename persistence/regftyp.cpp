@@ -1,0 +1,122 @@
+#include "persistence/regftyp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace pellatra {
+
+namespace {
+
+QString xmlEscaped(QString s)
+{
+    return s.toHtmlEscaped();
+}
+
+// Writes `text` unless the file already holds it; true when written.
+bool writeIfDifferent(const QString& path, const QByteArray& text)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
+        return false;
+    existing.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return out.write(text) == text.size();
+}
+
+void refresh(const QString& tool, const QString& folder)
+{
+    const QString exe = QStandardPaths::findExecutable(tool);
+    if (!exe.isEmpty())
+        QProcess::startDetached(exe, {folder});
+}
+
+// A desktop entry's Exec value: the path quoted, with the characters the
+// desktop entry format reserves inside quotes escaped.
+QString quotedExec(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1String("\\\\\\\\"));
+    for (const char c : {'"', '`', '$'})
+        p.replace(QLatin1Char(c), QStringLiteral("\\\\") + QLatin1Char(c));
+    return QLatin1Char('"') + p + QLatin1Char('"');
+}
+
+} // namespace
+
+FileTypeRegistration RegisterFileType(QString extension, QString typeName,
+                                      const QString& description, const QString& iconText,
+                                      const QString& programPath)
+{
+    FileTypeRegistration r;
+    extension.remove(QLatin1Char('.'));
+    if (extension.isEmpty() || programPath.isEmpty())
+        return r;
+    if (typeName.isEmpty())
+        typeName = extension + QStringLiteral("_auto_file");
+    extension.prepend(QLatin1Char('.'));
+
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return r;
+    r.mimeType = QStringLiteral("application/x-") + typeName;
+    r.mimePackage = data + QStringLiteral("/mime/packages/pellatra-") + typeName +
+                    QStringLiteral(".xml");
+    r.desktopEntry = data + QStringLiteral("/applications/pellatra-") + typeName +
+                     QStringLiteral(".desktop");
+
+    const QString iconName = QStringLiteral("pellatra");
+    if (!iconText.isEmpty()) {
+        r.iconFile = data + QStringLiteral("/icons/hicolor/scalable/apps/pellatra.svg");
+        QFile icon(iconText);
+        if (icon.open(QIODevice::ReadOnly))
+            r.changed |= writeIfDifferent(r.iconFile, icon.readAll());
+    }
+
+    const QByteArray mime =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"%1\">\n"
+                       "    <comment>%2</comment>\n"
+                       "    <icon name=\"%3\"/>\n"
+                       "    <glob pattern=\"*%4\"/>\n"
+                       "  </mime-type>\n"
+                       "</mime-info>\n")
+            .arg(xmlEscaped(r.mimeType), xmlEscaped(description), iconName, extension)
+            .toUtf8();
+    const bool mimeChanged = writeIfDifferent(r.mimePackage, mime);
+
+    const QByteArray desktop = QStringLiteral("[Desktop Entry]\n"
+                                              "Type=Application\n"
+                                              "Name=%1\n"
+                                              "Comment=Real estate and mortgage calculators\n"
+                                              "Exec=%2 %f\n"
+                                              "Icon=%3\n"
+                                              "MimeType=%4;\n"
+                                              "Categories=Office;Finance;\n"
+                                              "NoDisplay=true\n")
+                                   .arg(description, quotedExec(programPath), iconName,
+                                        r.mimeType)
+                                   .toUtf8();
+    const bool desktopChanged = writeIfDifferent(r.desktopEntry, desktop);
+
+    if (mimeChanged)
+        refresh(QStringLiteral("update-mime-database"), data + QStringLiteral("/mime"));
+    if (desktopChanged)
+        refresh(QStringLiteral("update-desktop-database"), data + QStringLiteral("/applications"));
+    r.changed |= mimeChanged || desktopChanged;
+    return r;
+}
+
+FileTypeRegistration RegisterAFile(const QString& programPath)
+{
+    return RegisterFileType(QStringLiteral(".ktl"), QString(), QStringLiteral("Pellatra"),
+                            QStringLiteral(":/pellatra.svg"), programPath);
+}
+
+} // namespace pellatra

@@ -1,0 +1,31 @@
+#pragma once
+
+// Registration of the scenario file type with the desktop: on Linux a
+// shared-mime-info package for the extension and a desktop entry whose
+// command opens the program, both under the user's data folder.
+
+#include <QString>
+
+namespace pellatra {
+
+struct FileTypeRegistration {
+    QString mimeType;     // e.g. "application/x-ktl_auto_file"
+    QString mimePackage;  // the written shared-mime-info file
+    QString desktopEntry; // the written desktop entry
+    QString iconFile;     // the installed icon
+    bool changed = false; // whether anything had to be (re)written
+};
+
+// Writes the registration for `extension` (dots removed, one put back in
+// front); the type name defaults to the extension followed by "_auto_file".
+// Nothing happens for an empty extension or program path. Refreshes the MIME
+// and desktop databases when something changed and their tools exist.
+// Returns what it wrote; a refusal of the file system is skipped silently.
+FileTypeRegistration RegisterFileType(QString extension, QString typeName,
+                                      const QString& description, const QString& iconText,
+                                      const QString& programPath);
+
+// The program's own registration, run at every start.
+FileTypeRegistration RegisterAFile(const QString& programPath);
+
+} // namespace pellatra

@@ -1,0 +1,380 @@
+// Scenario files and the File commands: the 184-line format both ways, bad
+// files that change nothing, atomic saves, and the dialogs' settings.
+
+#include "calculators/LoanSpread.h"
+#include "common/EventGuard.h"
+#include "finance/FpError.h"
+#include "persistence/RecentFiles.h"
+#include "persistence/Resets.h"
+#include "persistence/Scenario.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The text of every line's destination, as the user sees it.
+QStringList shownValues(TfrmMain& frm)
+{
+    QStringList out;
+    for (const ScenarioLine& l : scenarioLines()) {
+        switch (l.form) {
+        case ScenarioForm::Float:
+        case ScenarioForm::Whole:
+            out << frm.findChild<NumericEdit*>(l.name)->text();
+            break;
+        case ScenarioForm::Text:
+            out << frm.findChild<QComboBox*>(l.name)->currentText();
+            break;
+        case ScenarioForm::SpreadMode:
+            out << QString::number(frm.loanSpreadPage()->rgCalculate()->itemIndex());
+            break;
+        case ScenarioForm::State:
+            out << QString::fromLatin1(l.name);
+            break;
+        }
+    }
+    return out;
+}
+
+// Answers the next file dialog with `path`.
+void answerFileDialog(const QString& path)
+{
+    watchdog().expectDialog([path](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        dlg->selectFile(path);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+}
+
+void cancelFileDialog()
+{
+    watchdog().expectDialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+}
+
+} // namespace
+
+class TestScenario : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void tableCoversEveryLineOnce();
+    void saveAfterStartWritesZeros();
+    void samplesRoundTrip();
+    void lineBreaks_data();
+    void lineBreaks();
+    void badFileChangesNothing_data();
+    void badFileChangesNothing();
+    void spreadModeRestoredWithoutMovingFocus();
+    void missingFileDoesNothing();
+    void saveAsThenSaveThenClose();
+    void cancelledSaveDialogChangesNothing();
+    void saveDialogSettings();
+    void failedSaveKeepsOldFile();
+    void openClosesCurrentFirst();
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+};
+
+void TestScenario::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+}
+
+void TestScenario::cleanup()
+{
+    m_frm->state().CurrentFileName.clear();
+    m_frm->recentFiles().clear();
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+void TestScenario::tableCoversEveryLineOnce()
+{
+    const auto& lines = scenarioLines();
+    QCOMPARE(static_cast<int>(lines.size()), kScenarioLineCount);
+    for (int k = 0; k < kScenarioLineCount; ++k)
+        QCOMPARE(lines[k].line, k + 1);
+    for (const ScenarioLine& l : lines)
+        if (l.form == ScenarioForm::Float || l.form == ScenarioForm::Whole)
+            QVERIFY2(m_frm->findChild<NumericEdit*>(l.name), l.name);
+    QCOMPARE(QString::fromLatin1(lines[120].name), QStringLiteral("rgCalculate"));
+    QCOMPARE(QString::fromLatin1(lines[147].name), QStringLiteral("cbHSPClosingMonth"));
+}
+
+void TestScenario::saveAfterStartWritesZeros()
+{
+    const QString file = path("start.ktl");
+    writeScenarioFile(*m_frm, file);
+    const QByteArray bytes = readAll(file);
+    QVERIFY(!bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), kScenarioLineCount);
+    for (int k = 0; k < kScenarioLineCount; ++k) {
+        const QByteArray expected = k == 147 ? "January" : "0";
+        const QByteArray line = lines[k].endsWith('\r') ? lines[k].chopped(1) : lines[k];
+        QVERIFY2(k == kScenarioLineCount - 1 || lines[k].endsWith('\r'), "CR LF between lines");
+        QCOMPARE(line, expected);
+    }
+}
+
+void TestScenario::samplesRoundTrip()
+{
+    ResetAllToSamples(*m_frm);
+    m_frm->state().UseSampleValues = 1;
+    m_frm->loanSpreadPage()->rgCalculate()->setItemIndex(2);
+    const QStringList before = shownValues(*m_frm);
+    const QString file = path("samples.ktl");
+    writeScenarioFile(*m_frm, file);
+    const QList<QByteArray> lines = readAll(file).split('\n');
+    const QByteArray all = readAll(file);
+    for (const char* text : {"786.7\r", "8.75\r", "-3.68\r", "July\r"})
+        QVERIFY2(all.contains(QByteArray("\n") + text), text);
+    QCOMPARE(lines[0], QByteArray("1\r"));
+    QCOMPARE(lines[120], QByteArray("2\r"));
+
+    ResetAllToZero(*m_frm);
+    QVERIFY(shownValues(*m_frm) != before);
+    QVERIFY(loadScenarioFile(*m_frm, file));
+    QCOMPARE(shownValues(*m_frm), before);
+    QCOMPARE(m_frm->state().UseSampleValues, 1);
+    QCOMPARE(m_frm->state().CurrentFileName, file);
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - samples.ktl"));
+}
+
+void TestScenario::lineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("CR LF with a trailing break") << QByteArray("\r\n") << QByteArray("\r\n");
+    QTest::newRow("LF only") << QByteArray("\n") << QByteArray();
+    QTest::newRow("CR only") << QByteArray("\r") << QByteArray();
+    QTest::newRow("lines past 184 ignored") << QByteArray("\r\n") << QByteArray("\r\n99\r\nx");
+}
+
+void TestScenario::lineBreaks()
+{
+    QFETCH(QByteArray, separator);
+    QFETCH(QByteArray, tail);
+    QByteArrayList lines;
+    for (int k = 1; k <= kScenarioLineCount; ++k)
+        lines << (k == 148 ? QByteArray("March") : k == 10 ? QByteArray("1234.5") : "0");
+    const QString file = path("breaks.ktl");
+    writeFile(file, lines.join(separator) + tail);
+    QVERIFY(loadScenarioFile(*m_frm, file));
+    QCOMPARE(m_frm->findChild<NumericEdit*>("edtLA")->value(), 1234.5);
+    QCOMPARE(m_frm->findChild<QComboBox*>("cbHSPClosingMonth")->currentText(),
+             QStringLiteral("March"));
+}
+
+void TestScenario::badFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("error");
+    QByteArrayList good;
+    for (int k = 1; k <= kScenarioLineCount; ++k)
+        good << (k == 148 ? QByteArray("July") : QByteArray("7"));
+    QTest::newRow("100 lines") << good.mid(0, 100).join("\r\n")
+                               << "'' is not a valid floating point value";
+    QByteArrayList fraction = good;
+    fraction[12] = "1.5"; // edtN, a whole line
+    QTest::newRow("fraction on a whole line") << fraction.join("\r\n")
+                                              << "'1.5' is not a valid integer value";
+    QByteArrayList text = good;
+    text[150] = "abc";
+    QTest::newRow("text on a float line") << text.join("\r\n")
+                                          << "'abc' is not a valid floating point value";
+    QByteArrayList comma = good;
+    comma[10] = "8,75";
+    QTest::newRow("comma decimal under a point locale")
+        << comma.join("\r\n") << "'8,75' is not a valid floating point value";
+    QByteArrayList big = good;
+    big[12] = "99999";
+    QTest::newRow("whole number beyond the field")
+        << big.join("\r\n") << "'99999' is not a valid integer value";
+    QTest::newRow("empty file") << QByteArray() << "'' is not a valid integer value";
+}
+
+void TestScenario::badFileChangesNothing()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    const QString file = path("bad.ktl");
+    writeFile(file, contents);
+    const QStringList before = shownValues(*m_frm);
+    const MainState stateBefore = m_frm->state();
+
+    m_frm->fileContents()->setPlainText(QString::fromLatin1(contents));
+    try {
+        ReadScenario(*m_frm);
+        QFAIL("no error");
+    } catch (const ConversionError& e) {
+        QCOMPARE(QString::fromStdString(e.what()), error);
+    }
+
+    watchdog().expectMessage();
+    guarded(m_frm.get(), [&] { loadScenarioFile(*m_frm, file); });
+    QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(shownValues(*m_frm), before);
+    QCOMPARE(m_frm->state().UseSampleValues, stateBefore.UseSampleValues);
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+}
+
+void TestScenario::spreadModeRestoredWithoutMovingFocus()
+{
+    QWidget* focusBefore = QApplication::focusWidget();
+    QByteArrayList lines;
+    for (int k = 1; k <= kScenarioLineCount; ++k)
+        lines << (k == 148 ? QByteArray("July") : k == 121 ? QByteArray("2") : "0");
+    const QString file = path("rates.ktl");
+    writeFile(file, lines.join("\r\n"));
+    QVERIFY(loadScenarioFile(*m_frm, file));
+    QCOMPARE(m_frm->loanSpreadPage()->rgCalculate()->itemIndex(), 2);
+    QCOMPARE(m_frm->activePageId(), QStringLiteral("Menu"));
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+}
+
+void TestScenario::missingFileDoesNothing()
+{
+    QVERIFY(!loadScenarioFile(*m_frm, path("nowhere.ktl")));
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+    // A folder of that name is no scenario either.
+    QVERIFY(!loadScenarioFile(*m_frm, m_dir->path()));
+}
+
+void TestScenario::saveAsThenSaveThenClose()
+{
+    const QString file = path("house.ktl");
+    answerFileDialog(file);
+    m_frm->mnuFileSaveAsClick();
+    QCOMPARE(watchdog().pendingExpectations(), 0);
+    QCOMPARE(m_frm->state().CurrentFileName, file);
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - house.ktl"));
+    QVERIFY(QFile::exists(file));
+
+    // Save writes to the current file without a dialog.
+    m_frm->findChild<NumericEdit*>("edtLA")->setValue(4321);
+    m_frm->btnSaveClick();
+    QVERIFY(readAll(file).split('\n')[9].startsWith("4321"));
+
+    m_frm->mnuFileCloseClick();
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+    QCOMPARE(m_frm->recentFiles().entries(), QStringList{file});
+    // After Close, Save asks for a name again.
+    cancelFileDialog();
+    m_frm->btnSaveClick();
+    QCOMPARE(watchdog().pendingExpectations(), 0);
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+}
+
+void TestScenario::cancelledSaveDialogChangesNothing()
+{
+    cancelFileDialog();
+    m_frm->mnuFileSaveAsClick();
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+}
+
+void TestScenario::saveDialogSettings()
+{
+    QString initial;
+    QString suffix;
+    QStringList filters;
+    watchdog().expectDialog([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        initial = dlg->findChild<QLineEdit*>("fileNameEdit")->text();
+        suffix = dlg->defaultSuffix();
+        filters = dlg->nameFilters();
+        dlg->selectFile(path("noextension"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    m_frm->mnuFileSaveAsClick();
+    QCOMPARE(initial, QStringLiteral("untitled.ktl"));
+    QCOMPARE(suffix, QStringLiteral("ktl"));
+    QCOMPARE(filters, QStringList{"Pellatra File (*.ktl)"});
+    QVERIFY(QFile::exists(path("noextension.ktl")));
+}
+
+void TestScenario::failedSaveKeepsOldFile()
+{
+    const QString file = path("keep.ktl");
+    writeFile(file, "old contents");
+    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    if (QFileInfo(m_dir->path()).isWritable()) {
+        QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QSKIP("running with rights that ignore a read-only folder");
+    }
+    try {
+        writeScenarioFile(*m_frm, file);
+        QFAIL("no error");
+    } catch (const std::runtime_error& e) {
+        QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("Cannot create file ") + file);
+    }
+    QCOMPARE(readAll(file), QByteArray("old contents"));
+    QFile::setPermissions(m_dir->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestScenario::openClosesCurrentFirst()
+{
+    const QString first = path("first.ktl");
+    const QString second = path("second.ktl");
+    writeScenarioFile(*m_frm, first);
+    writeScenarioFile(*m_frm, second);
+    answerFileDialog(first);
+    m_frm->btnOpenClick();
+    QCOMPARE(m_frm->state().CurrentFileName, first);
+    answerFileDialog(second);
+    m_frm->btnOpenClick();
+    QCOMPARE(m_frm->state().CurrentFileName, second);
+    QCOMPARE(m_frm->recentFiles().entries(), QStringList{first});
+    // Reopening from the list does not close the current file first.
+    m_frm->MRUFileListMRUItemClick(first);
+    QCOMPARE(m_frm->state().CurrentFileName, first);
+    QCOMPARE(m_frm->recentFiles().entries(), QStringList{first});
+}
+
+PELLATRA_GUI_TEST_MAIN(TestScenario)
+#include "tst_scenario.moc"
