@@ -27,7 +27,13 @@ double checkedFinite(double v);
 // its own operations.
 class FpScope {
 public:
-    FpScope() { std::feclearexcept(kTrappedFpFlags); }
+    // Testing first is far cheaper than clearing: glibc's feclearexcept
+    // saves and reloads the whole floating-point environment.
+    FpScope()
+    {
+        if (std::fetestexcept(kTrappedFpFlags))
+            std::feclearexcept(kTrappedFpFlags);
+    }
     FpScope(const FpScope&) = delete;
     FpScope& operator=(const FpScope&) = delete;
     double check(double v) const { return checkedFp(v); }

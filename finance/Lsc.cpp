@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <cstdio>
-#include <cstdlib>
 
 namespace pellatra {
 
@@ -141,13 +139,14 @@ double SolveLA(std::int32_t n, double F, double R, double P)
     return fp.check(F == 0.0 ? annuity : annuity - F * discount);
 }
 
-// A fixed-point iteration on the monthly rate, stopped when two estimates
-// differed by less than 0.000001, is what this replaced. It stopped on the
-// size of its step, not on the answer: near the root each step shrinks by a
-// factor close to 1, so the loop quit early and reported 8.7502 % for a loan
-// whose payment comes from 8.75 %, and 2.04 % for a one-year loan at 0.41 %.
-// Newton's method on the payment equation itself converges to the rate that
-// the payment actually implies.
+// Why not the simple fixed-point iteration h <- P / L (1 - (1 + h)^-n),
+// stopped once two estimates differ by less than 0.000001: it stops on the
+// size of its step, not on the answer. Near the root each step shrinks only
+// by a factor close to 1, so it quits early: 8.7502 % for 786.70 a month on
+// 100,000 over 360 months (the payment implies 8.749994 %), 2.04 % for a
+// one-year loan at 0.41 %, and a positive rate for payments that carry no
+// interest at all. Newton's method on the payment equation itself converges
+// to the rate the payment actually implies.
 double SolveIR(std::int32_t n, double L, double c, double P)
 {
     FpScope fp;
@@ -159,7 +158,9 @@ double SolveIR(std::int32_t n, double L, double c, double P)
     if (P == 0.0)
         throw FloatingPointError(kDivisionByZero);
     const double nd = static_cast<double>(n);
-    if (nd * P == amount)
+    // Payments that add up to the amount exactly carry no interest. (The
+    // product is only formed where it cannot overflow.)
+    if (std::fabs(P) < std::numeric_limits<double>::max() / nd && nd * P == amount)
         return 0.0;
     // The annuity factor is positive at every rate, so the amount and the
     // payment must share a sign for a rate to exist.
@@ -190,9 +191,11 @@ double SolveIR(std::int32_t n, double L, double c, double P)
     }
     const double tangentZero = (std::log(nd) - logQ) / ((nd + 1.0) / 2.0);
     double x = std::clamp(tangentZero, lo, hi);
-    // Newton's method safeguarded by bisection. Once the residual is down to
-    // its rounding noise, further steps only wander between neighbouring
-    // values, so the loop stops there and keeps the best point seen.
+    // Newton's method safeguarded by bisection. It stops when a step no
+    // longer moves the estimate by more than a unit or two in the last place.
+    // Should the residual reach its rounding noise first, further steps only
+    // wander between neighbouring values; the loop then stops on a narrow
+    // bracket and keeps the best point seen.
     double best = x;
     double bestResidual = std::numeric_limits<double>::infinity();
     for (int k = 0; k < 100; ++k) {
@@ -209,13 +212,15 @@ double SolveIR(std::int32_t n, double L, double c, double P)
             lo = x;
         else
             hi = x;
-        double next = x - f / logAnnuitySlope(nd, x);
-        // Rounding can push a step just past the bracket; halve it instead.
-        if (!(next > lo && next < hi))
-            next = lo + (hi - lo) / 2.0;
-        if (next == x || hi - lo <= 4.0 * eps * std::fabs(next))
+        const double next = x - f / logAnnuitySlope(nd, x);
+        if (std::fabs(next - x) <= 2.0 * eps * std::fabs(x)) {
+            best = next;
             break;
-        x = next;
+        }
+        // Rounding can push a step just past the bracket; halve it instead.
+        x = next > lo && next < hi ? next : lo + (hi - lo) / 2.0;
+        if (hi - lo <= 2.0 * eps * std::fabs(x))
+            break;
     }
     x = best;
 

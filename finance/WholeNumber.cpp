@@ -2,8 +2,8 @@
 
 #include "finance/FpError.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
