@@ -1,9 +1,453 @@
 #include "calculators/Amortization.h"
 
+#include "common/EventGuard.h"
+#include "common/TextForms.h"
+#include "finance/FpError.h"
+#include "finance/MortLib.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <charconv>
+#include <stdexcept>
+
 namespace pellatra {
 
-AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent) : CalcPage(host, QStringLiteral("Amort"), parent) {}
+namespace {
 
-void AmortizationPage::CalcAmortization() {}
+const char* const kMoney13 = "$#,###,###.##";
+const char* const kMoney17 = "$#,###,###,###.##";
+const char* const kRate = "###,###.####";
+const char* const kWhole = "iiiiii";
+
+const QString kFromCaption = QStringLiteral("From Payment #");
+// Ten spaces keep "Payment #" where it stands in "From Payment #".
+const QString kSingleCaption = QStringLiteral("          Payment #");
+
+struct Column {
+    const char* header;
+    int width;
+};
+const Column kColumns[] = {
+    {"PMT", 44},
+    {"Principal", 80},
+    {"Interest", 80},
+    {"Principal To Date", 90},
+    {"Interest To Date", 90},
+    {"Extra Principal", 85},
+    {"Balance", 90},
+};
+constexpr int kColumnCount = 7;
+constexpr int kGridTop = 150;
+
+struct AmortField {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    double sample;
+    bool result;
+};
+// The four fields the value resets write, in their order.
+const AmortField kAmortFields[] = {
+    {"edtMortAmt", kMoney13, "Loan Amount", 100000, false},
+    {"edtIRate", kRate, "Interest Rate", 8.75, false},
+    {"edtNumPmts", kWhole, "Term in Months", 360, false},
+    {"edtAmortPayment", kMoney13, "Monthly Payment", 786.7, true},
+};
+
+QLabel* label(const QString& text, QWidget* parent, const QRect& r,
+              Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    l->setAlignment(align);
+    return l;
+}
+
+// The engine's money texts are fixed-point with "." whatever the locale.
+double readPaymentText(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && *first == ' ')
+        ++first;
+    double v = 0.0;
+    const auto result = std::from_chars(first, last, v);
+    if (result.ec != std::errc())
+        throw ConversionError("'" + text + "' is not a valid floating point value");
+    return v;
+}
+
+// The page's geometry is fixed in pixels (the grid's column widths above
+// all), so it is set in a compact face with Arial's metrics.
+QFont compactFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    return f;
+}
+
+// The hourglass for the length of a fill, back to normal also on an error.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
+    : CalcPage(host, QStringLiteral("Amort"), parent)
+{
+    setFont(compactFont());
+    newEngine();
+
+    int top = 10;
+    for (const AmortField& f : kAmortFields) {
+        const QString caption = QString::fromLatin1(f.caption);
+        label(caption, this, QRect(6, top, 96, 23));
+        NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
+                                   caption, f.result);
+        e->setGeometry(106, top, 110, 23);
+        top += 28;
+    }
+    m_edtMortAmt = field(QStringLiteral("edtMortAmt"));
+    m_edtIRate = field(QStringLiteral("edtIRate"));
+    m_edtNumPmts = field(QStringLiteral("edtNumPmts"));
+    m_edtAmortPayment = field(QStringLiteral("edtAmortPayment"));
+
+    auto button = [this](QWidget* parent, const char* name, const QString& caption, const QRect& r,
+                         void (AmortizationPage::*handler)()) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(r);
+        connect(b, &QPushButton::clicked, this,
+                [this, b, handler] { guarded(b, [this, handler] { (this->*handler)(); }); });
+        return b;
+    };
+    m_btnCalculate = button(this, "btnCalculate", QStringLiteral("Calculate"),
+                            QRect(226, 9, 76, 25), &AmortizationPage::CalcAmortization);
+    m_btnAddExtra = button(this, "btnAddExtra", QStringLiteral("Add Extra"), QRect(226, 37, 76, 25),
+                           &AmortizationPage::btnExtraClick);
+
+    m_pnlAddExtra = new QFrame(this);
+    m_pnlAddExtra->setObjectName(QStringLiteral("pnlAddExtra"));
+    m_pnlAddExtra->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_pnlAddExtra->setGeometry(308, 4, 275, 141);
+    m_pnlAddExtra->hide();
+
+    QLabel* addTo = label(QStringLiteral("Add To"), m_pnlAddExtra, QRect(8, 4, 100, 16),
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold = addTo->font();
+    bold.setBold(true);
+    addTo->setFont(bold);
+    struct Choice {
+        const char* name;
+        const char* caption;
+        void (AmortizationPage::*handler)();
+    };
+    const Choice choices[] = {
+        {"rbOnePmt", "&Single Payment", &AmortizationPage::rbOnePmtClick},
+        {"rbRangePmts", "&Range of Payments", &AmortizationPage::rbRangePmtsClick},
+        {"rbAllPmts", "&All Payments", &AmortizationPage::rbAllPmtsClick},
+    };
+    QRadioButton* radios[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        auto* rb = new QRadioButton(QString::fromLatin1(choices[k].caption), m_pnlAddExtra);
+        rb->setObjectName(QString::fromLatin1(choices[k].name));
+        rb->setGeometry(8, 22 + 20 * k, 124, 20);
+        radios[k] = rb;
+    }
+    m_rbOnePmt = radios[0];
+    m_rbRangePmts = radios[1];
+    m_rbAllPmts = radios[2];
+    m_rbRangePmts->setChecked(true);
+    for (int k = 0; k < 3; ++k) {
+        QRadioButton* rb = radios[k];
+        const auto handler = choices[k].handler;
+        connect(rb, &QRadioButton::toggled, this, [this, rb, handler](bool checked) {
+            if (checked)
+                guarded(rb, [this, handler] { (this->*handler)(); });
+        });
+    }
+
+    m_lblFromPmt =
+        label(kFromCaption, m_pnlAddExtra, QRect(136, 6, 84, 22), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblFromPmt->setObjectName(QStringLiteral("lblFromPmt"));
+    m_lblToPmt = label(QStringLiteral("To Payment #"), m_pnlAddExtra, QRect(136, 32, 84, 22),
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblToPmt->setObjectName(QStringLiteral("lblToPmt"));
+    label(QStringLiteral("Amount"), m_pnlAddExtra, QRect(136, 58, 44, 22),
+          Qt::AlignLeft | Qt::AlignVCenter);
+    m_edtFromPmt = makeField(QStringLiteral("edtFromPmt"), QString::fromLatin1(kWhole),
+                             QStringLiteral("From Payment #"));
+    m_edtFromPmt->setParent(m_pnlAddExtra);
+    m_edtFromPmt->setGeometry(220, 6, 48, 22);
+    m_edtToPmt = makeField(QStringLiteral("edtToPmt"), QString::fromLatin1(kWhole),
+                           QStringLiteral("To Payment #"));
+    m_edtToPmt->setParent(m_pnlAddExtra);
+    m_edtToPmt->setGeometry(220, 32, 48, 22);
+    m_edtExtraAmount = makeField(QStringLiteral("edtExtraAmount"), QString::fromLatin1(kMoney17),
+                                 QStringLiteral("Amount"));
+    m_edtExtraAmount->setParent(m_pnlAddExtra);
+    m_edtExtraAmount->setGeometry(180, 58, 88, 22);
+
+    m_pnlRemoveExtra = new QFrame(m_pnlAddExtra);
+    m_pnlRemoveExtra->setObjectName(QStringLiteral("pnlRemoveExtra"));
+    m_pnlRemoveExtra->setProperty("helpContext", 45);
+    m_pnlRemoveExtra->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pnlRemoveExtra->setAutoFillBackground(true);
+    {
+        QPalette pal = m_pnlRemoveExtra->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        m_pnlRemoveExtra->setPalette(pal);
+    }
+    m_pnlRemoveExtra->setGeometry(4, 88, 267, 49);
+    QPushButton* recalc = button(m_pnlRemoveExtra, "btnRecalcExtra", QStringLiteral("Re-Calculate"),
+                                 QRect(6, 11, 84, 27), &AmortizationPage::btnRecalcExtraClick);
+    QPushButton* remove = button(m_pnlRemoveExtra, "btnRemove", QStringLiteral("Remove Extra"),
+                                 QRect(94, 11, 86, 27), &AmortizationPage::btnRemoveClick);
+    QPushButton* cancel = button(m_pnlRemoveExtra, "btnCancel", QStringLiteral("Cancel"),
+                                 QRect(184, 11, 77, 27), &AmortizationPage::btnCancelClick);
+
+    m_grdAmortization = new StringGrid(this);
+    m_grdAmortization->setObjectName(QStringLiteral("grdAmortization"));
+    m_grdAmortization->setAccessibleName(QStringLiteral("Amortization schedule"));
+    m_grdAmortization->setFixedRows(1);
+    m_grdAmortization->setFixedCols(1);
+    m_grdAmortization->setRowHeight(16);
+    m_grdAmortization->setDefaultAlignment(Qt::AlignHCenter);
+    m_grdAmortization->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grdAmortization->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grdAmortization->setGeometry(4, kGridTop, 579, 226);
+    setColumnsAndHeaders();
+    m_grdAmortization->setRowCount(1);
+
+    QWidget* order[] = {m_edtMortAmt,  m_edtIRate, m_edtNumPmts,     m_btnCalculate,
+                        m_btnAddExtra, m_rbOnePmt, m_rbRangePmts,    m_rbAllPmts,
+                        m_edtFromPmt,  m_edtToPmt, m_edtExtraAmount, recalc,
+                        remove,        cancel,     m_grdAmortization};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+AmortizationPage::~AmortizationPage() = default;
+
+void AmortizationPage::newEngine()
+{
+    m_engine = std::make_unique<TMortgage>();
+    m_engine->onMessage = [this](const std::string& text) { inform(QString::fromStdString(text)); };
+    m_engine->onExtraPanelRepaint = [this] {
+        if (m_pnlRemoveExtra->isVisible())
+            m_pnlRemoveExtra->repaint();
+    };
+}
+
+QWidget* AmortizationPage::entryFocus()
+{
+    return m_edtMortAmt;
+}
+
+void AmortizationPage::setColumnsAndHeaders()
+{
+    StringGrid* g = m_grdAmortization;
+    g->beginUpdate();
+    g->setColCount(kColumnCount);
+    for (int c = 0; c < kColumnCount; ++c) {
+        g->setColWidth(c, kColumns[c].width);
+        g->setCell(c, 0, QString::fromLatin1(kColumns[c].header));
+    }
+    g->endUpdate();
+}
+
+void AmortizationPage::CalcAmortization()
+{
+    m_btnAddExtra->setEnabled(true);
+    host().AllowPrinting();
+    if (isVisible())
+        repaint();
+    const double amount = m_edtMortAmt->value();
+    const double rate = m_edtIRate->value() / 100;
+    const int n = m_edtNumPmts->intValue();
+    // A negative term is no schedule at all. The engine is left with an
+    // empty one rather than none, so that the page stays usable, and the
+    // user still hears that the term was not accepted.
+    m_engine->Initialize(n, amount, rate, 12);
+    FillAmortizationGrid();
+    if (n < 0)
+        throw std::invalid_argument("The number of payments cannot be negative");
+}
+
+void AmortizationPage::FillAmortizationGrid()
+{
+    WaitCursor wait;
+    m_edtAmortPayment->setValue(m_engine->Payment());
+
+    // The grid formats a row only when it is shown or read: a schedule of
+    // 32,767 payments would otherwise build some 200,000 currency texts for
+    // every fill. What is kept per row is what the texts are made of.
+    std::vector<ScheduleRow> rows;
+    rows.reserve(m_engine->Payments().size());
+    for (const TPayment& p : m_engine->Payments()) {
+        const std::array<std::string, 7> texts = PaymentTexts(p);
+        ScheduleRow row;
+        for (int k = 0; k < 6; ++k)
+            row.money[k] = readPaymentText(texts[k + 1]);
+        // Principal and balance both zero: the loan was paid off before.
+        if (row.money[0] == 0.0 && row.money[5] == 0.0)
+            break;
+        row.number = QString::fromStdString(texts[0]);
+        rows.push_back(std::move(row));
+    }
+
+    StringGrid* g = m_grdAmortization;
+    g->beginUpdate();
+    m_rows = std::move(rows);
+    setColumnsAndHeaders();
+    g->setRowCount(1 + static_cast<int>(m_rows.size()));
+    g->setCellSource(1, [this](int col, int row) { return scheduleText(col, row); });
+    g->endUpdate();
+    g->setVisible(true);
+}
+
+QString AmortizationPage::scheduleText(int col, int row) const
+{
+    const std::size_t k = static_cast<std::size_t>(row) - 1;
+    if (row < 1 || k >= m_rows.size() || col < 0 || col >= kColumnCount)
+        return {};
+    const ScheduleRow& r = m_rows[k];
+    if (col == 0)
+        return r.number;
+    return currencyText(r.money[static_cast<std::size_t>(col) - 1], host().locale(), 2);
+}
+
+void AmortizationPage::btnExtraClick()
+{
+    if (!m_grdAmortization->cell(0, 1).isEmpty())
+        m_pnlAddExtra->show();
+}
+
+void AmortizationPage::SetExtraPaymentLabels(ExtraChoice choice)
+{
+    bool from = true;
+    bool to = true;
+    switch (choice) {
+    case ExtraChoice::OnePayment:
+        m_lblFromPmt->setText(kSingleCaption);
+        to = false;
+        break;
+    case ExtraChoice::RangeOfPayments:
+        m_lblFromPmt->setText(kFromCaption);
+        break;
+    case ExtraChoice::AllPayments:
+        from = false;
+        to = false;
+        break;
+    }
+    m_lblFromPmt->setEnabled(from);
+    m_edtFromPmt->setEnabled(from);
+    m_lblToPmt->setEnabled(to);
+    m_edtToPmt->setEnabled(to);
+}
+
+AmortizationPage::ExtraChoice AmortizationPage::extraChoice() const
+{
+    if (m_rbOnePmt->isChecked())
+        return ExtraChoice::OnePayment;
+    if (m_rbAllPmts->isChecked())
+        return ExtraChoice::AllPayments;
+    return ExtraChoice::RangeOfPayments;
+}
+
+void AmortizationPage::btnRecalcExtraClick()
+{
+    const ExtraChoice choice = extraChoice();
+    int first = 0;
+    int last = 0;
+    if (choice != ExtraChoice::AllPayments)
+        first = m_edtFromPmt->intValue();
+    if (choice == ExtraChoice::RangeOfPayments)
+        last = m_edtToPmt->intValue();
+    const double amount = m_edtExtraAmount->value();
+    switch (choice) {
+    case ExtraChoice::OnePayment:
+        m_engine->SetExtraPayment(first, amount);
+        break;
+    case ExtraChoice::RangeOfPayments:
+        // A range running past the schedule is refused whole, with the
+        // engine's message, so the grid never shows extras that its
+        // principal and balance do not contain.
+        m_engine->SetExtraRange(first, last, amount);
+        break;
+    case ExtraChoice::AllPayments:
+        m_engine->SetExtraFrom(1, amount);
+        break;
+    }
+    FillAmortizationGrid();
+}
+
+void AmortizationPage::btnRemoveClick()
+{
+    m_engine->ClearExtraPayments();
+    FillAmortizationGrid();
+}
+
+void AmortizationPage::btnCancelClick()
+{
+    m_pnlAddExtra->hide();
+}
+
+void AmortizationPage::writeValues(bool sample)
+{
+    for (const AmortField& f : kAmortFields)
+        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+}
+
+void AmortizationPage::resetValues(bool sample)
+{
+    m_grdAmortization->clearSelectedCell();
+    newEngine();
+    writeValues(sample);
+    setColumnsAndHeaders();
+    CalcAmortization();
+    if (host().activePageId() == pageId())
+        m_edtMortAmt->setFocus(Qt::OtherFocusReason);
+}
+
+void AmortizationPage::resetForAll(bool sample)
+{
+    if (!sample) {
+        // Zeroing all calculators keeps the engine and the grid's layout;
+        // the reset recalculates the page that is showing once all are done.
+        writeValues(false);
+        return;
+    }
+    // Samples for all calculators do not recalculate: the grid keeps what it
+    // showed until the next Calculate or page entry.
+    m_grdAmortization->clearSelectedCell();
+    newEngine();
+    writeValues(true);
+    setColumnsAndHeaders();
+    if (host().activePageId() == pageId())
+        m_edtMortAmt->setFocus(Qt::OtherFocusReason);
+}
+
+void AmortizationPage::onEnter()
+{
+    m_grdAmortization->move(m_grdAmortization->x(), kGridTop);
+    m_btnAddExtra->setEnabled(true);
+    // Printable again only once the schedule below exists.
+    host().DisallowPrinting();
+    m_edtMortAmt->setFocus(Qt::OtherFocusReason);
+    CalcAmortization();
+}
 
 } // namespace pellatra

@@ -2,16 +2,89 @@
 
 #include "calculators/CalcPage.h"
 
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
 namespace pellatra {
 
-// The "Amort" page.
+class StringGrid;
+class TMortgage;
+
+// The "Amort" page: the payment schedule of a fixed-rate monthly loan, with
+// extra principal on one payment, a range of payments or all payments.
 class AmortizationPage : public CalcPage {
     Q_OBJECT
 public:
+    enum class ExtraChoice { OnePayment, RangeOfPayments, AllPayments };
+
     explicit AmortizationPage(CalcHost& host, QWidget* parent = nullptr);
+    ~AmortizationPage() override;
+
+    using CalcPage::resetValues;
+    void resetValues(bool sample) override;
+    void resetForAll(bool sample) override;
+    void onEnter() override;
+    QWidget* entryFocus() override;
 
     void ResetAmortValues() { resetValues(); }
     void CalcAmortization();
+    void FillAmortizationGrid();
+
+    void btnExtraClick();
+    void rbOnePmtClick() { SetExtraPaymentLabels(ExtraChoice::OnePayment); }
+    void rbRangePmtsClick() { SetExtraPaymentLabels(ExtraChoice::RangeOfPayments); }
+    void rbAllPmtsClick() { SetExtraPaymentLabels(ExtraChoice::AllPayments); }
+    void SetExtraPaymentLabels(ExtraChoice choice);
+    void btnRecalcExtraClick();
+    void btnRemoveClick();
+    void btnCancelClick();
+
+    ExtraChoice extraChoice() const;
+    TMortgage& engine() const { return *m_engine; }
+    StringGrid* grid() const { return m_grdAmortization; }
+    QFrame* extraPanel() const { return m_pnlAddExtra; }
+
+private:
+    // One schedule row as the grid shows it: the engine's number text and
+    // its six money texts read back as numbers (whole cents).
+    struct ScheduleRow {
+        QString number;
+        std::array<double, 6> money{};
+    };
+
+    void writeValues(bool sample);
+    void setColumnsAndHeaders();
+    QString scheduleText(int col, int row) const;
+    void newEngine();
+
+    std::unique_ptr<TMortgage> m_engine;
+    std::vector<ScheduleRow> m_rows;
+
+    NumericEdit* m_edtMortAmt = nullptr;
+    NumericEdit* m_edtIRate = nullptr;
+    NumericEdit* m_edtNumPmts = nullptr;
+    NumericEdit* m_edtAmortPayment = nullptr;
+    NumericEdit* m_edtFromPmt = nullptr;
+    NumericEdit* m_edtToPmt = nullptr;
+    NumericEdit* m_edtExtraAmount = nullptr;
+    QPushButton* m_btnCalculate = nullptr;
+    QPushButton* m_btnAddExtra = nullptr;
+    QFrame* m_pnlAddExtra = nullptr;
+    QFrame* m_pnlRemoveExtra = nullptr;
+    QRadioButton* m_rbOnePmt = nullptr;
+    QRadioButton* m_rbRangePmts = nullptr;
+    QRadioButton* m_rbAllPmts = nullptr;
+    QLabel* m_lblFromPmt = nullptr;
+    QLabel* m_lblToPmt = nullptr;
+    StringGrid* m_grdAmortization = nullptr;
 };
 
 } // namespace pellatra

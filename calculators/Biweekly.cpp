@@ -1,7 +1,219 @@
 #include "calculators/Biweekly.h"
 
+#include "finance/FpCheck.h"
+#include "finance/FpError.h"
+#include "finance/MortLib.h"
+#include "widgets/NumericEdit.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <cmath>
+#include <stdexcept>
+
 namespace pellatra {
 
-BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent) : CalcPage(host, QStringLiteral("BW"), parent) {}
+namespace {
+
+const char* const kAmount = "$#,###,###,###.##";
+const char* const kRate = "###,###.####";
+const char* const kTerm = "iiiiii";
+const char* const kMonths = "##########";
+
+struct BwField {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    double sample;
+    bool result;
+    bool recalculates; // leaving the field runs CalcBW
+    int row;           // 0 input, 1 standard, 2 biweekly, 3 saved
+    int column;
+};
+
+// In the order the reset writes them. The results are the stored figures of
+// the sample loan, written as they are rather than recomputed.
+const BwField kBwFields[] = {
+    {"edtMortgageAmount", kAmount, "Loan Amount", 100000, false, true, 0, 0},
+    {"edtMortgageInterest", kRate, "Interest Rate", 8.75, false, true, 0, 1},
+    {"edtMortgagePeriods", kTerm, "Term in Months", 360, false, true, 0, 2},
+    {"edtMortgagePayments", kAmount, "Monthly Payment", 786.70, true, true, 1, 0},
+    {"edtMortgageTotalPaid", kAmount, "Total Paid", 283212.00, true, true, 1, 1},
+    {"edtMortgageCostOfLoan", kAmount, "Interest Paid", 183212.00, true, true, 1, 2},
+    {"edtMortgageHalfPayments", kAmount, "Biweekly Payment", 393.35, true, true, 2, 0},
+    {"edtMortgageHalfTotalPaid", kAmount, "Total Paid", 226540.72, true, true, 2, 1},
+    {"edtMortgageHalfCostOfLoan", kAmount, "Interest Paid", 126540.72, true, true, 2, 2},
+    {"edtTimeSavedMonths", kMonths, "Months Saved", 94.19, true, false, 3, 0},
+    {"edtTimeSavedYears", kMonths, "Years Saved", 7.85, true, false, 3, 1},
+    {"edtInterestSaved", kAmount, "Interest Saved", 56671.28, true, true, 3, 2},
+};
+
+// The table's geometry: a caption column at the left, three field columns,
+// each field with its caption above it.
+constexpr int kRowCaptionLeft = 8;
+constexpr int kRowCaptionWidth = 124;
+constexpr int kColumnLeft[] = {140, 300, 460};
+constexpr int kFieldWidth = 120;
+constexpr int kFieldHeight = 24;
+constexpr int kCaptionHeight = 18;
+constexpr int kRowTop[] = {78, 150, 214, 278};
+
+QLabel* label(const QString& text, QWidget* parent, const QRect& r,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    l->setAlignment(align);
+    return l;
+}
+
+} // namespace
+
+BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
+    : CalcPage(host, QStringLiteral("BW"), parent)
+{
+    auto* about = label(
+        QStringLiteral("Bi-weekly mortgage payments let you build equity more quickly than with "
+                       "monthly payments.  Making 26 bi-weekly payments each year, each of which "
+                       "is 1/2 of the 'monthly' payment retires your debt sooner and reduces the "
+                       "total interest you pay."),
+        this, QRect(12, 6, 563, 56), Qt::AlignLeft | Qt::AlignTop);
+    about->setObjectName(QStringLiteral("lblBWExplanation"));
+    about->setWordWrap(true);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(12, kRowTop[1] - kCaptionHeight - 12, 563, 4);
+
+    const char* const rowCaptions[] = {"Standard Payments", "Biweekly Payments",
+                                       "Time and Money Saved"};
+    for (int row = 1; row <= 3; ++row)
+        label(QString::fromLatin1(rowCaptions[row - 1]), this,
+              QRect(kRowCaptionLeft, kRowTop[row] - 6, kRowCaptionWidth, kFieldHeight + 12))
+            ->setWordWrap(true);
+
+    QList<QWidget*> inputs;
+    for (const BwField& f : kBwFields) {
+        const QString caption = QString::fromLatin1(f.caption);
+        const int left = kColumnLeft[f.column];
+        const int top = kRowTop[f.row];
+        label(caption, this, QRect(left, top - kCaptionHeight - 2, kFieldWidth, kCaptionHeight));
+        NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
+                                   caption, f.result);
+        e->setGeometry(left, top, kFieldWidth, kFieldHeight);
+        if (f.recalculates)
+            onExit(e, [this] { CalcBW(); });
+        if (!f.result)
+            inputs << e;
+    }
+    // The two time-saved fields are offered as alternatives.
+    label(QStringLiteral(" .. or .."), this,
+          QRect(kColumnLeft[0] + kFieldWidth, kRowTop[3],
+                kColumnLeft[1] - kColumnLeft[0] - kFieldWidth, kFieldHeight),
+          Qt::AlignCenter);
+    for (int k = 1; k < inputs.size(); ++k)
+        QWidget::setTabOrder(inputs[k - 1], inputs[k]);
+}
+
+QWidget* BiweeklyPage::entryFocus()
+{
+    return field(QStringLiteral("edtMortgageAmount"));
+}
+
+void BiweeklyPage::CalcBW()
+{
+    host().AllowPrinting();
+    const double r = field(QStringLiteral("edtMortgageInterest"))->value() / 100;
+    const double a = field(QStringLiteral("edtMortgageAmount"))->value();
+    const int n = field(QStringLiteral("edtMortgagePeriods"))->intValue();
+
+    if (!(r > 0)) {
+        // Without interest nothing is saved by paying sooner; a negative
+        // rate is taken as none.
+        field(QStringLiteral("edtMortgageInterest"))->setValue(0);
+        const double monthly = n == 0 ? 0.0 : a / n;
+        field(QStringLiteral("edtMortgagePayments"))->setValue(monthly);
+        field(QStringLiteral("edtMortgageTotalPaid"))->setValue(a);
+        field(QStringLiteral("edtMortgageCostOfLoan"))->setValue(0);
+        field(QStringLiteral("edtMortgageHalfPayments"))->setValue(n == 0 ? 0.0 : a / n / 2);
+        field(QStringLiteral("edtMortgageHalfTotalPaid"))->setValue(a);
+        field(QStringLiteral("edtMortgageHalfCostOfLoan"))->setValue(0);
+        for (const char* name : {"edtTimeSavedMonths", "edtTimeSavedYears", "edtInterestSaved"})
+            field(QString::fromLatin1(name))->setValue(0);
+        return;
+    }
+
+    try {
+        calculate(r, a, n);
+    } catch (const FloatingPointError&) {
+        // Figures the formulas cannot carry (a biweekly payment that does
+        // not cover its interest, an overflow) leave no half-written page.
+        resetValues();
+    }
+}
+
+void BiweeklyPage::calculate(double r, double a, int n)
+{
+    // The engine takes a negative count as an empty schedule and would
+    // answer with a zero payment; a negative term is no loan at all, and
+    // the user is told so, with the page as it was.
+    if (n < 0)
+        throw std::out_of_range("The number of payments cannot be negative");
+
+    double p = 0;
+    {
+        // Only the engine's rounded payment is used; the schedule goes.
+        TMortgage engine;
+        engine.Initialize(n, a, r, 12);
+        p = engine.Payment();
+    }
+
+    const double total = n * p;
+    const double cost = total - a;
+    // The count of biweekly payments is left fractional: the last one is a
+    // part payment.
+    double m = 0;
+    if (p != 0)
+        m = checkedFinite(-std::log(1 - (a / (p / 2)) * (r / 26)) / std::log(1 + r / 26));
+    const double halfTotal = (p / 2) * m;
+    const double halfCost = halfTotal - a;
+
+    field(QStringLiteral("edtMortgagePayments"))->setValue(p);
+    field(QStringLiteral("edtMortgageTotalPaid"))->setValue(total);
+    field(QStringLiteral("edtMortgageCostOfLoan"))->setValue(cost);
+    field(QStringLiteral("edtMortgageHalfPayments"))->setValue(p / 2);
+    field(QStringLiteral("edtMortgageHalfTotalPaid"))->setValue(halfTotal);
+    field(QStringLiteral("edtMortgageHalfCostOfLoan"))->setValue(halfCost);
+    NumericEdit* months = field(QStringLiteral("edtTimeSavedMonths"));
+    months->setValue(n - (m / 26) * 12);
+    // The years follow the months as shown, so the two always agree.
+    field(QStringLiteral("edtTimeSavedYears"))->setValue(months->value() / 12);
+    field(QStringLiteral("edtInterestSaved"))->setValue(cost - halfCost);
+}
+
+void BiweeklyPage::writeValues(bool sample)
+{
+    for (const BwField& f : kBwFields)
+        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+}
+
+void BiweeklyPage::resetValues(bool sample)
+{
+    writeValues(sample);
+    if (host().activePageId() == pageId())
+        entryFocus()->setFocus(Qt::OtherFocusReason);
+}
+
+void BiweeklyPage::resetForAll(bool sample)
+{
+    // Zeroing all calculators leaves the focus where it is.
+    if (!sample) {
+        writeValues(false);
+        return;
+    }
+    resetValues(true);
+}
 
 } // namespace pellatra

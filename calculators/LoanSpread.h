@@ -2,13 +2,53 @@
 
 #include "calculators/CalcPage.h"
 
+#include <QGroupBox>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QRadioButton;
+
 namespace pellatra {
 
-// The "LS" page.
+class StringGrid;
+
+// A framed group of radio buttons with one item chosen, laid out in columns
+// that fill top to bottom. itemChanged() follows every change of the chosen
+// item, by a click or by setItemIndex().
+class SpreadRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    SpreadRadioGroup(const QString& name, const QString& title, const QStringList& items,
+                     int columns, QWidget* parent);
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QString itemText(int index) const;
+    const QList<QRadioButton*>& buttons() const { return m_buttons; }
+
+Q_SIGNALS:
+    void itemChanged(int index);
+
+private:
+    QList<QRadioButton*> m_buttons;
+};
+
+// The "LS" page: one loan variable over an 11 x 7 grid of the two others,
+// stepped around the user's own figures in the centre cell.
 class LoanSpreadPage : public CalcPage {
     Q_OBJECT
 public:
+    // The items of rgCalculate, which are the modes of the grid.
+    enum Mode { PaymentMode = 0, LoanMode = 1, RateMode = 2, TermMode = 3 };
+
     explicit LoanSpreadPage(CalcHost& host, QWidget* parent = nullptr);
+
+    using CalcPage::resetValues;
+    void resetValues(bool sample) override;
+    void resetForAll(bool sample) override;
+    void onEnter() override;
+    QWidget* entryFocus() override;
 
     // Regenerates the spread grid for the current mode and fields.
     void ChooseLoanSpreadCalculator();
@@ -17,6 +57,60 @@ public:
     // After a calculation error: the sample loan back in the four fields,
     // the focus on the loan amount.
     void restoreSampleLoan();
+
+    void FillPaymentSpread();
+    void FillLoanSpread();
+    void FillRateSpread();
+    void FillTermSpread();
+    void rgCalculateClick();
+    void grdLSMouseMove();
+    void grdLSClick();
+
+    // The mode the grid was last built for.
+    int SpreadMode() const { return m_spreadMode; }
+    // The chosen steps as the payment chart report names them.
+    const QString& LoanIncrementText() const { return m_loanIncrementText; }
+    const QString& RateIncrementText() const { return m_rateIncrementText; }
+    const QString& PaymentIncrementText() const { return m_paymentIncrementText; }
+
+    StringGrid* grid() const { return m_grdLS; }
+    SpreadRadioGroup* rgCalculate() const { return m_rgCalculate; }
+    SpreadRadioGroup* rgLoan() const { return m_rgLoan; }
+    SpreadRadioGroup* rgInterest() const { return m_rgInterest; }
+    SpreadRadioGroup* rgPayments() const { return m_rgPayments; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fill(int mode);
+    void applyMode(int mode);
+    void selectCentre();
+    void writeFields(bool sample);
+    void chooseFirstMode();
+    double loanStep();
+    double rateStep();
+    double paymentStep();
+    bool showing() const;
+
+    int m_spreadMode = 0;
+    QString m_loanIncrementText;
+    QString m_rateIncrementText;
+    QString m_paymentIncrementText;
+
+    NumericEdit* m_edtLoan = nullptr;
+    NumericEdit* m_edtInterest = nullptr;
+    NumericEdit* m_edtTerm = nullptr;
+    NumericEdit* m_edtPayment = nullptr;
+    NumericEdit* m_edtTotalPaid = nullptr;
+    NumericEdit* m_edtInterestPaid = nullptr;
+    SpreadRadioGroup* m_rgCalculate = nullptr;
+    SpreadRadioGroup* m_rgLoan = nullptr;
+    SpreadRadioGroup* m_rgInterest = nullptr;
+    SpreadRadioGroup* m_rgPayments = nullptr;
+    QLabel* m_lblLeft = nullptr;
+    QLabel* m_lblRight = nullptr;
+    StringGrid* m_grdLS = nullptr;
 };
 
 } // namespace pellatra

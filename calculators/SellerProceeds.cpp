@@ -1,7 +1,310 @@
 #include "calculators/SellerProceeds.h"
 
+#include "common/EventGuard.h"
+#include "widgets/NumericEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace pellatra {
 
-SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent) : CalcPage(host, QStringLiteral("HSP"), parent) {}
+namespace {
+
+const char* const kMoney = "$#,###,###,###.##";
+const char* const kPercent = "###.####";
+
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
+
+struct HspField {
+    const char* name;
+    const char* caption;
+    const char* picture;
+    bool result;
+    double sample;
+    QRect caption_rect;
+    QRect field_rect;
+};
+
+constexpr int kTop = 58;
+constexpr int kPitch = 29;
+constexpr int kResultsTop = 334;
+
+constexpr QRect leftCaption(int row)
+{
+    return {8, kTop + row * kPitch, 150, 22};
+}
+constexpr QRect leftField(int row)
+{
+    return {160, kTop + row * kPitch, 120, 22};
+}
+constexpr QRect rightCaption(int row)
+{
+    return {290, kTop + row * kPitch, 188, 22};
+}
+constexpr QRect rightField(int row)
+{
+    return {480, kTop + row * kPitch, 98, 22};
+}
+
+// The entry and result fields in the order the reset writes them; the month
+// list comes between the other loans and the property taxes.
+const HspField kHspFields[] = {
+    {"edtHSPHouseSalesPrice", "House Sales Price", kMoney, false, 100000, leftCaption(0),
+     leftField(0)},
+    {"edtHSPFirstLoanBalance", "First Loan Balance", kMoney, false, 0, leftCaption(1),
+     leftField(1)},
+    {"edtHSPSecondLoanBalance", "Second Loan Balance", kMoney, false, 0, leftCaption(2),
+     leftField(2)},
+    {"edtHSPOtherLoans", "Other Loans", kMoney, false, 0, leftCaption(3), leftField(3)},
+    {"edtHSPPropertyTaxes", "Annual Property Taxes", kMoney, false, 580, leftCaption(5),
+     leftField(5)},
+    {"edtHSPPropertyTaxesPaid", "Property Taxes Paid", kMoney, true, 338.33, leftCaption(6),
+     leftField(6)},
+    {"edtHSPTransferTaxPercent", "Transfer Taxes (%)", kPercent, false, 2, leftCaption(7),
+     leftField(7)},
+    {"edtHSPTransferTaxesPaid", "Transfer Taxes Paid", kMoney, true, 2000, leftCaption(8),
+     leftField(8)},
+    {"edtHSPPrepaymentPenalty", "Mortgage Prepayment Penalty", kMoney, false, 0, rightCaption(0),
+     rightField(0)},
+    {"edtHSPSalesCommission", "Sales Commission", kMoney, false, 5000, rightCaption(1),
+     rightField(1)},
+    {"edtHSPOtherSalesCommission", "Other Sales Commission", kMoney, false, 0, rightCaption(2),
+     rightField(2)},
+    {"edtHSPOtherFees", "Other Fees", kMoney, false, 750, rightCaption(3), rightField(3)},
+    {"edtHSPCosts", "COSTS", kMoney, true, 8088.33, QRect(110, kResultsTop, 48, 22),
+     QRect(160, kResultsTop, 120, 22)},
+    {"edtHSPNetGain", "NET GAIN", kMoney, true, 91911.67, QRect(396, kResultsTop, 80, 22),
+     QRect(480, kResultsTop, 98, 22)},
+};
+
+constexpr int kMonthFieldsBefore = 4;
+
+QLabel* label(const QString& text, QWidget* parent, const QRect& r,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    l->setAlignment(align);
+    return l;
+}
+
+QLabel* note(const QString& text, QWidget* parent, const QRect& r)
+{
+    QLabel* l = label(text, parent, r);
+    QFont f = l->font();
+    f.setItalic(true);
+    l->setFont(f);
+    return l;
+}
+
+void setBold(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+// Focus changes after which the user is still in the list.
+bool staysInList(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
+    : CalcPage(host, QStringLiteral("HSP"), parent)
+{
+    QLabel* intro = label(
+        QStringLiteral("When selling a home, the primary question for a seller is, \"How much is "
+                       "left over?\"  Use this Home Seller's Proceeds Calculator to estimate your "
+                       "net after the cost of selling your home."),
+        this, QRect(10, 6, 567, 40), Qt::AlignLeft | Qt::AlignTop);
+    intro->setObjectName(QStringLiteral("lblHSPIntroduction"));
+    intro->setWordWrap(true);
+
+    QList<QWidget*> tabOrder;
+    for (int k = 0; k < static_cast<int>(std::size(kHspFields)); ++k) {
+        const HspField& f = kHspFields[k];
+        const QString caption = QString::fromLatin1(f.caption);
+        QLabel* l = label(caption, this, f.caption_rect);
+        NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
+                                   caption, f.result);
+        e->setGeometry(f.field_rect);
+        l->setBuddy(e);
+        onExit(e, [this, e] { CalcHSP(e); });
+        if (!f.result)
+            tabOrder << e;
+        if (k == kMonthFieldsBefore - 1) {
+            label(QStringLiteral("Estimated Closing Month"), this, leftCaption(4));
+            m_cbHSPClosingMonth = new QComboBox(this);
+            tabOrder << m_cbHSPClosingMonth;
+        }
+    }
+
+    m_cbHSPClosingMonth->setObjectName(QStringLiteral("cbHSPClosingMonth"));
+    m_cbHSPClosingMonth->setAccessibleName(QStringLiteral("Estimated Closing Month"));
+    m_cbHSPClosingMonth->setEditable(true);
+    // Every edit is judged as typed: no completion may turn "J" into a month.
+    m_cbHSPClosingMonth->setCompleter(nullptr);
+    m_cbHSPClosingMonth->setInsertPolicy(QComboBox::NoInsert);
+    m_cbHSPClosingMonth->setMaxVisibleItems(12);
+    for (const char* m : kMonths)
+        m_cbHSPClosingMonth->addItem(QString::fromLatin1(m));
+    m_cbHSPClosingMonth->setGeometry(leftField(4));
+    setClosingMonthText(QStringLiteral("July"));
+    m_cbHSPClosingMonth->installEventFilter(this);
+    // The user's edits and choices; text set by the program raises nothing.
+    connect(m_cbHSPClosingMonth->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { guarded(m_cbHSPClosingMonth, [this] { CalcHSP(m_cbHSPClosingMonth); }); });
+    connect(m_cbHSPClosingMonth, &QComboBox::activated, this,
+            [this] { guarded(m_cbHSPClosingMonth, [this] { CalcHSP(m_cbHSPClosingMonth); }); });
+
+    for (int k = 1; k < tabOrder.size(); ++k)
+        QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+
+    const QRect paid = leftField(6);
+    note(QStringLiteral("Taxes Prorated on a Calendar"), this,
+         QRect(paid.right() + 8, paid.y() - 7, 200, 18));
+    note(QStringLiteral("Year Basis"), this, QRect(paid.right() + 8, paid.y() + 9, 200, 18));
+    const QRect percent = leftField(7);
+    note(QStringLiteral("Generally 1 or 2% of Sales Price"), this,
+         QRect(percent.right() + 8, percent.y(), 220, 22));
+    const QRect transfer = leftField(8);
+    note(QStringLiteral("Transfer Tax Amount"), this,
+         QRect(transfer.right() + 8, transfer.y(), 220, 22));
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(8, kResultsTop - 12, 571, 4);
+    setBold(label(QStringLiteral("RESULTS"), this, QRect(8, kResultsTop, 90, 22)));
+    for (const char* name : {"edtHSPCosts", "edtHSPNetGain"}) {
+        NumericEdit* e = field(QString::fromLatin1(name));
+        setBold(e);
+        for (QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == e)
+                setBold(l);
+    }
+}
+
+QWidget* SellerProceedsPage::entryFocus()
+{
+    return field(QStringLiteral("edtHSPHouseSalesPrice"));
+}
+
+int SellerProceedsPage::monthNumber(const QString& text)
+{
+    for (int k = 0; k < 12; ++k)
+        if (text == QLatin1String(kMonths[k]))
+            return k + 1;
+    return 0;
+}
+
+void SellerProceedsPage::setClosingMonthText(const QString& text)
+{
+    // The edit text alone may differ from the chosen item after typing, so
+    // both are set.
+    const int index =
+        m_cbHSPClosingMonth->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_cbHSPClosingMonth->setCurrentIndex(index);
+    m_cbHSPClosingMonth->setEditText(text);
+}
+
+bool SellerProceedsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_cbHSPClosingMonth && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* next = QApplication::focusWidget();
+        // The same rule as the entry fields: only a move to another control
+        // of this window leaves the list.
+        if (!staysInList(reason) && next && next != m_cbHSPClosingMonth &&
+            !m_cbHSPClosingMonth->isAncestorOf(next) && next->window() == window()) {
+            guarded(m_cbHSPClosingMonth, [this] { CalcHSP(m_cbHSPClosingMonth); });
+        }
+    }
+    return CalcPage::eventFilter(watched, event);
+}
+
+void SellerProceedsPage::CalcHSP(QObject* sender)
+{
+    window()->update();
+    host().AllowPrinting();
+
+    if (sender == m_cbHSPClosingMonth) {
+        const QString text = m_cbHSPClosingMonth->currentText();
+        const int typed = monthNumber(text);
+        if (typed == 0)
+            setClosingMonthText(QStringLiteral("January"));
+        else if (m_cbHSPClosingMonth->currentIndex() != typed - 1)
+            // A typed name also chooses its item; otherwise the list would
+            // choose it by itself when it is left and raise a second event.
+            setClosingMonthText(text);
+    }
+
+    const double price = field(QStringLiteral("edtHSPHouseSalesPrice"))->value();
+    const double firstLoan = field(QStringLiteral("edtHSPFirstLoanBalance"))->value();
+    const double secondLoan = field(QStringLiteral("edtHSPSecondLoanBalance"))->value();
+    const double otherLoans = field(QStringLiteral("edtHSPOtherLoans"))->value();
+    const double annualTaxes = field(QStringLiteral("edtHSPPropertyTaxes"))->value();
+    const double transferPercent = field(QStringLiteral("edtHSPTransferTaxPercent"))->value();
+    const int month = monthNumber(m_cbHSPClosingMonth->currentText());
+    const double penalty = field(QStringLiteral("edtHSPPrepaymentPenalty"))->value();
+    const double commission = field(QStringLiteral("edtHSPSalesCommission"))->value();
+    const double otherCommission = field(QStringLiteral("edtHSPOtherSalesCommission"))->value();
+    const double otherFees = field(QStringLiteral("edtHSPOtherFees"))->value();
+
+    const double loans = firstLoan + secondLoan + otherLoans;
+    // The seller owes January through the closing month, that month whole.
+    const double taxesPaid = month * (annualTaxes / 12);
+    const double transferTax = (transferPercent / 100) * price;
+    const double costs =
+        penalty + (commission + otherCommission + otherFees) + (transferTax + taxesPaid) + loans;
+    const double netGain = price - costs;
+
+    field(QStringLiteral("edtHSPPropertyTaxesPaid"))->setValue(taxesPaid);
+    field(QStringLiteral("edtHSPTransferTaxesPaid"))->setValue(transferTax);
+    field(QStringLiteral("edtHSPCosts"))->setValue(costs);
+    field(QStringLiteral("edtHSPNetGain"))->setValue(netGain);
+}
+
+void SellerProceedsPage::writeValues(bool sample)
+{
+    // The entries in table order, then the results.
+    for (bool results : {false, true}) {
+        for (int k = 0; k < static_cast<int>(std::size(kHspFields)); ++k) {
+            const HspField& f = kHspFields[k];
+            if (f.result == results)
+                field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+            if (!results && k == kMonthFieldsBefore - 1)
+                setClosingMonthText(sample ? QStringLiteral("July") : QStringLiteral("January"));
+        }
+    }
+}
+
+void SellerProceedsPage::resetValues(bool sample)
+{
+    writeValues(sample);
+    if (host().activePageId() == pageId())
+        field(QStringLiteral("edtHSPHouseSalesPrice"))->setFocus(Qt::OtherFocusReason);
+}
+
+void SellerProceedsPage::resetForAll(bool sample)
+{
+    // Zeroing all calculators moves no focus.
+    if (sample)
+        resetValues(true);
+    else
+        writeValues(false);
+}
 
 } // namespace pellatra

@@ -1,10 +1,64 @@
 #pragma once
 
+// KTLV.INI: the user's preferred values. The start-up read fills the main
+// window's state; the two panels of the closing-costs page read and write
+// their own sections while the program runs. The file is never kept open:
+// every operation opens it, does its work and lets it go.
+
+#include "calculators/ClosingCosts.h"
+#include "calculators/MainState.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <stdexcept>
+
 namespace pellatra {
 
 class TfrmMain;
 
-// Reads KTLV.INI once at start into the main window's state.
+// A write to the preferences file that the system refused.
+class PreferencesWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The full name every read and write uses. Beside the program while that
+// folder is writable, else in the per-user configuration folder; an existing
+// file whose name differs only in letter case is taken as the same file.
+QString preferencesFile();
+
+// What the start-up read yields. The initial values are the defaults of a
+// missing file.
+struct StartPreferences {
+    int UseSampleValues = 1;
+    GeneralValues General{100000, 8.75, 360, 786.7, 22, 2.5, 20000};
+    int DefaultCalculator = 0;
+    double QualHousingRatio = 28;
+    double QualDebtRatio = 36;
+    PmiRates Pmi{0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
+    EscrowCounts EscrowsAtStart{15, 3, 12, 2};
+    // The message of the floating-point key that ended the read early, the
+    // keys after it keeping their defaults; empty when all keys were read.
+    QString error;
+};
+
+// Reads the start-up keys in file order. Never creates the file.
+StartPreferences readStartPreferences(const QLocale& loc);
+
+// Runs once while the main window is created: fills its state, reports a
+// key that is no number, sets the closing-cost locks and gives the
+// closing-costs page its access to the file.
 void ReadPreferences(TfrmMain& frm);
+
+// The closing-costs panel's ten fees, missing keys taking their defaults.
+// A key that is no number raises ConversionError before anything is
+// returned.
+ClosingCostFees ReadClosingCosts(const QLocale& loc);
+// Both writes replace their keys in place (new ones go to the end of their
+// section) and replace the file atomically; a refused write raises
+// PreferencesWriteError "Unable to write to <file>".
+void WriteClosingCosts(const ClosingCostFees& fees, const QLocale& loc);
+void WriteEscrows(const EscrowCounts& counts, const QLocale& loc);
 
 } // namespace pellatra

@@ -16,12 +16,25 @@
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "persistence/Preferences.h"
+#include "persistence/RecentFiles.h"
 #include "persistence/Resets.h"
+#include "persistence/Scenario.h"
+#include "persistence/regftyp.h"
+#include "reports/Print.h"
+#include "shell/About.h"
+#include "shell/DialogPlacement.h"
+#include "shell/Disclaim.h"
+#include "shell/HelpViewer.h"
+#include "shell/MakerAddresses.h"
+#include "widgets/DeskCalculator.h"
+#include "shell/Update.h"
+#include "shell/UpdateInfo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,11 +43,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
 
+#include "widgets/HoverColour.h"
 #include "widgets/RotatedLabel.h"
 
 namespace pellatra {
@@ -197,6 +212,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     buildMenus();
     buildPopupMenus();
+    connectInternetActions();
+    installHelpKey();
 
     client->setFixedSize(kClientWidth, kNotebookTop + kNotebookHeight);
     FormCreate();
@@ -204,6 +221,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
+    m_mru->save();
     setExceptionHandler({});
 }
 
@@ -215,6 +233,8 @@ void TfrmMain::FormCreate()
     adjustSize();
     setFixedSize(sizeHint());
     FormActivate();
+    // Not essential: a desktop that refuses the registration is skipped.
+    RegisterAFile(QCoreApplication::applicationFilePath());
     m_state.ProgramFolder = programFolder();
 
     setExceptionHandler(
@@ -360,12 +380,10 @@ void TfrmMain::buildMenuPage()
         b->setFont(buttonFont);
         b->setToolTip(t.menuButtonHint);
         b->setStatusTip(t.menuButtonHint);
-        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: black; border: none; }"
-                                        "QPushButton:hover { color: red; }"
-                                        "QPushButton:focus { text-decoration: underline; }"));
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; }"));
+        installHoverColouring(b);
         b->setGeometry(318, top, 249, 25);
         b->setCursor(Qt::PointingHandCursor);
-        b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this,
                 [this, b] { runGuarded(b, [this, b] { gotoChosenCalculator(b); }); });
         top += 35;
@@ -422,6 +440,11 @@ void TfrmMain::buildMenus()
     m_actions.insert(sep->objectName(), sep);
     addAction(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit"),
               &TfrmMain::MnuFileExitClick);
+    m_mru = new MRUFileList(file, sep, this);
+    connect(m_mru, &MRUFileList::itemClicked, this, [this](const QString& path) {
+        guarded(m_mru, [this, path] { MRUFileListMRUItemClick(path); });
+    });
+    m_mru->load();
 
     QMenu* calcs = bar->addMenu(QStringLiteral("&Calculators"));
     calcs->setObjectName(QStringLiteral("mnuCalculators"));
@@ -649,12 +672,15 @@ void TfrmMain::enterTarget(const NavTarget& t)
     }
     EnableMnuCalcItems();
     setNavItemsEnabled(t, false);
+    // Showing the page takes the focus from the old page's field, whose exit
+    // may recalculate that page and allow printing; the target's own printing
+    // state is therefore set after the switch.
+    CalcPage* p = page(t.pageId);
+    m_nbkMain->setCurrentWidget(p);
     if (t.printableOnEntry)
         AllowPrinting();
     else
         DisallowPrinting();
-    CalcPage* p = page(t.pageId);
-    m_nbkMain->setCurrentWidget(p);
     m_btnReset->setEnabled(true);
     p->onEnter();
 }
@@ -729,17 +755,18 @@ bool TfrmMain::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
+void TfrmMain::MenuButtonEnter(QWidget* button)
 {
-    // MenuButtonEnter / MenuButtonLeave: the style sheet's hover rule does
-    // the colouring; the filter keeps the accessible state in step.
-    if (auto* b = qobject_cast<QPushButton*>(watched)) {
-        if (e->type() == QEvent::Enter)
-            b->setProperty("hot", true);
-        else if (e->type() == QEvent::Leave)
-            b->setProperty("hot", false);
-    }
-    return QMainWindow::eventFilter(watched, e);
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::ButtonText, Qt::red);
+    button->setPalette(pal);
+}
+
+void TfrmMain::MenuButtonLeave(QWidget* button)
+{
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(pal);
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* e)
@@ -783,6 +810,12 @@ void TfrmMain::btnHelpClick()
 void TfrmMain::ShowHelpContext(int context)
 {
     m_lastHelpContext = context;
+    HelpViewer* viewer = HelpViewer::forWindow(this);
+    if (!viewer->isAvailable()) {
+        inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
+        return;
+    }
+    viewer->showContext(context);
 }
 
 void TfrmMain::MnuHelpContentsClick()
@@ -792,12 +825,77 @@ void TfrmMain::MnuHelpContentsClick()
 
 void TfrmMain::MnuHelpSearchClick()
 {
-    ShowHelpContext(0);
+    HelpViewer* viewer = HelpViewer::forWindow(this);
+    if (!viewer->isAvailable()) {
+        inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
+        return;
+    }
+    viewer->showIndex(QString());
 }
 
 void TfrmMain::MnuHelpHowClick()
 {
-    ShowHelpContext(0);
+    HelpViewer* viewer = HelpViewer::forWindow(this);
+    if (!viewer->isAvailable()) {
+        inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
+        return;
+    }
+    viewer->showHowToUse();
+}
+
+void TfrmMain::installHelpKey()
+{
+    // A window-wide shortcut: the entry fields do not use F1 themselves.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("scHelpKey"));
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this,
+            [this, f1] { runGuarded(f1, [this] { ShowHelpForFocus(); }); });
+}
+
+void TfrmMain::ShowHelpForFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        focus = this;
+    // The window itself carries the main menu's topic.
+    const int context = helpContextFor(focus);
+    ShowHelpContext(context > 0 ? context : helpContextOf(QStringLiteral("Menu")));
+}
+
+void TfrmMain::connectInternetActions()
+{
+    const struct {
+        const char* action;
+        MakerAddress address;
+    } items[] = {
+        {"mnuInternetWebURL", MakerAddress::HomePage},
+        {"CorvaneFreewarePage1", MakerAddress::FreewarePage},
+        {"SuggestionBox1", MakerAddress::SuggestionPage},
+        {"mnuInternetEmailURL", MakerAddress::SuggestionsMail},
+        {"ContactTechSupport1", MakerAddress::SupportMail},
+    };
+    for (const auto& item : items) {
+        QAction* a = action(QString::fromLatin1(item.action));
+        if (!a)
+            continue;
+        const MakerAddress which = item.address;
+        connect(a, &QAction::triggered, this, [this, a, which] {
+            runGuarded(a, [this, which] {
+                const QUrl url = makerAddressUrl(which);
+                if (url.isEmpty()) {
+                    const QString text = makerAddressText(which);
+                    inform(text.isEmpty()
+                               ? QStringLiteral("No address is set for this command.")
+                               : QStringLiteral("The address %1 is not valid.").arg(text));
+                    return;
+                }
+                if (!QDesktopServices::openUrl(url))
+                    inform(QStringLiteral("The address %1 could not be opened.")
+                               .arg(makerAddressText(which)));
+            });
+        });
+    }
 }
 
 void TfrmMain::MnuHelpGlossaryClick()
@@ -815,16 +913,67 @@ void TfrmMain::centreOverMain(QWidget* dialog) const
                  main.top() + (main.height() - size.height()) / 2);
 }
 
-void TfrmMain::ShowPopupCalculator() {}
-void TfrmMain::MnuFilePrintSetupClick() {}
-void TfrmMain::MnuHelpAboutClick() {}
-void TfrmMain::MnuHelpDisclaimerClick() {}
-void TfrmMain::ShowUpdate() {}
-void TfrmMain::btnOpenClick() {}
-void TfrmMain::btnSaveClick() {}
-void TfrmMain::mnuFileSaveAsClick() {}
-void TfrmMain::mnuFileCloseClick() {}
-void TfrmMain::Print() {}
+void TfrmMain::ShowPopupCalculator()
+{
+    DeskCalculator dlg(this, m_locale);
+    dlg.centreOnScreen();
+    dlg.exec();
+}
+void TfrmMain::MnuFilePrintSetupClick()
+{
+    printSetup(*this);
+}
+void TfrmMain::MnuHelpAboutClick()
+{
+    TAboutBox dlg(this);
+    centreDialogOver(&dlg, this);
+    dlg.exec();
+}
+
+void TfrmMain::MnuHelpDisclaimerClick()
+{
+    TfrmDisclaim dlg(this);
+    centreDialogOver(&dlg, this);
+    dlg.exec();
+}
+void TfrmMain::ShowUpdate()
+{
+    // The component stays with the main window, so a check that succeeded is
+    // not repeated when the wizard is opened again.
+    auto* info = findChild<UpdateInfo*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!info)
+        info = new UpdateInfo(this);
+    TfrmUpdate wizard(info, this);
+    centreOverMain(&wizard);
+    wizard.exec();
+    if (wizard.updateStarted())
+        close();
+}
+void TfrmMain::btnOpenClick()
+{
+    openScenario(*this);
+}
+void TfrmMain::btnSaveClick()
+{
+    saveScenario(*this);
+}
+void TfrmMain::mnuFileSaveAsClick()
+{
+    saveScenarioAs(*this);
+}
+void TfrmMain::mnuFileCloseClick()
+{
+    closeScenario(*this);
+}
+
+void TfrmMain::MRUFileListMRUItemClick(const QString& path)
+{
+    reopenScenario(*this, path);
+}
+void TfrmMain::Print()
+{
+    printActivePage(*this);
+}
 
 void TfrmMain::MnuFileExitClick()
 {

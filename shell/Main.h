@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace pellatra {
 
+class MRUFileList;
 class RotatedLabel;
 class QuickCalcPage;
 class ClosingCostsPage;
@@ -87,6 +88,10 @@ public:
 
     void AppOnException(QObject* sender, std::exception_ptr error);
     void AppOnHint(const QString& hint);
+    // The hover colouring of the menu page's buttons (and of the closing-cost
+    // panel buttons): red under the mouse, black otherwise.
+    static void MenuButtonEnter(QWidget* button);
+    static void MenuButtonLeave(QWidget* button);
 
     // Help: the topic of the active page, and the help menu's commands.
     void btnHelpClick();
@@ -99,6 +104,9 @@ public:
     // Shows a help topic by context number (0: the contents).
     void ShowHelpContext(int context);
     int lastHelpContext() const { return m_lastHelpContext; }
+    // F1: the topic of the focused control, or of the nearest enclosing
+    // control that has one.
+    void ShowHelpForFocus();
 
     void ShowPopupCalculator();
     void MnuFilePrintSetupClick();
@@ -114,6 +122,7 @@ public:
     void btnSaveClick();
     void mnuFileSaveAsClick();
     void mnuFileCloseClick();
+    void MRUFileListMRUItemClick(const QString& path);
     void Print();
 
     // The reset menu.
@@ -133,6 +142,7 @@ public:
     QStackedWidget* notebook() const { return m_nbkMain; }
     QPlainTextEdit* fileContents() const { return m_memFileContents; }
     QAction* action(const QString& objectName) const;
+    MRUFileList& recentFiles() const { return *m_mru; }
     bool printingAllowed() const;
 
     // Modal helpers for the shell's own messages.
@@ -143,7 +153,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
@@ -162,6 +171,8 @@ private:
     void recoverAfterCalculationError();
     void resetThisCalculator(bool sample);
     void centreOverMain(QWidget* dialog) const;
+    void connectInternetActions();
+    void installHelpKey();
 
     MainState m_state;
     QLocale m_locale;
@@ -184,6 +195,7 @@ private:
     QMenu* m_mnuPopCalcs = nullptr;
     QMenu* m_mnuPopReset = nullptr;
     QHash<QString, QAction*> m_actions;
+    MRUFileList* m_mru = nullptr;
 };
 
 } // namespace pellatra

@@ -65,30 +65,38 @@ void TestQuickCalc::solve_data()
     QTest::addColumn<QString>("expectedText");
 
     QTest::newRow("payment of the sample loan")
-        << "btnCalcPMT" << 100000.0 << 8.75 << 0.0 << 360.0 << "edtPMT" << "$786.70";
+        << "btnCalcPMT" << 100000.0 << 8.75 << 0.0 << 360.0 << "edtPMT"
+        << "$786.70";
     // The raw amount lies just under 100000; Round(raw + 0.5) brings it up.
     QTest::newRow("loan amount of the sample")
-        << "btnCalcLA" << 0.0 << 8.75 << 786.70 << 360.0 << "edtLA" << "$100,000.00";
-    QTest::newRow("term of the sample")
-        << "btnCalcN" << 100000.0 << 8.75 << 786.70 << 0.0 << "edtN" << "360";
+        << "btnCalcLA" << 0.0 << 8.75 << 786.70 << 360.0 << "edtLA"
+        << "$100,000.00";
+    QTest::newRow("term of the sample") << "btnCalcN" << 100000.0 << 8.75 << 786.70 << 0.0 << "edtN"
+                                        << "360";
     // Solved to full precision: 8.749994…, not the 8.7502 a loose
     // iteration used to stop at.
     QTest::newRow("rate of the sample")
-        << "btnCalcIR" << 100000.0 << 0.0 << 786.70 << 360.0 << "edtIR" << "8.7500";
+        << "btnCalcIR" << 100000.0 << 0.0 << 786.70 << 360.0 << "edtIR"
+        << "8.7500";
     QTest::newRow("loan at rate 0, 10.5 rounds to even 10")
-        << "btnCalcLA" << 0.0 << 0.0 << 5.0 << 2.0 << "edtLA" << "$10.00";
+        << "btnCalcLA" << 0.0 << 0.0 << 5.0 << 2.0 << "edtLA"
+        << "$10.00";
     QTest::newRow("loan at rate 0, 15.5 rounds to even 16")
-        << "btnCalcLA" << 0.0 << 0.0 << 5.0 << 3.0 << "edtLA" << "$16.00";
+        << "btnCalcLA" << 0.0 << 0.0 << 5.0 << 3.0 << "edtLA"
+        << "$16.00";
     QTest::newRow("loan at rate 0, 15.8 rounds to 16")
-        << "btnCalcLA" << 0.0 << 0.0 << 5.1 << 3.0 << "edtLA" << "$16.00";
+        << "btnCalcLA" << 0.0 << 0.0 << 5.1 << 3.0 << "edtLA"
+        << "$16.00";
     QTest::newRow("term when the payment does not cover the interest")
-        << "btnCalcN" << 100000.0 << 12.0 << 1000.0 << 0.0 << "edtN" << "0";
-    QTest::newRow("payment at rate 0")
-        << "btnCalcPMT" << 1200.0 << 0.0 << 0.0 << 12.0 << "edtPMT" << "$100.00";
-    QTest::newRow("term at rate 0")
-        << "btnCalcN" << 1200.0 << 0.0 << 100.0 << 0.0 << "edtN" << "12";
+        << "btnCalcN" << 100000.0 << 12.0 << 1000.0 << 0.0 << "edtN"
+        << "0";
+    QTest::newRow("payment at rate 0") << "btnCalcPMT" << 1200.0 << 0.0 << 0.0 << 12.0 << "edtPMT"
+                                       << "$100.00";
+    QTest::newRow("term at rate 0") << "btnCalcN" << 1200.0 << 0.0 << 100.0 << 0.0 << "edtN"
+                                    << "12";
     QTest::newRow("rate of a loan repaid at loan / term")
-        << "btnCalcIR" << 36000.0 << 0.0 << 100.0 << 360.0 << "edtIR" << "0.0000";
+        << "btnCalcIR" << 36000.0 << 0.0 << 100.0 << 360.0 << "edtIR"
+        << "0.0000";
 }
 
 void TestQuickCalc::solve()
@@ -131,12 +139,10 @@ void TestQuickCalc::choosingClearsAllFourAndDisablesOnlyTheChosen()
     QVERIFY(f("edtLA")->isEnabled());
     QVERIFY(f("edtIR")->isEnabled());
     QVERIFY(f("edtN")->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(f("edtLA")),
-                              2000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(f("edtLA")), 2000);
     // Choosing the loan amount moves the focus to the rate instead.
     QTest::mouseClick(b("btnCalcLA"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(f("edtIR")),
-                              2000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(f("edtIR")), 2000);
     QVERIFY(f("edtPMT")->isEnabled());
 }
 
@@ -187,20 +193,18 @@ void TestQuickCalc::monthlyPayment_data()
     QTest::addColumn<double>("expectedPayment");
 
     QTest::newRow("down payment amount gives the percentage")
-        << "edtMPIDownPaymentSum" << 125000.0 << 25000.0 << 0.0 << 8.75 << 360.0 << 25000.0
-        << 20.0 << 100000.0 << 786.70;
+        << "edtMPIDownPaymentSum" << 125000.0 << 25000.0 << 0.0 << 8.75 << 360.0 << 25000.0 << 20.0
+        << 100000.0 << 786.70;
     QTest::newRow("percentage gives the amount")
-        << "edtMPIDownPaymentPercent" << 125000.0 << 0.0 << 10.0 << 8.75 << 360.0 << 12500.0
-        << 10.0 << 112500.0 << 885.04;
-    QTest::newRow("price 0 clears everything")
-        << "edtMPISalesPrice" << 0.0 << 25000.0 << 20.0 << 8.75 << 360.0 << 0.0 << 0.0 << 0.0
-        << 0.0;
+        << "edtMPIDownPaymentPercent" << 125000.0 << 0.0 << 10.0 << 8.75 << 360.0 << 12500.0 << 10.0
+        << 112500.0 << 885.04;
+    QTest::newRow("price 0 clears everything") << "edtMPISalesPrice" << 0.0 << 25000.0 << 20.0
+                                               << 8.75 << 360.0 << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("another field keeps the amount, not the percentage")
         << "edtMPISalesPrice" << 200000.0 << 25000.0 << 20.0 << 8.75 << 360.0 << 25000.0 << 20.0
         << 175000.0 << 1376.73;
-    QTest::newRow("term 0 gives payment 0")
-        << "edtMPITermInMonths" << 125000.0 << 25000.0 << 20.0 << 8.75 << 0.0 << 25000.0 << 20.0
-        << 100000.0 << 0.0;
+    QTest::newRow("term 0 gives payment 0") << "edtMPITermInMonths" << 125000.0 << 25000.0 << 20.0
+                                            << 8.75 << 0.0 << 25000.0 << 20.0 << 100000.0 << 0.0;
     QTest::newRow("rate 0 gives loan / term")
         << "edtMPIInterestRate" << 125000.0 << 25000.0 << 20.0 << 0.0 << 100.0 << 25000.0 << 20.0
         << 100000.0 << 1000.0;

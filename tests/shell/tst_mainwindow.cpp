@@ -32,6 +32,7 @@ private Q_SLOTS:
     void navigation_data();
     void navigation();
     void menuTargetFromCalculator();
+    void leavingAFieldDoesNotUndoTheTargetsPrinting();
     void unknownSenderDoesNothing();
     void returningKeepsValues();
     void helpContexts_data();
@@ -184,6 +185,16 @@ void TestMainWindow::menuTargetFromCalculator()
     QVERIFY(m_frm->action("mnuCalculatorsMQ")->isEnabled());
 }
 
+void TestMainWindow::leavingAFieldDoesNotUndoTheTargetsPrinting()
+{
+    // Switching pages takes the focus from a loan spread field, whose exit
+    // regenerates the spread grid; the Quick Calculators still never print.
+    m_frm->gotoPage("LS");
+    QTRY_COMPARE_WITH_TIMEOUT(focusedName(), QStringLiteral("edtLoan"), 2000);
+    m_frm->gotoPage("QC");
+    QVERIFY(!m_frm->printingAllowed());
+}
+
 void TestMainWindow::unknownSenderDoesNothing()
 {
     QObject stranger;
@@ -280,7 +291,9 @@ void TestMainWindow::calculationErrorOnLoanSpreadRestoresSample()
     QCOMPARE(m_frm->findChild<NumericEdit*>("edtInterest")->value(), 8.75);
     QCOMPARE(m_frm->findChild<NumericEdit*>("edtTerm")->value(), 360.0);
     QCOMPARE(m_frm->findChild<NumericEdit*>("edtPayment")->value(), 786.7);
-    QTRY_COMPARE_WITH_TIMEOUT(focusedName(), QStringLiteral("edtLoan"), 2000);
+    // Offscreen, no window is active again right after a message box, so
+    // ask the window where its focus is.
+    QTRY_COMPARE_WITH_TIMEOUT(m_frm->focusWidget()->objectName(), QStringLiteral("edtLoan"), 2000);
     QCOMPARE(m_frm->activePageId(), QStringLiteral("LS"));
 }
 
@@ -313,6 +326,8 @@ void TestMainWindow::secondErrorDuringRepairIsReported()
     // page repairs the spread grid, which fails again. That second failure
     // is reported once and the program carries on.
     m_frm->gotoPage("MQ");
+    m_frm->findChild<NumericEdit*>("edtLoan")->setValue(100000);
+    m_frm->findChild<NumericEdit*>("edtTerm")->setValue(360);
     m_frm->findChild<NumericEdit*>("edtInterest")->setValue(-1200);
     watchdog().expectMessage();
     watchdog().expectMessage();

@@ -38,7 +38,11 @@ void prepareGuiTestApplication()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tempDir() = std::make_unique<QTemporaryDir>();
     setProgramFolderOverride(tempDir()->path());
-    // A clean per-user store for every suite (recent files and the like).
+    // A per-user store of this process's own (recent files, addresses), so
+    // that suites running side by side never see each other's settings.
+    const QString settingsDir = tempDir()->filePath(QStringLiteral("settings"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
     QSettings().clear();
     watchdog();
 }

@@ -1,0 +1,296 @@
+#include "reports/Print.h"
+
+#include "calculators/Amortization.h"
+#include "calculators/LoanSpread.h"
+#include "common/TextForms.h"
+#include "reports/QrHsp.h"
+#include "reports/QrPpc.h"
+#include "reports/QrRvb.h"
+#include "reports/Qrcalc.h"
+#include "reports/Qrchart.h"
+#include "reports/Qrgfe.h"
+#include "reports/Qrgrid.h"
+#include "shell/Main.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace pellatra {
+
+using namespace report;
+
+namespace {
+
+NumericEdit& fieldOf(TfrmMain& frm, const QString& name)
+{
+    auto* f = frm.findChild<NumericEdit*>(name);
+    if (!f)
+        throw std::logic_error("the main window has no field " + name.toStdString());
+    return *f;
+}
+
+double valueOf(TfrmMain& frm, const char* name)
+{
+    return fieldOf(frm, QLatin1String(name)).value();
+}
+
+void fillFromFields(Report& r, const std::vector<FieldText>& table, TfrmMain& frm,
+                    const QLocale& loc)
+{
+    for (const FieldText& t : table)
+        r.setText(QLatin1String(t.label), formatValue(valueOf(frm, t.field), t.form, loc));
+}
+
+// Hides the progress window however the preparation ends.
+class ProgressScope {
+public:
+    ProgressScope(ProgressWindow& w, const QString& caption) : m_w(w), m_on(!caption.isEmpty())
+    {
+        if (m_on)
+            m_w.begin(caption, QStringLiteral("Preparing pages…"));
+    }
+    ~ProgressScope()
+    {
+        if (m_on)
+            m_w.end();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    ProgressWindow& m_w;
+    bool m_on;
+};
+
+} // namespace
+
+PrintCenter::PrintCenter(TfrmMain& frm)
+    : QObject(&frm), m_frm(frm), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      m_amortization(std::make_unique<TQRAmortization>()),
+      m_paymentChart(std::make_unique<TQRPaymentChart>()),
+      m_prepayment(std::make_unique<TQrPrepaymentResults>()),
+      m_goodFaith(std::make_unique<TQRGoodFaith>()), m_rentVsBuy(std::make_unique<TQRRentVsBuy>()),
+      m_sellersProceeds(std::make_unique<TQRHomeSellersProceeds>()),
+      m_calcs(std::make_unique<TQRCalcs>())
+{
+    setObjectName(QStringLiteral("PrintCenter"));
+    // Layout positions are measured from the paper's edge.
+    m_printer->setFullPage(true);
+    m_progress = new ProgressWindow(&frm);
+}
+
+PrintCenter::~PrintCenter() = default;
+
+PrintCenter& PrintCenter::of(TfrmMain& frm)
+{
+    if (auto* pc = frm.findChild<PrintCenter*>(QString(), Qt::FindDirectChildrenOnly))
+        return *pc;
+    return *new PrintCenter(frm);
+}
+
+TfrmPreview& PrintCenter::previewWindow()
+{
+    if (!m_preview)
+        m_preview = new TfrmPreview(m_printer.get(), &m_frm);
+    return *m_preview;
+}
+
+QLocale PrintCenter::locale() const
+{
+    return static_cast<const CalcHost&>(m_frm).locale();
+}
+
+void PrintCenter::setPreviewHook(PreviewHook hook)
+{
+    m_hook = std::move(hook);
+}
+
+void PrintCenter::preview(Report& r)
+{
+    m_current = &r;
+    m_lastProgressCaption = r.progressCaption;
+    PreviewJob job;
+    job.caption = r.caption();
+    job.jobTitle = r.jobTitle;
+    job.setup = pageSetupOf(*m_printer);
+    {
+        ProgressScope progress(*m_progress, r.progressCaption);
+        job.pages = r.prepare(job.setup, QDateTime::currentDateTime(), locale());
+    }
+    if (m_hook)
+        m_hook(job);
+    else
+        previewWindow().MyPreview(job);
+}
+
+void PrintAmortizer(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQRAmortization& r = pc.amortization();
+    StringGrid* grid = frm.amortizationPage()->grid();
+    r.gridRowCount = [grid] { return grid->rowCount(); };
+    r.gridCell = [grid](int col, int row) { return grid->cell(col, row); };
+    r.headerFigures = [&frm] {
+        return std::array<QString, 4>{
+            fieldOf(frm, QStringLiteral("edtMortAmt")).text(),
+            fieldOf(frm, QStringLiteral("edtIRate")).text(),
+            fieldOf(frm, QStringLiteral("edtNumPmts")).text(),
+            fieldOf(frm, QStringLiteral("edtAmortPayment")).text(),
+        };
+    };
+    pc.preview(r);
+}
+
+void PrintLSC(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQRPaymentChart& r = pc.paymentChart();
+    LoanSpreadPage* page = frm.loanSpreadPage();
+    StringGrid* grid = page->grid();
+    r.locale = pc.locale();
+    r.figures = [&frm, page] {
+        TQRPaymentChart::Figures f;
+        f.mode = page->rgCalculate()->itemIndex();
+        f.loan = valueOf(frm, "edtLoan");
+        f.rate = valueOf(frm, "edtInterest");
+        f.term = valueOf(frm, "edtTerm");
+        f.payment = valueOf(frm, "edtPayment");
+        f.totalPaid = valueOf(frm, "edtTotalPaid");
+        f.interestPaid = valueOf(frm, "edtInterestPaid");
+        f.loanIncrement = page->LoanIncrementText();
+        f.rateIncrement = page->RateIncrementText();
+        f.paymentIncrement = page->PaymentIncrementText();
+        return f;
+    };
+    r.gridRowCount = [grid] { return grid->rowCount(); };
+    r.gridCell = [grid](int col, int row) { return grid->cell(col, row); };
+    pc.preview(r);
+}
+
+void PrintPPC(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQrPrepaymentResults& r = pc.prepaymentResults();
+    const QLocale loc = pc.locale();
+    r.setText(QStringLiteral("qrlblPrepayDetails"),
+              currencyText(valueOf(frm, "edtPPCExtraAmount"), loc) +
+                  QStringLiteral(", applied to all payments,"));
+    fillFromFields(r, TQrPrepaymentResults::fieldTexts(), frm, loc);
+    pc.preview(r);
+}
+
+void PrintECC(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQRGoodFaith& r = pc.goodFaith();
+    const QLocale loc = pc.locale();
+    fillFromFields(r, TQRGoodFaith::fieldTexts(), frm, loc);
+    r.setText(QStringLiteral("lblPQOFee"), QStringLiteral("Origination Fee  ") +
+                                               formatValue(valueOf(frm, "edtEccOriginationPoints"),
+                                                           TextForm::General3Percent, loc));
+    r.setText(QStringLiteral("lblPQPoints"), QStringLiteral("Discount Points  ") +
+                                                 formatValue(valueOf(frm, "edtEccDiscountPoints"),
+                                                             TextForm::General3Percent, loc));
+    const double monthly = valueOf(frm, "edtEccCMonthlyPayment");
+    r.setText(QStringLiteral("lblPQTotalDebt"),
+              currencyText(monthly + valueOf(frm, "edtECCDebt"), loc));
+    const double funds =
+        (valueOf(frm, "edtEccCDownPayment") + valueOf(frm, "edtEccCClosingCosts")) +
+        valueOf(frm, "edtEccCEscrows");
+    r.setText(QStringLiteral("lblTotalFundsToClose"), currencyText(funds, loc));
+    r.setText(QStringLiteral("lblBuyerPaidTotal"),
+              currencyText(funds - valueOf(frm, "edtSellerPaid"), loc));
+    pc.preview(r);
+}
+
+void PrintRVB(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQRRentVsBuy& r = pc.rentVsBuy();
+    const QLocale loc = pc.locale();
+    for (const TQRRentVsBuy::Line& l : TQRRentVsBuy::lines())
+        r.setText(QLatin1String(l.value.label),
+                  formatValue(valueOf(frm, l.value.field), l.value.form, loc));
+    pc.preview(r);
+}
+
+void PrintHSP(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQRHomeSellersProceeds& r = pc.sellersProceeds();
+    const QLocale loc = pc.locale();
+    fillFromFields(r, TQRHomeSellersProceeds::fieldTexts(), frm, loc);
+    auto* month = frm.findChild<QComboBox*>(QStringLiteral("cbHSPClosingMonth"));
+    if (!month)
+        throw std::logic_error("the main window has no cbHSPClosingMonth");
+    r.setText(QStringLiteral("qrlblEstimatedClosingMonth"), month->currentText());
+    pc.preview(r);
+}
+
+void PrintCalcs(TfrmMain& frm)
+{
+    const int kind = frm.state().CalcReportKind;
+    if (kind != TQRCalcs::KindMQ && kind != TQRCalcs::KindBW && kind != TQRCalcs::KindRefi)
+        return;
+    PrintCenter& pc = PrintCenter::of(frm);
+    TQRCalcs& r = pc.calcs();
+    const QLocale loc = pc.locale();
+    r.chooseKind(kind);
+    fillFromFields(r, TQRCalcs::fieldTexts(kind), frm, loc);
+    if (kind == TQRCalcs::KindRefi) {
+        auto* sell = frm.findChild<QLabel*>(QStringLiteral("lblSell"));
+        if (!sell)
+            throw std::logic_error("the main window has no lblSell");
+        r.setText(QStringLiteral("qrlblWhenYouSell"),
+                  sell->text() + QStringLiteral(" your new loan will save you money as "
+                                                "indicated below."));
+    }
+    pc.preview(r);
+}
+
+void printActivePage(TfrmMain& frm)
+{
+    MainState& st = frm.state();
+    st.CalcReportKind = TQRCalcs::KindNone;
+    const QString id = frm.activePageId();
+    if (id == QLatin1String("MQ"))
+        st.CalcReportKind = TQRCalcs::KindMQ;
+    else if (id == QLatin1String("BW"))
+        st.CalcReportKind = TQRCalcs::KindBW;
+    else if (id == QLatin1String("RC"))
+        st.CalcReportKind = TQRCalcs::KindRefi;
+
+    if (id == QLatin1String("ECC"))
+        PrintECC(frm);
+    else if (id == QLatin1String("LS"))
+        PrintLSC(frm);
+    else if (id == QLatin1String("Amort"))
+        PrintAmortizer(frm);
+    else if (id == QLatin1String("RVB"))
+        PrintRVB(frm);
+    else if (id == QLatin1String("PPC"))
+        PrintPPC(frm);
+    else if (id == QLatin1String("HSP"))
+        PrintHSP(frm);
+    PrintCalcs(frm);
+}
+
+void printSetup(TfrmMain& frm)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    QPrintDialog dlg(&pc.printer(), &frm);
+    dlg.setObjectName(QStringLiteral("dlgPrintSetup"));
+    dlg.setWindowTitle(QStringLiteral("Print Setup"));
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dlg.exec();
+}
+
+} // namespace pellatra

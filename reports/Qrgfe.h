@@ -1,0 +1,24 @@
+#pragma once
+
+// The closing costs estimate: purchase, payment, every closing cost, the
+// prepaids and the funds to close, beside a note on what an estimate means.
+
+#include "reports/ReportParts.h"
+
+#include <vector>
+
+namespace pellatra {
+
+class TQRGoodFaith : public report::Report {
+public:
+    TQRGoodFaith();
+
+    // The value labels copied from fields of the Estimated Closing Costs
+    // page, in the order they are filled. The sums, the two fee captions
+    // and the ratios are filled by the builder.
+    static const std::vector<report::FieldText>& fieldTexts();
+    // The note at the left, line by line.
+    static const QStringList& noteLines();
+};
+
+} // namespace pellatra

@@ -1,0 +1,109 @@
+#include "reports/Qrgrid.h"
+
+#include "reports/ReportParts.h"
+
+namespace pellatra {
+
+using namespace report;
+
+namespace {
+
+struct DetailColumn {
+    const char* label;
+    double right;
+};
+
+const DetailColumn kDetail[] = {
+    {"LblPaymentNumber", 127},  {"LblPrincipal", 220},     {"LblInterest", 308},
+    {"LblPrincipalSoFar", 431}, {"LblInterestSoFar", 547}, {"LblExtraPrincipal", 651},
+    {"LblBalance", 735},
+};
+
+struct Caption {
+    const char* text;
+    double left;
+    double width;
+};
+
+const Caption kColumnCaptions[] = {
+    {"Payment Number", 57, 81},
+    {"Principal", 167, 40},
+    {"Interest", 258, 36},
+    {"Principal Paid To Date", 330, 103},
+    {"Interest Paid To Date", 452, 99},
+    {"Extra Principal", 570, 68},
+    {"BALANCE", 676, 49},
+};
+
+const char* const kHeaderLabels[] = {"lblMortgageAmt", "lblIRate", "lblNumPmts", "lblPaymentAmt"};
+
+} // namespace
+
+const std::array<const char*, 7>& TQRAmortization::detailLabels()
+{
+    static const std::array<const char*, 7> names = [] {
+        std::array<const char*, 7> n{};
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = kDetail[i].label;
+        return n;
+    }();
+    return names;
+}
+
+TQRAmortization::TQRAmortization() : Report(QStringLiteral("Amortization Schedule"))
+{
+    jobTitle = QStringLiteral("of Amortization Schedule");
+    progressCaption = QStringLiteral("Preparing Amortization Schedule");
+
+    addTitleBand(*this, 120, 45, 43, 665, QStringLiteral("Loan Amortization Schedule"), false);
+
+    Band& h = addBand(Band::Type::PageHeader, QStringLiteral("PageHeader"), 65);
+    for (double top : {10, 39, 60})
+        h.add(hline(45, top, 695));
+    h.add(textAt(52, 17, QStringLiteral("Loan Amount:")));
+    h.add(textAt(225, 17, QStringLiteral("Interest Rate:")));
+    h.add(textAt(364, 17, QStringLiteral("Number of Payments:")));
+    h.add(textAt(568, 17, QStringLiteral("Payment Amount:")));
+    const double figureLeft[] = {123, 295, 473, 659};
+    for (int i = 0; i < 4; ++i)
+        h.add(textAt(figureLeft[i], 16, QString(), pt(10, true), QLatin1String(kHeaderLabels[i])));
+    for (const Caption& c : kColumnCaptions)
+        h.add(labelAt(QString(), c.left, 43, c.width, QLatin1String(c.text), pt(8), Align::Center));
+    h.beforePrint = [this](Band& b) { PageHeaderBeforePrint(b); };
+
+    Band& d = addBand(Band::Type::Detail, QStringLiteral("Detail"), 16);
+    for (const DetailColumn& c : kDetail)
+        d.add(rightAt(c.right, 0, QString(), pt(8), QLatin1String(c.label)));
+
+    beforePrint = [this] { RepBeforePrint(); };
+    needData = [this] { return RepNeedData(); };
+    addPageFooter(*this, FooterKind::WithPageNumber);
+}
+
+void TQRAmortization::RepBeforePrint()
+{
+    AmortReportRow = 1;
+}
+
+bool TQRAmortization::RepNeedData()
+{
+    const int k = AmortReportRow;
+    const int rows = gridRowCount ? gridRowCount() : 0;
+    AmortReportRow = k + 1;
+    if (rows <= k)
+        return false;
+    for (int col = 0; col < 7; ++col)
+        setText(QLatin1String(kDetail[col].label), gridCell(col, k));
+    return true;
+}
+
+void TQRAmortization::PageHeaderBeforePrint(Band& band)
+{
+    if (!headerFigures)
+        return;
+    const std::array<QString, 4> figures = headerFigures();
+    for (int i = 0; i < 4; ++i)
+        band.find(QLatin1String(kHeaderLabels[i]))->text = figures[i];
+}
+
+} // namespace pellatra

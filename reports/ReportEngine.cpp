@@ -1,0 +1,434 @@
+#include "reports/ReportEngine.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace pellatra::report {
+
+namespace {
+
+// The design surface's resolution: positions and band heights are given in it.
+constexpr double kDesignDpi = 96;
+
+double lineHeight(const ReportFont& f)
+{
+    return std::ceil(f.pointSize * kDesignDpi / 72.0 * 1.2);
+}
+
+int alignFlags(Align a)
+{
+    switch (a) {
+    case Align::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// A span wide enough for any label text that grows away from its anchor.
+constexpr double kOpenSpan = 700;
+
+} // namespace
+
+QFont ReportFont::toQFont() const
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    // Arial is matched by a metric-compatible face; never let a fallback
+    // with other widths slip in unnoticed by hinting differently per device.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+Element& Band::add(const Element& e)
+{
+    elements.append(e);
+    return elements.last();
+}
+
+Element* Band::find(const QString& name)
+{
+    for (Element& e : elements)
+        if (!name.isEmpty() && e.name == name)
+            return &e;
+    return nullptr;
+}
+
+const Element* Band::find(const QString& name) const
+{
+    return const_cast<Band*>(this)->find(name);
+}
+
+Element labelAt(const QString& name, double left, double top, double width, const QString& text,
+                ReportFont font, Align align)
+{
+    Element e;
+    e.kind = Element::Kind::Label;
+    e.name = name;
+    e.rect = QRectF(left, top, width, lineHeight(font));
+    e.text = text;
+    e.font = font;
+    e.align = align;
+    return e;
+}
+
+Element textAt(double left, double top, const QString& text, ReportFont font, const QString& name)
+{
+    return labelAt(name, left, top, kOpenSpan, text, font, Align::Left);
+}
+
+Element rightAt(double right, double top, const QString& text, ReportFont font, const QString& name)
+{
+    return labelAt(name, right - kOpenSpan, top, kOpenSpan, text, font, Align::Right);
+}
+
+Element hline(double left, double top, double length, QColor pen)
+{
+    Element e;
+    e.kind = Element::Kind::Line;
+    e.rect = QRectF(left, top, length, 0);
+    e.pen = pen;
+    return e;
+}
+
+Element vline(double left, double top, double length, QColor pen)
+{
+    Element e;
+    e.kind = Element::Kind::Line;
+    e.rect = QRectF(left, top, 0, length);
+    e.pen = pen;
+    return e;
+}
+
+Element box(double left, double top, double width, double height, QColor pen)
+{
+    Element e;
+    e.kind = Element::Kind::Box;
+    e.rect = QRectF(left, top, width, height);
+    e.pen = pen;
+    return e;
+}
+
+Element sysField(SysData what, const QString& prefix, double left, double top, double width,
+                 Align align, ReportFont font)
+{
+    Element e = labelAt(QString(), left, top, width, prefix, font, align);
+    e.sys = what;
+    return e;
+}
+
+QStringList PreparedPage::texts() const
+{
+    QStringList out;
+    for (const PreparedItem& i : items)
+        if (i.kind == Element::Kind::Label)
+            out << i.text;
+    return out;
+}
+
+const PreparedItem* PreparedPage::item(const QString& name) const
+{
+    for (const PreparedItem& i : items)
+        if (i.name == name)
+            return &i;
+    return nullptr;
+}
+
+QList<const PreparedItem*> PreparedPage::named(const QString& name) const
+{
+    QList<const PreparedItem*> out;
+    for (const PreparedItem& i : items)
+        if (i.name == name)
+            out << &i;
+    return out;
+}
+
+int PreparedPage::bandCount(const QString& band) const
+{
+    // Every band placed on a page leaves a marker item, so bands without
+    // any label still count.
+    int n = 0;
+    for (const PreparedItem& i : items)
+        if (i.kind == Element::Kind::Box && i.name == QLatin1String("#band") && i.band == band)
+            ++n;
+    return n;
+}
+
+PageSetup pageSetupOf(const QPagedPaintDevice& device)
+{
+    PageSetup s;
+    const QSizeF points = device.pageLayout().fullRectPoints().size();
+    s.size = QSizeF(points.width() * kDesignDpi / 72.0, points.height() * kDesignDpi / 72.0);
+    return s;
+}
+
+Report::Report(const QString& caption) : m_caption(caption) {}
+
+Band& Report::addBand(Band::Type type, const QString& name, double height)
+{
+    Band b;
+    b.type = type;
+    b.name = name;
+    b.height = height;
+    m_bands.push_back(b);
+    return m_bands.back();
+}
+
+Band* Report::band(const QString& name)
+{
+    for (Band& b : m_bands)
+        if (b.name == name)
+            return &b;
+    return nullptr;
+}
+
+Element* Report::label(const QString& name)
+{
+    for (Band& b : m_bands)
+        if (Element* e = b.find(name))
+            return e;
+    return nullptr;
+}
+
+void Report::setText(const QString& name, const QString& text)
+{
+    Element* e = label(name);
+    if (!e)
+        throw std::logic_error("report " + m_caption.toStdString() + " has no label " +
+                               name.toStdString());
+    e->text = text;
+}
+
+QString Report::text(const QString& name)
+{
+    const Element* e = label(name);
+    return e ? e->text : QString();
+}
+
+QString printedAtText(const QDateTime& when, const QLocale& locale)
+{
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), QLocale::ShortFormat);
+}
+
+namespace {
+
+class Layouter {
+public:
+    Layouter(const PageSetup& setup, const QDateTime& when, const QLocale& loc)
+        : m_setup(setup), m_when(printedAtText(when, loc))
+    {
+    }
+
+    void setBands(Band* title, Band* header, Band* footer)
+    {
+        m_title = title;
+        m_header = header;
+        m_footer = footer;
+    }
+
+    void place(Band& band)
+    {
+        if (m_pages.isEmpty())
+            startPage();
+        else if (m_detailsOnPage > 0 && m_y + band.height > footerTop())
+            startPage();
+        placeAt(band, m_y);
+        m_y += band.height;
+        ++m_detailsOnPage;
+    }
+
+    QList<PreparedPage> finish()
+    {
+        if (m_pages.isEmpty())
+            startPage();
+        closePage();
+        return m_pages;
+    }
+
+private:
+    double footerTop() const
+    {
+        const double footer = (m_footer && m_footer->enabled) ? m_footer->height : 0;
+        return m_setup.size.height() - m_setup.bottomMargin - footer;
+    }
+
+    void startPage()
+    {
+        if (!m_pages.isEmpty())
+            closePage();
+        m_pages.append(PreparedPage());
+        m_y = m_setup.topMargin;
+        m_detailsOnPage = 0;
+        if (m_pages.size() == 1 && m_title && m_title->enabled) {
+            placeAt(*m_title, m_y);
+            m_y += m_title->height;
+        }
+        if (m_header && m_header->enabled) {
+            placeAt(*m_header, m_y);
+            m_y += m_header->height;
+        }
+    }
+
+    void closePage()
+    {
+        if (m_footer && m_footer->enabled)
+            placeAt(*m_footer, footerTop());
+    }
+
+    void placeAt(Band& band, double top)
+    {
+        if (band.beforePrint)
+            band.beforePrint(band);
+        PreparedPage& page = m_pages.last();
+        PreparedItem marker;
+        marker.kind = Element::Kind::Box;
+        marker.name = QStringLiteral("#band");
+        marker.band = band.name;
+        marker.rect = QRectF(0, top, m_setup.size.width(), band.height);
+        marker.pen = Qt::transparent;
+        page.items.append(marker);
+        for (const Element& e : band.elements) {
+            PreparedItem i;
+            i.kind = e.kind;
+            i.name = e.name;
+            i.band = band.name;
+            i.rect = e.rect.translated(0, top);
+            i.font = e.font;
+            i.align = e.align;
+            i.pen = e.pen;
+            i.text = e.text;
+            if (e.sys == SysData::DateTime)
+                i.text += m_when;
+            else if (e.sys == SysData::PageNumber)
+                i.text += QString::number(m_pages.size());
+            page.items.append(i);
+        }
+    }
+
+    PageSetup m_setup;
+    QString m_when;
+    Band* m_title = nullptr;
+    Band* m_header = nullptr;
+    Band* m_footer = nullptr;
+    QList<PreparedPage> m_pages;
+    double m_y = 0;
+    int m_detailsOnPage = 0;
+};
+
+} // namespace
+
+QList<PreparedPage> Report::prepare(const PageSetup& setup, const QDateTime& printedAt,
+                                    const QLocale& locale)
+{
+    if (beforePrint)
+        beforePrint();
+    Layouter lay(setup, printedAt, locale);
+    Band* title = nullptr;
+    Band* header = nullptr;
+    Band* footer = nullptr;
+    QList<Band*> details;
+    for (Band& b : m_bands) {
+        switch (b.type) {
+        case Band::Type::Title:
+            title = &b;
+            break;
+        case Band::Type::PageHeader:
+            header = &b;
+            break;
+        case Band::Type::PageFooter:
+            footer = &b;
+            break;
+        case Band::Type::Detail:
+            details << &b;
+            break;
+        }
+    }
+    lay.setBands(title, header, footer);
+    if (needData) {
+        while (needData())
+            for (Band* d : details)
+                if (d->enabled)
+                    lay.place(*d);
+    } else {
+        for (Band* d : details)
+            if (d->enabled)
+                lay.place(*d);
+    }
+    return lay.finish();
+}
+
+void paintPage(QPainter& painter, const PreparedPage& page, double scale)
+{
+    const auto sc = [scale](const QRectF& r) {
+        return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+    };
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, scale));
+    for (const PreparedItem& i : page.items) {
+        if (i.pen.alpha() == 0)
+            continue;
+        pen.setColor(i.pen);
+        painter.setPen(pen);
+        switch (i.kind) {
+        case Element::Kind::Line:
+            painter.drawLine(sc(i.rect).topLeft(), sc(i.rect).bottomRight());
+            break;
+        case Element::Kind::Box:
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(sc(i.rect));
+            break;
+        case Element::Kind::Label:
+            if (i.text.isEmpty())
+                break;
+            painter.setFont(i.font.toQFont());
+            painter.drawText(sc(i.rect), alignFlags(i.align) | Qt::TextDontClip, i.text);
+            break;
+        }
+    }
+}
+
+void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages)
+{
+    // Positions are from the paper's edge, whatever margins the device keeps.
+    const QRectF paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
+    const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const double scale = device.logicalDpiX() / kDesignDpi;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            device.newPage();
+        painter.save();
+        painter.translate(paper.topLeft() - paint.topLeft());
+        paintPage(painter, pages[p], scale);
+        painter.restore();
+    }
+}
+
+bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
+              const PageSetup& setup)
+{
+    QPdfWriter pdf(fileName);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Pellatra"));
+    pdf.setResolution(600);
+    const QSizeF points(setup.size.width() * 72.0 / kDesignDpi,
+                        setup.size.height() * 72.0 / kDesignDpi);
+    pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    paintPages(painter, pdf, pages);
+    return painter.end();
+}
+
+} // namespace pellatra::report

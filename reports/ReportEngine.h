@@ -1,0 +1,173 @@
+#pragma once
+
+// A small banded report engine. A report is a title band, a page header, any
+// number of detail bands and a page footer, each holding labels, lines, boxes
+// and system fields at positions in design pixels (96 per inch). Preparing a
+// report lays the bands out on pages and keeps the result as data: texts and
+// shapes at page positions. Painting turns those pages into ink on any paged
+// device, so the preview, the printer and a PDF file show the same pages and
+// tests can read the pages without looking at pixels.
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QLocale>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace pellatra::report {
+
+enum class Align { Left, Center, Right };
+
+struct ReportFont {
+    double pointSize = 8;
+    bool bold = false;
+    QString family = QStringLiteral("Arial");
+
+    QFont toQFont() const;
+};
+
+// What a system field shows when its page is laid out.
+enum class SysData { None, DateTime, PageNumber };
+
+// One element of a band. A label's text is drawn in its span [left, left +
+// width) with its alignment and is never clipped, so a long text grows out
+// of the span the way a designer's autosized label would.
+struct Element {
+    enum class Kind { Label, Line, Box };
+    Kind kind = Kind::Label;
+    QString name;
+    QRectF rect; // band coordinates; a line's height is 0 (horizontal) or its width is 0
+    QString text;
+    ReportFont font;
+    Align align = Align::Left;
+    SysData sys = SysData::None;
+    QColor pen = Qt::black;
+};
+
+struct Band {
+    enum class Type { Title, PageHeader, Detail, PageFooter };
+    Type type = Type::Detail;
+    QString name;
+    double height = 0;
+    bool enabled = true;
+    QList<Element> elements;
+    // Runs before the band is laid out (a page header that copies figures,
+    // a title chosen by mode).
+    std::function<void(Band&)> beforePrint;
+
+    Element& add(const Element& e);
+    // The label with that name; nullptr when there is none.
+    Element* find(const QString& name);
+    const Element* find(const QString& name) const;
+};
+
+// Element makers in the terms the layouts are given in.
+// A label in the span [left, left + width).
+Element labelAt(const QString& name, double left, double top, double width, const QString& text,
+                ReportFont font = {}, Align align = Align::Left);
+// A left-aligned label that grows to the right.
+Element textAt(double left, double top, const QString& text, ReportFont font = {},
+               const QString& name = {});
+// A right-aligned label whose right edge stays at `right`.
+Element rightAt(double right, double top, const QString& text, ReportFont font = {},
+                const QString& name = {});
+Element hline(double left, double top, double length, QColor pen = Qt::black);
+Element vline(double left, double top, double length, QColor pen = Qt::black);
+Element box(double left, double top, double width, double height, QColor pen = Qt::black);
+// The print date-time or the page number, after a fixed text.
+Element sysField(SysData what, const QString& prefix, double left, double top, double width,
+                 Align align, ReportFont font = {});
+
+// A laid-out element at page coordinates in design pixels.
+struct PreparedItem {
+    Element::Kind kind = Element::Kind::Label;
+    QString name;
+    QString band;
+    QRectF rect;
+    QString text;
+    ReportFont font;
+    Align align = Align::Left;
+    QColor pen = Qt::black;
+};
+
+struct PreparedPage {
+    QList<PreparedItem> items;
+
+    // The labels of this page, in the order they were laid out.
+    QStringList texts() const;
+    // The first label with that name, or nullptr.
+    const PreparedItem* item(const QString& name) const;
+    QList<const PreparedItem*> named(const QString& name) const;
+    int bandCount(const QString& band) const;
+};
+
+struct PageSetup {
+    QSizeF size{816, 1056}; // US Letter in design pixels
+    double topMargin = 24;
+    double bottomMargin = 24;
+};
+
+// The page setup that matches a device's paper, margins as the reports use.
+PageSetup pageSetupOf(const QPagedPaintDevice& device);
+
+class Report {
+public:
+    explicit Report(const QString& caption);
+    virtual ~Report() = default;
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    const QString& caption() const { return m_caption; }
+    // What the printer queue shows for this report.
+    QString jobTitle;
+    // The caption of the progress window while the pages are prepared; empty
+    // for a report prepared without it.
+    QString progressCaption;
+
+    Band& addBand(Band::Type type, const QString& name, double height);
+    Band* band(const QString& name);
+    // The label of that name in any band; nullptr when there is none.
+    Element* label(const QString& name);
+    // Sets a label's text; an unknown name is a programming error and throws.
+    void setText(const QString& name, const QString& text);
+    QString text(const QString& name);
+
+    // Before every run (the forms' before-print events).
+    std::function<void()> beforePrint;
+    // Asked before each detail line of a data-driven report: fill the detail
+    // labels and return true, or return false to end the report. A report
+    // without it prints each enabled detail band once.
+    std::function<bool()> needData;
+
+    // Runs the report: before-print events, then the bands onto pages.
+    QList<PreparedPage> prepare(const PageSetup& setup, const QDateTime& printedAt,
+                                const QLocale& locale);
+
+private:
+    QString m_caption;
+    std::deque<Band> m_bands; // bands keep their address while others are added
+};
+
+// The date-time text that "Printed at " is followed by.
+QString printedAtText(const QDateTime& when, const QLocale& locale);
+
+// Paints prepared pages on a paged device, one device page per prepared page.
+// The painter must be active on that device.
+void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages);
+// Paints one page; scale is device pixels per design pixel.
+void paintPage(QPainter& painter, const PreparedPage& page, double scale);
+
+// Writes the pages to a PDF file; false when the file cannot be written.
+bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
+              const PageSetup& setup = {});
+
+} // namespace pellatra::report

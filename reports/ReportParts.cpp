@@ -1,0 +1,100 @@
+#include "reports/ReportParts.h"
+
+#include "common/TextForms.h"
+#include "shell/MakerAddresses.h"
+
+namespace pellatra::report {
+
+QString noticeLine1()
+{
+    return QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these "
+                          "calculations, there is NO WARRANTY, expressed or implied, for the "
+                          "accuracy or");
+}
+
+QString noticeLine2()
+{
+    return QStringLiteral("applicability of this information to your particular financial "
+                          "situation.  Please consult your own qualified advisor before making "
+                          "financial decisions.");
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("Pellatra");
+}
+
+QString makerWebAddress()
+{
+    return makerAddressText(MakerAddress::HomePage);
+}
+
+void addPageFooter(Report& report, FooterKind kind)
+{
+    Band& f = report.addBand(Band::Type::PageFooter, QStringLiteral("PageFooter"), 75);
+    f.add(hline(45, 2, 695));
+    f.add(textAt(45, 4, QString(), pt(8), QStringLiteral("lblApplicationTitle")));
+    if (kind == FooterKind::WithPageNumber) {
+        f.add(
+            sysField(SysData::DateTime, QStringLiteral("Printed at "), 225, 4, 200, Align::Center));
+        f.add(sysField(SysData::PageNumber, QStringLiteral("Page "), 438, 4, 124, Align::Center));
+    } else {
+        f.add(
+            sysField(SysData::DateTime, QStringLiteral("Printed at "), 292, 4, 200, Align::Center));
+    }
+    f.add(rightAt(740, 4, QString(), pt(8), QStringLiteral("lblURL")));
+    f.add(textAt(45, 33, noticeLine1()));
+    f.add(textAt(45, 47, noticeLine2()));
+
+    // The footer's own labels are set on every run, whatever else the
+    // report's before-print step does.
+    auto previous = report.beforePrint;
+    report.beforePrint = [&report, previous] {
+        report.setText(QStringLiteral("lblApplicationTitle"), applicationTitle());
+        report.setText(QStringLiteral("lblURL"), makerWebAddress());
+        if (previous)
+            previous();
+    };
+}
+
+QString formatValue(double v, TextForm form, const QLocale& locale)
+{
+    const QLatin1Char percent('%');
+    switch (form) {
+    case TextForm::Currency:
+        return currencyText(v, locale);
+    case TextForm::Whole:
+        return QString::number(toWhole(v));
+    case TextForm::Number:
+        return numberText(v, locale);
+    case TextForm::NumberPercent:
+        return numberText(v, locale) + percent;
+    case TextForm::Fixed3Percent: {
+        QLocale grouped = effectiveLocale(locale);
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+        return grouped.toString(v, 'f', 3) + percent;
+    }
+    case TextForm::General3Percent:
+        return generalText(v, 3, locale) + percent;
+    case TextForm::General5Percent:
+        return generalText(v, 5, locale) + percent;
+    case TextForm::General10Percent:
+        return generalText(v, 10, locale) + percent;
+    case TextForm::Four:
+        return generalText(v, 4, locale);
+    }
+    return QString();
+}
+
+Band& addTitleBand(Report& report, double height, double titleLeft, double titleTop,
+                   double titleWidth, const QString& title, bool rule)
+{
+    Band& t = report.addBand(Band::Type::Title, QStringLiteral("Title"), height);
+    t.add(
+        labelAt(QStringLiteral("lblTitle"), titleLeft, titleTop, titleWidth, title, pt(20, true)));
+    if (rule)
+        t.add(hline(45, 116, 695));
+    return t;
+}
+
+} // namespace pellatra::report

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the report layouts share: the page footer with the product name, the
+// print time, the maker's address and the notice, and the title band.
+
+#include "reports/ReportEngine.h"
+
+namespace pellatra::report {
+
+// The two notice lines every page ends with.
+QString noticeLine1();
+QString noticeLine2();
+
+// The product name printed at the left of every footer.
+QString applicationTitle();
+// The maker's web address printed at the right of every footer.
+QString makerWebAddress();
+
+enum class FooterKind {
+    Plain,          // date-time centred in the span from 292
+    WithPageNumber, // date-time from 225, "Page " n from 438
+};
+
+// Adds the 75-high page footer band and the before-print step that fills
+// lblApplicationTitle and lblURL.
+void addPageFooter(Report& report, FooterKind kind = FooterKind::Plain);
+
+// The 120-high title band with lblTitle (20 pt bold) and, where the layout
+// has it, the rule at top 116.
+Band& addTitleBand(Report& report, double height, double titleLeft, double titleTop,
+                   double titleWidth, const QString& title, bool rule = true);
+
+// How a field's value is written into a report label.
+enum class TextForm {
+    Currency,         // currency text, two decimals
+    Whole,            // the field's whole number in decimal
+    Number,           // number text
+    NumberPercent,    // number text + "%"
+    Fixed3Percent,    // three decimals with thousands separators + "%"
+    General3Percent,  // general text with 3 digits + "%"
+    General5Percent,  // general text with 5 digits + "%"
+    General10Percent, // general text with 10 digits + "%"
+    Four,             // general text with 4 digits
+};
+
+// One value label of a report and the page field it copies.
+struct FieldText {
+    const char* label;
+    const char* field;
+    TextForm form;
+};
+
+QString formatValue(double v, TextForm form, const QLocale& locale);
+
+inline ReportFont pt(double size, bool bold = false)
+{
+    return ReportFont{size, bold};
+}
+
+} // namespace pellatra::report

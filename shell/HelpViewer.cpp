@@ -1,0 +1,361 @@
+#include "shell/HelpViewer.h"
+
+#include "common/ProgramPaths.h"
+#include "common/Resources.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace pellatra {
+
+namespace {
+const char* const kCollectionName = "KTLV.qhc";
+const char* const kDocumentationName = "KTLV.qch";
+const char* const kHowToUseId = "help-on-help";
+const char* const kContentsId = "contents";
+
+QString contextId(int context)
+{
+    return QStringLiteral("context-%1").arg(context);
+}
+
+// Names of controls that carry a topic of their own even where the page
+// that builds them has not set one.
+int contextOfName(const QString& name)
+{
+    if (name == QLatin1String("pnlRemoveExtra"))
+        return 45;
+    if (name == QLatin1String("frmMain"))
+        return 5;
+    return 0;
+}
+} // namespace
+
+QString helpCollectionFile()
+{
+    const QString name = QString::fromLatin1(kCollectionName);
+    QStringList folders = {programFolder(), QCoreApplication::applicationDirPath(),
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/..")};
+#ifdef PELLATRA_HELP_OUTPUT_DIR
+    // Test programs run with a temporary program folder; they use the help
+    // that this build compiled.
+    folders.append(QStringLiteral(PELLATRA_HELP_OUTPUT_DIR));
+#endif
+    for (const QString& folder : folders) {
+        const QFileInfo info(QDir(folder).filePath(name));
+        if (info.isFile() &&
+            QFileInfo::exists(info.dir().filePath(QString::fromLatin1(kDocumentationName))))
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
+int helpContextFor(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        bool ok = false;
+        const int own = w->property("helpContext").toInt(&ok);
+        if (ok && own > 0)
+            return own;
+        if (const int named = contextOfName(w->objectName()))
+            return named;
+    }
+    return 0;
+}
+
+// ------------------------------------------------------------------ browser
+
+HelpBrowser::HelpBrowser(QHelpEngine* engine, QWidget* parent)
+    : QTextBrowser(parent), m_engine(engine)
+{
+    setObjectName(QStringLiteral("helpBrowser"));
+    setOpenExternalLinks(false);
+    setOpenLinks(true);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    if (m_engine && name.scheme() == QLatin1String("qthelp"))
+        return m_engine->fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+// ------------------------------------------------------------------- viewer
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    initResources();
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Pellatra Help"));
+    setWindowIcon(QIcon(QStringLiteral(":/pellatra.svg")));
+    resize(860, 600);
+
+    m_collection = helpCollectionFile();
+    if (!m_collection.isEmpty()) {
+        QString collection = m_collection;
+        const QFileInfo info(m_collection);
+        // The engine keeps its settings and the full-text index beside the
+        // collection; an installed copy in a read-only folder works on a
+        // per-user collection that registers the installed help file.
+        const bool ownCopy = !QFileInfo(info.absolutePath()).isWritable();
+        if (ownCopy) {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                   QStringLiteral("/help");
+            QDir().mkpath(folder);
+            collection = folder + QLatin1Char('/') + QString::fromLatin1(kCollectionName);
+        }
+        m_engine = new QHelpEngine(collection, this);
+        m_engine->setUsesFilterEngine(true);
+        m_available = m_engine->setupData();
+        if (m_available && ownCopy) {
+            const QString qch = info.dir().filePath(QString::fromLatin1(kDocumentationName));
+            const QString ns = QHelpEngineCore::namespaceName(qch);
+            if (m_engine->documentationFileName(ns) != qch) {
+                m_engine->unregisterDocumentation(ns);
+                m_available = m_engine->registerDocumentation(qch);
+            }
+        }
+        if (m_available && m_engine->registeredDocumentations().isEmpty())
+            m_available = false;
+    }
+    build();
+}
+
+HelpViewer::~HelpViewer() = default;
+
+HelpViewer* HelpViewer::forWindow(QWidget* owner)
+{
+    if (owner)
+        if (auto* existing = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly))
+            return existing;
+    return new HelpViewer(owner);
+}
+
+void HelpViewer::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("helpToolBar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(toolbar);
+
+    if (!m_available) {
+        auto* missing =
+            new QLabel(QStringLiteral("The help file %1 was not found beside the program.")
+                           .arg(QString::fromLatin1(kCollectionName)),
+                       this);
+        missing->setObjectName(QStringLiteral("lblHelpMissing"));
+        missing->setTextFormat(Qt::PlainText);
+        missing->setAlignment(Qt::AlignCenter);
+        layout->addWidget(missing, 1);
+        return;
+    }
+
+    auto* splitter = new QSplitter(this);
+    layout->addWidget(splitter, 1);
+
+    m_tabs = new QTabWidget(splitter);
+    m_tabs->setObjectName(QStringLiteral("helpTabs"));
+
+    QHelpContentWidget* contents = m_engine->contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    m_tabs->addTab(contents, QStringLiteral("&Contents"));
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewer::open);
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->setContentsMargins(4, 4, 4, 4);
+    auto* indexCaption = new QLabel(QStringLiteral("&Type the word you are looking for:"));
+    indexLayout->addWidget(indexCaption);
+    m_indexField = new QLineEdit;
+    m_indexField->setObjectName(QStringLiteral("edtHelpKeyword"));
+    m_indexField->setClearButtonEnabled(true);
+    indexCaption->setBuddy(m_indexField);
+    indexLayout->addWidget(m_indexField);
+    QHelpIndexWidget* index = m_engine->indexWidget();
+    index->setObjectName(QStringLiteral("helpIndex"));
+    indexLayout->addWidget(index, 1);
+    m_tabs->addTab(indexPage, QStringLiteral("&Index"));
+    connect(m_indexField, &QLineEdit::textChanged, index,
+            [index](const QString& text) { index->filterIndices(text); });
+    connect(m_indexField, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { open(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links, const QString&) {
+                if (!links.isEmpty())
+                    open(links.constFirst().url);
+            });
+
+    QHelpSearchEngine* search = m_engine->searchEngine();
+    auto* searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->setContentsMargins(4, 4, 4, 4);
+    search->queryWidget()->setObjectName(QStringLiteral("helpSearchQuery"));
+    search->resultWidget()->setObjectName(QStringLiteral("helpSearchResults"));
+    searchLayout->addWidget(search->queryWidget());
+    searchLayout->addWidget(search->resultWidget(), 1);
+    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
+            [search] { search->search(search->queryWidget()->searchInput()); });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+            &HelpViewer::open);
+    search->scheduleIndexDocumentation();
+
+    m_browser = new HelpBrowser(m_engine, splitter);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({250, 610});
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        setWindowTitle(QStringLiteral("Pellatra Help - ") + m_browser->documentTitle());
+        // Keep the contents tree on the topic that shows, once it is built.
+        if (QHelpContentWidget* tree = m_engine->contentWidget()) {
+            QUrl page = url;
+            page.setFragment({});
+            const QModelIndex at = tree->indexOf(page);
+            if (at.isValid())
+                tree->setCurrentIndex(at);
+        }
+    });
+
+    QAction* back = toolbar->addAction(QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
+    back->setObjectName(QStringLiteral("actHelpBack"));
+    back->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QAction* forward =
+        toolbar->addAction(QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
+    forward->setObjectName(QStringLiteral("actHelpForward"));
+    forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    toolbar->addSeparator();
+    toolbar->addAction(QStringLiteral("Contents"), this, &HelpViewer::showContents)
+        ->setObjectName(QStringLiteral("actHelpContents"));
+    toolbar->addAction(QStringLiteral("Glossary"), this, [this] { showContext(kGlossaryContext); })
+        ->setObjectName(QStringLiteral("actHelpGlossary"));
+    toolbar->addAction(QStringLiteral("How to Use Help"), this, &HelpViewer::showHowToUse)
+        ->setObjectName(QStringLiteral("actHelpHow"));
+}
+
+QUrl HelpViewer::topicOfId(const QString& id) const
+{
+    if (!m_available)
+        return {};
+    const QList<QHelpLink> links = m_engine->documentsForIdentifier(id);
+    return links.isEmpty() ? QUrl() : links.constFirst().url;
+}
+
+QUrl HelpViewer::topicOf(int context) const
+{
+    return context > 0 ? topicOfId(contextId(context)) : QUrl();
+}
+
+QUrl HelpViewer::contentsUrl() const
+{
+    return topicOfId(QString::fromLatin1(kContentsId));
+}
+
+QUrl HelpViewer::currentUrl() const
+{
+    return m_browser ? m_browser->source() : QUrl();
+}
+
+QString HelpViewer::currentTitle() const
+{
+    return m_browser ? m_browser->documentTitle() : QString();
+}
+
+void HelpViewer::open(const QUrl& url)
+{
+    if (m_browser && url.isValid())
+        m_browser->setSource(url);
+}
+
+void HelpViewer::present()
+{
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+bool HelpViewer::showContext(int context)
+{
+    const QUrl topic = topicOf(context);
+    if (topic.isEmpty()) {
+        showContents();
+        return false;
+    }
+    open(topic);
+    present();
+    return true;
+}
+
+void HelpViewer::showContents()
+{
+    if (m_tabs)
+        m_tabs->setCurrentIndex(0);
+    open(contentsUrl());
+    present();
+}
+
+void HelpViewer::showIndex(const QString& keyword)
+{
+    if (m_tabs) {
+        m_tabs->setCurrentIndex(1);
+        m_indexField->setText(keyword);
+        m_indexField->selectAll();
+    }
+    if (m_browser && m_browser->source().isEmpty())
+        open(contentsUrl());
+    present();
+    if (m_indexField)
+        m_indexField->setFocus();
+}
+
+void HelpViewer::showSearch(const QString& words)
+{
+    if (m_tabs)
+        m_tabs->setCurrentIndex(2);
+    if (m_browser && m_browser->source().isEmpty())
+        open(contentsUrl());
+    present();
+    if (m_available && !words.isEmpty()) {
+        m_engine->searchEngine()->queryWidget()->setSearchInput(words);
+        m_engine->searchEngine()->search(words);
+    }
+}
+
+void HelpViewer::showHowToUse()
+{
+    const QUrl topic = topicOfId(QString::fromLatin1(kHowToUseId));
+    if (topic.isEmpty()) {
+        showContents();
+        return;
+    }
+    open(topic);
+    present();
+}
+
+} // namespace pellatra

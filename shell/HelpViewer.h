@@ -1,0 +1,89 @@
+#pragma once
+
+// The help window over the compiled help file KTLV.qch / KTLV.qhc: the
+// contents, the keyword index with its search, a full-text search and the
+// topic pages. Topics are addressed by the context numbers the program's
+// controls carry.
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+
+namespace pellatra {
+
+// The context number of the glossary, and the id of the topic on using help.
+constexpr int kGlossaryContext = 5000;
+
+// The compiled help collection: beside the program (or one folder up, where
+// a build keeps it), else in the build's own help output. Empty when none.
+QString helpCollectionFile();
+
+// The help context of a control: its own "helpContext" property, or that of
+// the nearest enclosing control that has one; 0 when none has.
+int helpContextFor(const QWidget* widget);
+
+// Shows the pages of the help file, loading them from the help engine.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QHelpEngine* engine, QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QHelpEngine* m_engine;
+};
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* owner = nullptr);
+    ~HelpViewer() override;
+
+    // The viewer that belongs to this window, created on first use. It is a
+    // child of the window, so it goes when the window goes.
+    static HelpViewer* forWindow(QWidget* owner);
+
+    bool isAvailable() const { return m_available; }
+    QString collectionFile() const { return m_collection; }
+
+    // The topic of a context number; 0 or an unknown number shows the
+    // contents. Returns false when the number has no topic.
+    bool showContext(int context);
+    void showContents();
+    // The keyword index, its search field holding the keyword.
+    void showIndex(const QString& keyword);
+    // The full-text search tab, optionally searching at once.
+    void showSearch(const QString& words = {});
+    void showHowToUse();
+
+    // The topic address of a context number, or an empty address.
+    QUrl topicOf(int context) const;
+    QUrl contentsUrl() const;
+    QUrl currentUrl() const;
+    QString currentTitle() const;
+
+    QHelpEngine* engine() const { return m_engine; }
+    HelpBrowser* browser() const { return m_browser; }
+    QTabWidget* tabs() const { return m_tabs; }
+    QLineEdit* indexField() const { return m_indexField; }
+
+private:
+    void build();
+    void open(const QUrl& url);
+    void present();
+    QUrl topicOfId(const QString& id) const;
+
+    QString m_collection;
+    QHelpEngine* m_engine = nullptr;
+    bool m_available = false;
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_indexField = nullptr;
+    HelpBrowser* m_browser = nullptr;
+};
+
+} // namespace pellatra

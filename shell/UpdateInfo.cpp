@@ -1,0 +1,567 @@
+#include "shell/UpdateInfo.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+namespace pellatra {
+
+namespace {
+
+// A fast reply should not flash a window; a slow one shows its progress and
+// can be cancelled.
+constexpr int kProgressDelayMs = 400;
+// Without data for this long a transfer is given up.
+constexpr int kTransferTimeoutMs = 30000;
+// An update page is a few lines; anything this large is not one.
+constexpr qint64 kPageLimit = 1 << 20;
+// The whole file is held for the signature check.
+constexpr qint64 kFileLimit = qint64(512) << 20;
+
+const QString kApplicationTitle = QStringLiteral("Pellatra");
+
+// While the wizard shows the hourglass, a message of ours still gets the
+// normal pointer.
+class NormalCursor {
+public:
+    NormalCursor() : m_active(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_active)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor()
+    {
+        if (m_active)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+private:
+    bool m_active;
+};
+
+// Every text here may carry what the page said, so nothing is read as markup.
+void message(QWidget* parent, const QString& title, const QString& text,
+             QMessageBox::Icon icon = QMessageBox::Information)
+{
+    NormalCursor cursor;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool ask(QWidget* parent, const QString& title, const QString& text)
+{
+    NormalCursor cursor;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void showReadMe(QWidget* parent, const QString& text)
+{
+    NormalCursor cursor;
+    QDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("frmReadMe"));
+    dlg.setWindowTitle(QStringLiteral("ReadMe"));
+    dlg.resize(480, 320);
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* memo = new QPlainTextEdit(&dlg);
+    memo->setObjectName(QStringLiteral("memReadMe"));
+    memo->setReadOnly(true);
+    memo->setPlainText(text);
+    layout->addWidget(memo);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    layout->addWidget(buttons);
+    dlg.exec();
+}
+
+// A part of a version that is not a whole number counts as 0.
+int versionPart(const QString& part)
+{
+    bool ok = false;
+    const int v = part.toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool networkSwitchedOff()
+{
+    const QByteArray v = qgetenv("PELLATRA_NO_NETWORK");
+    return !v.isEmpty() && v != "0";
+}
+
+} // namespace
+
+QString programVersion()
+{
+    return QStringLiteral("1.0.05");
+}
+
+QString programCompileDate()
+{
+    return QStringLiteral("January 23, 2000");
+}
+
+QString defaultUpdateAddress()
+{
+    return QStringLiteral("https://www.corvane.example/pellatra/update.htm");
+}
+
+QString defaultUpdatePublicKey()
+{
+    // Public by nature; the signing key is kept by whoever publishes updates.
+    return QStringLiteral("YAU42y/W/gdUAdnI/ghVhVaNGan5JUa0Tnouls5G09g=");
+}
+
+QString updateAddress()
+{
+    return QSettings()
+        .value(QLatin1String(kUpdateAddressSetting), defaultUpdateAddress())
+        .toString();
+}
+
+QString updatePublicKey()
+{
+    return QSettings()
+        .value(QLatin1String(kUpdatePublicKeySetting), defaultUpdatePublicKey())
+        .toString();
+}
+
+std::optional<UpdateItem> parseUpdateLine(const QString& line)
+{
+    static const QString marker = QStringLiteral("META HTTP-EQUIV");
+    static const QString content = QStringLiteral("CONTENT=");
+    const qsizetype at = line.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return std::nullopt;
+    // The name starts past `="` after the marker, the value past `CONTENT="`.
+    const qsizetype nameStart = at + marker.size() + 2;
+    const qsizetype contentAt = line.indexOf(content);
+    if (nameStart > line.size() || contentAt < 0)
+        return std::nullopt;
+    const qsizetype valueStart = contentAt + content.size() + 1;
+    if (valueStart > line.size())
+        return std::nullopt;
+    const qsizetype nameEnd = line.indexOf(QLatin1Char('"'), nameStart);
+    const qsizetype valueEnd = line.indexOf(QLatin1Char('"'), valueStart);
+    if (nameEnd < 0 || valueEnd < 0)
+        return std::nullopt;
+    return UpdateItem{line.mid(nameStart, nameEnd - nameStart),
+                      line.mid(valueStart, valueEnd - valueStart)};
+}
+
+UpdateDetails parseUpdatePage(const QByteArray& page)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    UpdateDetails d;
+    const struct {
+        const char* name;
+        QString UpdateDetails::*field;
+    } known[] = {
+        {"version", &UpdateDetails::version},   {"date", &UpdateDetails::date},
+        {"url", &UpdateDetails::url},           {"readme", &UpdateDetails::readme},
+        {"redirect", &UpdateDetails::redirect}, {"runparams", &UpdateDetails::runparams},
+        {"name", &UpdateDetails::name},         {"author", &UpdateDetails::author},
+        {"email", &UpdateDetails::email},       {"signature", &UpdateDetails::signature},
+    };
+    const QStringList lines = QString::fromUtf8(page).split(lineBreak);
+    for (const QString& line : lines) {
+        const std::optional<UpdateItem> item = parseUpdateLine(line);
+        if (!item)
+            continue;
+        for (const auto& k : known) {
+            if (item->name == QLatin1String(k.name))
+                d.*(k.field) = item->value;
+        }
+    }
+    return d;
+}
+
+bool isNewerVersion(const QString& current, const QString& published)
+{
+    const QStringList c = current.split(QLatin1Char('.'));
+    const QStringList p = published.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        const int ours = versionPart(c[i]);
+        const int theirs = versionPart(p[std::min(i, p.size() - 1)]);
+        if (ours != theirs)
+            return ours < theirs;
+    }
+    return false;
+}
+
+QString defaultSaveName(const QString& address)
+{
+    return address.mid(address.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QStringList updateFileFilters()
+{
+    return {QStringLiteral("Application (*.EXE)"), QStringLiteral("Zipped File (*.ZIP)"),
+            QStringLiteral("All Files (*.*)")};
+}
+
+QString withFilterExtension(const QString& fileName, int filterIndex)
+{
+    static const char* const extensions[] = {".EXE", ".ZIP"};
+    const QFileInfo info(fileName);
+    if (info.fileName().isEmpty() || !info.suffix().isEmpty() || filterIndex < 0 ||
+        filterIndex >= int(std::size(extensions)))
+        return fileName;
+    QString base = fileName;
+    if (base.endsWith(QLatin1Char('.')))
+        base.chop(1);
+    return base + QLatin1String(extensions[filterIndex]);
+}
+
+SignatureCheck checkSignature(const QByteArray& data, const QString& signatureBase64,
+                              const QString& publicKeyBase64)
+{
+    if (sodium_init() < 0)
+        return SignatureCheck::BadKey;
+    const auto key = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    if (!key || key.decoded.size() != crypto_sign_PUBLICKEYBYTES)
+        return SignatureCheck::BadKey;
+    if (signatureBase64.trimmed().isEmpty())
+        return SignatureCheck::Missing;
+    const auto sig = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    if (!sig || sig.decoded.size() != crypto_sign_BYTES)
+        return SignatureCheck::Malformed;
+    const int rc = crypto_sign_verify_detached(
+        reinterpret_cast<const unsigned char*>(sig.decoded.constData()),
+        reinterpret_cast<const unsigned char*>(data.constData()),
+        static_cast<unsigned long long>(data.size()),
+        reinterpret_cast<const unsigned char*>(key.decoded.constData()));
+    return rc == 0 ? SignatureCheck::Good : SignatureCheck::Mismatch;
+}
+
+QString signatureProblemText(SignatureCheck check)
+{
+    switch (check) {
+    case SignatureCheck::Good:
+        return {};
+    case SignatureCheck::Missing:
+        return QStringLiteral("The update carries no signature");
+    case SignatureCheck::Malformed:
+        return QStringLiteral("The update's signature is not readable");
+    case SignatureCheck::BadKey:
+        return QStringLiteral("The key for checking updates is not valid");
+    case SignatureCheck::Mismatch:
+        break;
+    }
+    return QStringLiteral("The update's signature does not match the file");
+}
+
+bool startUpdateFile(const QString& path, const QString& runParams)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (info.isExecutable())
+        return QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(runParams),
+                                       info.absolutePath());
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool addressAllowed(const QUrl& url, QString* why)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty()) {
+        *why = QStringLiteral("Not a web address: %1").arg(url.toString());
+        return false;
+    }
+    if (networkSwitchedOff()) {
+        const QString host = url.host();
+        const bool loopback = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+                              QHostAddress(host).isLoopback();
+        if (!loopback) {
+            *why = QStringLiteral("Network access is switched off");
+            return false;
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ the component
+
+struct UpdateInfo::Transfer {
+    enum Outcome { Ok, HttpStatus, Failure, Cancelled };
+    Outcome outcome = Failure;
+    int status = 0;
+    QString text; // the status text or the failure's message
+    QByteArray body;
+    QUrl finalUrl;
+};
+
+UpdateInfo::UpdateInfo(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this))
+{
+    setObjectName(QStringLiteral("UpdateInfo"));
+}
+
+UpdateInfo::~UpdateInfo() = default;
+
+UpdateInfo::Transfer UpdateInfo::fetch(const QUrl& url, QWidget* window, const QString& title,
+                                       const QString& label, qint64 sizeLimit)
+{
+    Transfer t;
+    if (!addressAllowed(url, &t.text))
+        return t;
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Pellatra/%1").arg(programVersion()));
+    QNetworkReply* reply = m_net->get(request);
+
+    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, window);
+    progress.setObjectName(QStringLiteral("frmUpdateProgress"));
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setValue(0);
+
+    bool cancelled = false;
+    bool tooLarge = false;
+    QEventLoop loop;
+    connect(&progress, &QProgressDialog::canceled, reply, [&] {
+        cancelled = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        t.body += reply->readAll();
+        if (t.body.size() > sizeLimit) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, &progress, [&](qint64 received, qint64 total) {
+        // QProgressDialog counts in int; a large file is shown in KiB.
+        if (total > 0 && progress.maximum() == 0)
+            progress.setMaximum(static_cast<int>(std::min<qint64>(total / 1024 + 1, INT_MAX)));
+        if (progress.maximum() > 0)
+            progress.setValue(
+                static_cast<int>(std::min<qint64>(received / 1024, progress.maximum())));
+    });
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    progress.hide();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    t.finalUrl = reply->url();
+    if (cancelled) {
+        t.outcome = Transfer::Cancelled;
+    } else if (tooLarge) {
+        t.text = QStringLiteral("The reply from %1 is too large").arg(url.host());
+    } else if (status.isValid() && status.toInt() > 200) {
+        t.outcome = Transfer::HttpStatus;
+        t.status = status.toInt();
+        t.text = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        // HTTP/2 replies carry no reason phrase; the code is then the cause.
+        if (t.text.isEmpty())
+            t.text = QStringLiteral("HTTP status %1").arg(t.status);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        t.text = reply->errorString();
+    } else {
+        t.body += reply->readAll();
+        t.outcome = Transfer::Ok;
+    }
+    reply->deleteLater();
+    return t;
+}
+
+bool UpdateInfo::GetInfo(QWidget* window)
+{
+    if (m_hasInfo)
+        return true;
+    m_lastError.clear();
+    QUrl url(updateAddress().trimmed());
+    for (int redirects = 0;; ++redirects) {
+        Transfer t = fetch(url, window, QStringLiteral("Checking For Update..."),
+                           QStringLiteral("Checking for a newer version..."), kPageLimit);
+        switch (t.outcome) {
+        case Transfer::Ok:
+            break;
+        case Transfer::HttpStatus:
+            message(window, kApplicationTitle, QString::number(t.status), QMessageBox::NoIcon);
+            m_lastError = t.text;
+            return false;
+        case Transfer::Failure:
+            message(
+                window, QStringLiteral("Exception"),
+                QStringLiteral("Error retrieving update information.\nException: %1.").arg(t.text));
+            m_lastError = t.text;
+            return false;
+        case Transfer::Cancelled:
+            m_lastError = QStringLiteral("The check was cancelled");
+            return false;
+        }
+        const UpdateDetails details = parseUpdatePage(t.body);
+        if (details.redirect.trimmed().isEmpty()) {
+            m_details = details;
+            m_pageUrl = t.finalUrl;
+            m_hasInfo = true;
+            return true;
+        }
+        // Pages that keep pointing at each other must not keep us waiting.
+        if (redirects == kMaxRedirects) {
+            m_lastError = QStringLiteral("The update information redirects more than %1 times")
+                              .arg(kMaxRedirects);
+            return false;
+        }
+        url = t.finalUrl.resolved(QUrl(details.redirect.trimmed()));
+    }
+}
+
+void UpdateInfo::downloadError(QWidget* window, const QString& cause)
+{
+    message(window, QStringLiteral("Download Error"),
+            cause.isEmpty()
+                ? QStringLiteral("Error occurred while downloading update.\nError unknown.")
+                : QStringLiteral("Error occurred while downloading update.\nError: \"%1.\"")
+                      .arg(cause));
+}
+
+bool UpdateInfo::download(const QUrl& url, const QString& path, QWidget* window)
+{
+    Transfer t =
+        fetch(url, window, QStringLiteral("Downloading Update..."),
+              QStringLiteral("Downloading %1...").arg(QFileInfo(path).fileName()), kFileLimit);
+    if (t.outcome == Transfer::Cancelled)
+        return false;
+    if (t.outcome != Transfer::Ok) {
+        downloadError(window, t.text);
+        return false;
+    }
+    // A file that is not the maker's never reaches the disk under its name.
+    const SignatureCheck check = checkSignature(t.body, m_details.signature, updatePublicKey());
+    if (check != SignatureCheck::Good) {
+        downloadError(window, signatureProblemText(check));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(t.body) != t.body.size() || !file.commit()) {
+        downloadError(window, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool UpdateInfo::Update(QWidget* window)
+{
+    if (!GetInfo(window)) {
+        message(
+            window, QStringLiteral("Connection Error"),
+            m_lastError.isEmpty()
+                ? QStringLiteral("Could not retrieve version information from the Internet.\nError "
+                                 "unknown.")
+                : QStringLiteral("Could not retrieve version information from the "
+                                 "Internet.\nError: \"%1.\"")
+                      .arg(m_lastError));
+        return false;
+    }
+    if (!isNewerVersion(programVersion(), m_details.version)) {
+        message(window, QStringLiteral("No Update Found"),
+                QStringLiteral("There is no update available."));
+        return false;
+    }
+    const QString available = QStringLiteral("Current version is %1.\nVersion %2 is available.\n")
+                                  .arg(programVersion(), m_details.version);
+    if (!m_details.readme.isEmpty() &&
+        ask(window, QStringLiteral("Update Available"),
+            available + QStringLiteral("Would you like to view the ReadMe file?")))
+        showReadMe(window, m_details.readme);
+    if (!ask(window, QStringLiteral("Update Available"),
+             available + QStringLiteral("Download the update?")))
+        return false;
+
+    QString path;
+    {
+        NormalCursor cursor;
+        QFileDialog dlg(window, QStringLiteral("Save As"));
+        dlg.setObjectName(QStringLiteral("dlgSaveUpdate"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setNameFilters(updateFileFilters());
+        dlg.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+        dlg.selectFile(defaultSaveName(m_details.url));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return false;
+        const QString chosen = dlg.selectedFiles().constFirst();
+        path =
+            withFilterExtension(chosen, int(updateFileFilters().indexOf(dlg.selectedNameFilter())));
+        // The dialog asked about the name as typed; an added extension may
+        // name another file that exists.
+        if (path != chosen && QFileInfo::exists(path) &&
+            !ask(window, QStringLiteral("Save As"),
+                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                     .arg(QFileInfo(path).fileName())))
+            return false;
+    }
+
+    if (m_details.url.trimmed().isEmpty()) {
+        downloadError(window, QStringLiteral("The update information names no file"));
+        return false;
+    }
+    if (!download(m_pageUrl.resolved(QUrl(m_details.url.trimmed())), path, window))
+        return false;
+
+    if (!ask(window, QStringLiteral("Install Update"),
+             QStringLiteral("Do you want to install the update now?\nThis will close %1.")
+                 .arg(kApplicationTitle)))
+        return false;
+
+    // Checked again from the disk: the file may have been replaced while the
+    // question was open.
+    QFile file(path);
+    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    const SignatureCheck check = checkSignature(data, m_details.signature, updatePublicKey());
+    if (check != SignatureCheck::Good) {
+        QFile::remove(path);
+        downloadError(window, signatureProblemText(check));
+        return false;
+    }
+    if (!startUpdateFile(path, m_details.runparams)) {
+        message(window, QStringLiteral("Error"), QStringLiteral("Can not start program."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace pellatra

@@ -1,0 +1,401 @@
+// The Loan Amortizations page: the schedule grid, the extra-payment panel
+// and its error paths, the resets and page entry, driven through the main
+// window as a user would.
+
+#include "calculators/Amortization.h"
+#include "finance/MortLib.h"
+#include "persistence/Resets.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+Q_DECLARE_METATYPE(pellatra::AmortizationPage::ExtraChoice)
+
+namespace {
+
+const QString kUnidentified = QStringLiteral("An unidentified error has occurred.");
+
+QString extraMessage()
+{
+    return QString::fromLatin1(kExtraPaymentsMessage);
+}
+
+} // namespace
+
+class TestAmortization : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+
+    AmortizationPage* page() const { return m_frm->amortizationPage(); }
+    StringGrid* grid() const { return page()->grid(); }
+    NumericEdit* edit(const char* name) const { return page()->field(QString::fromLatin1(name)); }
+    void click(const char* name) const
+    {
+        page()->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+
+    void calculate(double amount, double rate, int term) const
+    {
+        edit("edtMortAmt")->setValue(amount);
+        edit("edtIRate")->setValue(rate);
+        edit("edtNumPmts")->setValue(term);
+        click("btnCalculate");
+    }
+
+    void addExtra(AmortizationPage::ExtraChoice choice, int from, int to, double amount) const
+    {
+        click("btnAddExtra");
+        const char* radio = choice == AmortizationPage::ExtraChoice::OnePayment    ? "rbOnePmt"
+                            : choice == AmortizationPage::ExtraChoice::AllPayments ? "rbAllPmts"
+                                                                                   : "rbRangePmts";
+        page()->findChild<QRadioButton*>(QString::fromLatin1(radio))->setChecked(true);
+        edit("edtFromPmt")->setValue(from);
+        edit("edtToPmt")->setValue(to);
+        edit("edtExtraAmount")->setValue(amount);
+        click("btnRecalcExtra");
+    }
+
+    QStringList row(int r) const
+    {
+        QStringList texts;
+        for (int c = 0; c < 7; ++c)
+            texts << grid()->cell(c, r);
+        return texts;
+    }
+
+    QList<QStringList> allRows() const
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            rows << row(r);
+        return rows;
+    }
+
+    void sampleSchedule() const
+    {
+        calculate(100000, 8.75, 360);
+        QCOMPARE(grid()->rowCount(), 361);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        pellatra::test::writePreferencesFile({});
+        m_frm = std::make_unique<TfrmMain>();
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        m_frm->gotoPage(QStringLiteral("Amort"));
+    }
+
+    void cleanup()
+    {
+        m_frm.reset();
+        PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+    }
+
+    void sampleLoanSchedule()
+    {
+        m_frm->state().UseSampleValues = 1;
+        page()->ResetAmortValues();
+        QCOMPARE(edit("edtAmortPayment")->value(), 786.7);
+        QCOMPARE(grid()->rowCount(), 361);
+        QCOMPARE(row(0), (QStringList{"PMT", "Principal", "Interest", "Principal To Date",
+                                      "Interest To Date", "Extra Principal", "Balance"}));
+        const int widths[] = {44, 80, 80, 90, 90, 85, 90};
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(grid()->horizontalHeader()->sectionSize(c), widths[c]);
+        QCOMPARE(row(1), (QStringList{"    1", "$57.53", "$729.17", "$57.53", "$729.17", "$0.00",
+                                      "$99,942.47"}));
+        QCOMPARE(row(360), (QStringList{"  360", "$781.00", "$5.70", "$99,999.03", "$183,212.97",
+                                        "$0.00", "$0.97"}));
+        QCOMPARE(m_frm->focusWidget(), edit("edtMortAmt"));
+        QVERIFY(m_frm->printingAllowed());
+    }
+
+    void extraPayments_data()
+    {
+        QTest::addColumn<AmortizationPage::ExtraChoice>("choice");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("checkRow");
+        QTest::addColumn<QStringList>("texts");
+        using C = AmortizationPage::ExtraChoice;
+        // The payoff payment shows no extra although its principal had it.
+        QTest::newRow("all payments, payoff row")
+            << C::AllPayments << 0 << 0 << 100.0 << 239 << 238
+            << QStringList{"  238",       "$729.46", "$5.32", "$100,000.00",
+                           "$110,882.68", "$0.00",   "$0.00"};
+        QTest::newRow("all payments, row before payoff")
+            << C::AllPayments << 0 << 0 << 100.0 << 239 << 237
+            << QStringList{"  237",       "$875.00", "$11.70", "$99,270.54",
+                           "$110,877.36", "$100.00", "$729.46"};
+        QTest::newRow("range with To below From covers From")
+            << C::RangeOfPayments << 5 << 3 << 100.0 << 360 << 5
+            << QStringList{"    5",     "$159.23", "$727.47",   "$391.89",
+                           "$3,641.61", "$100.00", "$99,608.11"};
+        QTest::newRow("range with To below From: the payment before")
+            << C::RangeOfPayments << 5 << 3 << 100.0 << 360 << 4
+            << QStringList{"    4",     "$58.80", "$727.90",   "$232.66",
+                           "$2,914.14", "$0.00",  "$99,767.34"};
+        QTest::newRow("single payment")
+            << C::OnePayment << 12 << 400 << 500.0 << 354 << 12
+            << QStringList{"   12",     "$562.32", "$724.38",   "$1,218.77",
+                           "$8,721.63", "$500.00", "$98,781.23"};
+        QTest::newRow("single payment, new last row")
+            << C::OnePayment << 12 << 400 << 500.0 << 354 << 353
+            << QStringList{"  353",       "$180.14", "$1.31", "$100,000.00",
+                           "$177,599.85", "$0.00",   "$0.00"};
+    }
+    void extraPayments()
+    {
+        QFETCH(AmortizationPage::ExtraChoice, choice);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, amount);
+        QFETCH(int, checkRow);
+        sampleSchedule();
+        addExtra(choice, from, to, amount);
+        QTEST(grid()->rowCount(), "rows");
+        QTEST(row(checkRow), "texts");
+    }
+
+    void extrasAccumulateUntilRemoved()
+    {
+        using C = AmortizationPage::ExtraChoice;
+        sampleSchedule();
+        const QList<QStringList> plain = allRows();
+        addExtra(C::AllPayments, 0, 0, 100);
+        // A payment after the payoff keeps its amount, but no row shows it.
+        addExtra(C::OnePayment, 300, 0, 50);
+        QCOMPARE(grid()->rowCount(), 239);
+        QCOMPARE(page()->engine().payment(300).ExtraPrincipal, 50.0);
+        QCOMPARE(grid()->cell(6, 238), QStringLiteral("$0.00"));
+
+        click("btnCancel");
+        QVERIFY(!page()->extraPanel()->isVisible());
+        QCOMPARE(grid()->rowCount(), 239);
+
+        click("btnAddExtra");
+        click("btnRemove");
+        QVERIFY(page()->extraPanel()->isVisible());
+        QCOMPARE(allRows(), plain);
+    }
+
+    void calculateDropsExtras()
+    {
+        sampleSchedule();
+        const QList<QStringList> plain = allRows();
+        addExtra(AmortizationPage::ExtraChoice::AllPayments, 0, 0, 100);
+        QCOMPARE(grid()->rowCount(), 239);
+        click("btnCalculate");
+        QCOMPARE(allRows(), plain);
+    }
+
+    void paymentsOutsideTheSchedule_data()
+    {
+        QTest::addColumn<AmortizationPage::ExtraChoice>("choice");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        using C = AmortizationPage::ExtraChoice;
+        QTest::newRow("single 0") << C::OnePayment << 0 << 0;
+        QTest::newRow("single after the last") << C::OnePayment << 361 << 0;
+        QTest::newRow("range from 0") << C::RangeOfPayments << 0 << 10;
+        // Nothing of a range that runs past the end is stored: the grid
+        // would otherwise show extras that its balances do not contain.
+        QTest::newRow("range past the end") << C::RangeOfPayments << 350 << 361;
+        QTest::newRow("backwards range from past the end") << C::RangeOfPayments << 361 << 5;
+    }
+    void paymentsOutsideTheSchedule()
+    {
+        QFETCH(AmortizationPage::ExtraChoice, choice);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        sampleSchedule();
+        addExtra(AmortizationPage::ExtraChoice::OnePayment, 10, 0, 25);
+        const QList<QStringList> before = allRows();
+        watchdog().expectMessage();
+        addExtra(choice, from, to, 100);
+        QCOMPARE(watchdog().takeMessages(), QStringList{extraMessage()});
+        QCOMPARE(allRows(), before);
+        for (const TPayment& p : page()->engine().Payments())
+            QCOMPARE(p.ExtraPrincipal, p.Number == 10 ? 25.0 : 0.0);
+    }
+
+    void termZero()
+    {
+        sampleSchedule();
+        click("btnAddExtra");
+        calculate(100000, 8.75, 0);
+        QCOMPARE(edit("edtAmortPayment")->text(), QStringLiteral("$0.00"));
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral("PMT"));
+        QVERIFY(m_frm->printingAllowed());
+
+        watchdog().expectMessage();
+        addExtra(AmortizationPage::ExtraChoice::OnePayment, 1, 0, 100);
+        QCOMPARE(watchdog().takeMessages(), QStringList{extraMessage()});
+        watchdog().expectMessage();
+        addExtra(AmortizationPage::ExtraChoice::AllPayments, 0, 0, 100);
+        QCOMPARE(watchdog().takeMessages(), QStringList{kUnidentified});
+        QCOMPARE(grid()->rowCount(), 1);
+
+        // With no schedule, "Add Extra" opens nothing.
+        click("btnCancel");
+        click("btnAddExtra");
+        QVERIFY(!page()->extraPanel()->isVisible());
+    }
+
+    void rateZero()
+    {
+        calculate(100000, 0, 360);
+        QCOMPARE(edit("edtAmortPayment")->value(), 277.78);
+        QCOMPARE(grid()->rowCount(), 361);
+        for (int r = 1; r <= 360; ++r)
+            QCOMPARE(grid()->cell(2, r), QStringLiteral("$0.00"));
+        QCOMPARE(grid()->cell(1, 1), QStringLiteral("$277.78"));
+        QCOMPARE(row(360), (QStringList{"  360", "$276.98", "$0.00", "$100,000.00", "$0.00",
+                                        "$0.00", "$0.00"}));
+    }
+
+    void longestTermFillsEveryRow()
+    {
+        // The rounded payment only covers the interest: nothing is ever
+        // repaid, so no row is the payoff and all 32,767 are shown.
+        calculate(100000, 8.75, 32767);
+        QCOMPARE(grid()->rowCount(), 32768);
+        QCOMPARE(row(32767), (QStringList{"32767", "$0.00", "$729.17", "$0.00", "$23,892,713.39",
+                                          "$0.00", "$100,000.00"}));
+        grid()->scrollToBottom();
+        QCOMPARE(grid()->rowAt(grid()->viewport()->height() - 1), 32767);
+    }
+
+    void negativeTermLeavesAnEmptyUsableSchedule()
+    {
+        sampleSchedule();
+        watchdog().expectMessage();
+        calculate(100000, 8.75, -5);
+        QCOMPARE(watchdog().takeMessages(), QStringList{kUnidentified});
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(edit("edtAmortPayment")->value(), 0.0);
+        QCOMPARE(page()->engine().NumPayments(), 0);
+        // Nothing was reset.
+        QCOMPARE(edit("edtNumPmts")->value(), -5.0);
+
+        calculate(100000, 8.75, 360);
+        QCOMPARE(grid()->rowCount(), 361);
+    }
+
+    void extraPaymentLabels_data()
+    {
+        QTest::addColumn<QStringList>("radios");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("fromEnabled");
+        QTest::addColumn<bool>("toEnabled");
+        QTest::newRow("single") << QStringList{"rbOnePmt"} << "          Payment #" << true
+                                << false;
+        QTest::newRow("range") << QStringList{"rbOnePmt", "rbRangePmts"} << "From Payment #" << true
+                               << true;
+        QTest::newRow("all keeps the caption")
+            << QStringList{"rbOnePmt", "rbAllPmts"} << "          Payment #" << false << false;
+    }
+    void extraPaymentLabels()
+    {
+        QFETCH(QStringList, radios);
+        QFETCH(QString, caption);
+        QFETCH(bool, fromEnabled);
+        QFETCH(bool, toEnabled);
+        for (const QString& name : radios)
+            page()->findChild<QRadioButton*>(name)->setChecked(true);
+        auto* from = page()->findChild<QLabel*>(QStringLiteral("lblFromPmt"));
+        auto* to = page()->findChild<QLabel*>(QStringLiteral("lblToPmt"));
+        QCOMPARE(from->text(), caption);
+        QCOMPARE(from->isEnabled(), fromEnabled);
+        QCOMPARE(edit("edtFromPmt")->isEnabled(), fromEnabled);
+        QCOMPARE(to->isEnabled(), toEnabled);
+        QCOMPARE(edit("edtToPmt")->isEnabled(), toEnabled);
+    }
+
+    void calculationErrorResetsThePage_data()
+    {
+        QTest::addColumn<int>("useSamples");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("sample values") << 1 << 100000.0 << 361;
+        QTest::newRow("zero values") << 0 << 0.0 << 1;
+    }
+    void calculationErrorResetsThePage()
+    {
+        QFETCH(int, useSamples);
+        m_frm->state().UseSampleValues = useSamples;
+        sampleSchedule();
+        addExtra(AmortizationPage::ExtraChoice::AllPayments, 0, 0, 100);
+        watchdog().expectMessage();
+        calculate(100000, -1200, 360);
+        QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+        QTEST(edit("edtMortAmt")->value(), "amount");
+        QTEST(grid()->rowCount(), "rows");
+        for (const TPayment& p : page()->engine().Payments())
+            QCOMPARE(p.ExtraPrincipal, 0.0);
+    }
+
+    void enteringThePageRecalculates()
+    {
+        sampleSchedule();
+        addExtra(AmortizationPage::ExtraChoice::AllPayments, 0, 0, 100);
+        grid()->move(grid()->x(), 20);
+        m_frm->gotoPage(QStringLiteral("Menu"));
+        m_frm->gotoPage(QStringLiteral("Amort"));
+        QCOMPARE(grid()->rowCount(), 361);
+        QCOMPARE(grid()->y(), 150);
+        QVERIFY(page()->extraPanel()->isVisible());
+        QVERIFY(m_frm->printingAllowed());
+        QCOMPARE(m_frm->focusWidget(), edit("edtMortAmt"));
+    }
+
+    void resetOfAllCalculators_data()
+    {
+        QTest::addColumn<bool>("sample");
+        QTest::addColumn<bool>("showing");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("rows");
+        // Only zeroing all calculators while this page shows recalculates.
+        QTest::newRow("zeros, showing") << false << true << 0.0 << 1;
+        QTest::newRow("zeros, elsewhere") << false << false << 0.0 << 121;
+        QTest::newRow("samples, showing") << true << true << 100000.0 << 121;
+        QTest::newRow("samples, elsewhere") << true << false << 100000.0 << 121;
+    }
+    void resetOfAllCalculators()
+    {
+        QFETCH(bool, sample);
+        QFETCH(bool, showing);
+        calculate(50000, 6, 120);
+        if (!showing)
+            m_frm->gotoPage(QStringLiteral("Menu"));
+        if (sample)
+            ResetAllToSamples(*m_frm);
+        else
+            ResetAllToZero(*m_frm);
+        QTEST(edit("edtMortAmt")->value(), "amount");
+        QTEST(grid()->rowCount(), "rows");
+    }
+};
+
+PELLATRA_GUI_TEST_MAIN(TestAmortization)
+#include "tst_amortization.moc"

@@ -1,0 +1,251 @@
+// The Biweekly Payments page: its calculation from typed inputs (the sample
+// loan, zero and negative rates, term 0), the page's own recovery from
+// arithmetic failures, the errors it hands on, which fields recalculate when
+// left, and its value reset.
+
+#include "calculators/Biweekly.h"
+#include "persistence/Resets.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+namespace {
+
+const QStringList kInputs = {"edtMortgageAmount", "edtMortgageInterest", "edtMortgagePeriods"};
+const QStringList kResults = {
+    "edtMortgagePayments",     "edtMortgageTotalPaid",     "edtMortgageCostOfLoan",
+    "edtMortgageHalfPayments", "edtMortgageHalfTotalPaid", "edtMortgageHalfCostOfLoan",
+    "edtTimeSavedMonths",      "edtTimeSavedYears",        "edtInterestSaved",
+};
+const QList<double> kSampleInputs = {100000, 8.75, 360};
+const QList<double> kSampleResults = {786.70,    283212.00, 183212.00, 393.35,  226540.72,
+                                      126540.72, 94.19,     7.85,      56671.28};
+const QList<double> kZeroResults(9, 0.0);
+
+} // namespace
+
+class TestBiweekly : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void calculation_data();
+    void calculation();
+    void arithmeticFailureResetsPage_data();
+    void arithmeticFailureResetsPage();
+    void negativeTermGoesToCentralHandler();
+    void exitEvents_data();
+    void exitEvents();
+    void reset_data();
+    void reset();
+    void entryFocusesAmountWithoutRecalculating();
+
+private:
+    NumericEdit* field(const QString& name) const { return m_page->field(name); }
+    QList<double> values(const QStringList& names) const;
+    void type(const QString& name, const QString& text);
+
+    std::unique_ptr<TfrmMain> m_frm;
+    CalcPage* m_page = nullptr;
+};
+
+void TestBiweekly::init()
+{
+    pellatra::test::writePreferencesFile({});
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm->gotoPage("BW");
+    m_page = m_frm->page("BW");
+    QVERIFY(m_page);
+}
+
+void TestBiweekly::cleanup()
+{
+    m_frm->state().CurrentFileName.clear();
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+QList<double> TestBiweekly::values(const QStringList& names) const
+{
+    QList<double> out;
+    for (const QString& name : names)
+        out << field(name)->value();
+    return out;
+}
+
+// As a user would: into the field, replace its text, Tab out.
+void TestBiweekly::type(const QString& name, const QString& text)
+{
+    NumericEdit* f = field(name);
+    f->setFocus(Qt::TabFocusReason);
+    QVERIFY(f->hasFocus());
+    f->setText(text);
+    QTest::keyClick(f, Qt::Key_Tab);
+    QVERIFY(!f->hasFocus());
+}
+
+void TestBiweekly::calculation_data()
+{
+    QTest::addColumn<QStringList>("typed"); // amount, rate, term
+    QTest::addColumn<double>("rateShown");
+    QTest::addColumn<QList<double>>("results"); // in the order of kResults
+
+    QTest::newRow("sample loan") << QStringList{"100000", "8.75", "360"} << 8.75 << kSampleResults;
+    // The monthly payment is the loan over the term, unrounded: the field
+    // shows it to cents.
+    const QList<double> noInterest = {277.78, 100000, 0, 138.89, 100000, 0, 0, 0, 0};
+    QTest::newRow("zero rate") << QStringList{"100000", "0", "360"} << 0.0 << noInterest;
+    QTest::newRow("negative rate taken as zero")
+        << QStringList{"100000", "-5", "360"} << 0.0 << noInterest;
+    QTest::newRow("zero rate, term 0") << QStringList{"100000", "0", "0"} << 0.0
+                                       << QList<double>{0, 100000, 0, 0, 100000, 0, 0, 0, 0};
+    // The engine's payment for no payments is 0, so nothing is paid and the
+    // whole loan shows as a negative cost on both rows.
+    QTest::newRow("term 0 at a positive rate")
+        << QStringList{"100000", "8.75", "0"} << 8.75
+        << QList<double>{0, 0, -100000, 0, 0, -100000, 0, 0, 0};
+}
+
+void TestBiweekly::calculation()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(double, rateShown);
+    QFETCH(QList<double>, results);
+
+    m_frm->DisallowPrinting();
+    for (int k = 0; k < kInputs.size(); ++k)
+        type(kInputs[k], typed[k]);
+
+    QCOMPARE(field("edtMortgageInterest")->value(), rateShown);
+    QCOMPARE(values(kResults), results);
+    QVERIFY(m_frm->printingAllowed());
+}
+
+void TestBiweekly::arithmeticFailureResetsPage_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("sample values") << true;
+    QTest::newRow("zero values") << false;
+}
+
+void TestBiweekly::arithmeticFailureResetsPage()
+{
+    QFETCH(bool, sample);
+    m_frm->state().UseSampleValues = sample ? 1 : 0;
+
+    // 1.90 over 360 months at 8.75 % rounds to a payment of 0.01, whose half
+    // does not cover two weeks' interest: the payoff count takes the
+    // logarithm of a negative number.
+    type("edtMortgageAmount", "1.90");
+    type("edtMortgageInterest", "8.75");
+    type("edtMortgagePeriods", "360");
+
+    QCOMPARE(values(kInputs), sample ? kSampleInputs : QList<double>(3, 0.0));
+    QCOMPARE(values(kResults), sample ? kSampleResults : kZeroResults);
+    QCOMPARE(QApplication::focusWidget(), field("edtMortgageAmount"));
+}
+
+void TestBiweekly::negativeTermGoesToCentralHandler()
+{
+    m_page->resetValues(true);
+
+    watchdog().expectMessage(QMessageBox::Ok);
+    type("edtMortgagePeriods", "-12");
+
+    QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
+    QCOMPARE(values(kInputs), (QList<double>{100000, 8.75, -12}));
+    QCOMPARE(values(kResults), kSampleResults);
+}
+
+void TestBiweekly::exitEvents_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("recalculates");
+    for (const QString& name : kInputs + kResults)
+        QTest::newRow(qPrintable(name)) << name
+                                        << (name != QLatin1String("edtTimeSavedMonths") &&
+                                            name != QLatin1String("edtTimeSavedYears"));
+}
+
+void TestBiweekly::exitEvents()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, recalculates);
+
+    // Into the field first: leaving the one before it recalculates with
+    // zero inputs.
+    NumericEdit* f = field(name);
+    f->setFocus(Qt::MouseFocusReason);
+    QVERIFY(f->hasFocus());
+    for (int k = 0; k < kInputs.size(); ++k)
+        field(kInputs[k])->setValue(kSampleInputs[k]);
+    NumericEdit* other = field(name == kInputs[0] ? kInputs[1] : kInputs[0]);
+    other->setFocus(Qt::MouseFocusReason);
+
+    QCOMPARE(field("edtMortgagePayments")->value(), recalculates ? 786.70 : 0.0);
+}
+
+void TestBiweekly::reset_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("showing");
+    QTest::addColumn<bool>("sample");
+    QTest::addColumn<bool>("focusesAmount");
+
+    QTest::newRow("this calculator, samples") << "mnuResetSamples"
+                                              << "BW" << true << true;
+    QTest::newRow("this calculator, zeros") << "mnuResetThisZero"
+                                            << "BW" << false << true;
+    QTest::newRow("all calculators, samples") << "mnuResetAllSamples"
+                                              << "BW" << true << true;
+    // Zeroing everything writes the values and leaves the focus alone.
+    QTest::newRow("all calculators, zeros") << "mnuResetAllZero"
+                                            << "BW" << false << false;
+    QTest::newRow("all to samples from another page") << "mnuResetAllSamples"
+                                                      << "Menu" << true << false;
+}
+
+void TestBiweekly::reset()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, showing);
+    QFETCH(bool, sample);
+    QFETCH(bool, focusesAmount);
+
+    m_frm->gotoPage(showing);
+    if (showing == QLatin1String("BW"))
+        field("edtMortgageInterest")->setFocus(Qt::OtherFocusReason);
+    QWidget* focusBefore = QApplication::focusWidget();
+    for (const QString& name : kInputs + kResults)
+        field(name)->setValue(sample ? 1 : 2);
+
+    m_frm->action(command)->trigger();
+
+    QCOMPARE(values(kInputs), sample ? kSampleInputs : QList<double>(3, 0.0));
+    QCOMPARE(values(kResults), sample ? kSampleResults : kZeroResults);
+    QCOMPARE(QApplication::focusWidget(),
+             focusesAmount ? static_cast<QWidget*>(field("edtMortgageAmount")) : focusBefore);
+}
+
+void TestBiweekly::entryFocusesAmountWithoutRecalculating()
+{
+    m_frm->gotoPage("Menu");
+    for (int k = 0; k < kInputs.size(); ++k)
+        field(kInputs[k])->setValue(kSampleInputs[k]);
+    m_frm->gotoPage("BW");
+    QTRY_COMPARE(QApplication::focusWidget(), field("edtMortgageAmount"));
+    QCOMPARE(values(kResults), kZeroResults);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestBiweekly)
+#include "tst_biweekly.moc"

@@ -1,0 +1,513 @@
+// Estimated Closing Costs: the qualifying loan, the six lock states, the PMI
+// bands, the key buttons, the two panels, the value sets and page entry.
+
+#include "calculators/ClosingCosts.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QEnterEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+namespace {
+const PmiRates kDefaultRates{0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
+}
+
+class TestClosingCosts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pmiBands_data();
+    void pmiBands();
+    void qualifyingLoan_data();
+    void qualifyingLoan();
+    void lockStates_data();
+    void lockStates();
+    void divisionFaultAtFullDownPayment();
+    void keyButtons_data();
+    void keyButtons();
+    void priceAndLoanAreNeverBothUnlocked();
+    void valueSets_data();
+    void valueSets();
+    void samplesForAllElsewhereWaitForEntry();
+    void entryCopiesRatiosAndFocuses();
+    void closingPanel();
+    void closingPanelKeepsTabInside();
+    void escrowPanel();
+    void panelButtonsTurnRedUnderMouse();
+
+private:
+    NumericEdit* f(const QString& name) const { return m_page->field(name); }
+    QPushButton* button(const QString& name) const { return m_page->findChild<QPushButton*>(name); }
+    void set(const QVariantMap& values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            f(it.key())->setValue(it.value().toDouble());
+    }
+    void verifyValues(const QVariantMap& expected)
+    {
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(qFuzzyCompare(1 + f(it.key())->value(), 1 + it.value().toDouble()),
+                     qPrintable(QStringLiteral("%1 is %2, expected %3")
+                                    .arg(it.key())
+                                    .arg(f(it.key())->value(), 0, 'f', 4)
+                                    .arg(it.value().toDouble(), 0, 'f', 4)));
+    }
+    // Leaves a field as a user would, which recalculates.
+    void leaveField(const QString& name = QStringLiteral("edtEccInterest"))
+    {
+        if (QApplication::focusWidget() != f(name))
+            f(name)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f(name), Qt::Key_Tab);
+    }
+
+    std::unique_ptr<TfrmMain> m_frm;
+    ClosingCostsPage* m_page = nullptr;
+};
+
+void TestClosingCosts::init()
+{
+    pellatra::test::writePreferencesFile({});
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_page = qobject_cast<ClosingCostsPage*>(m_frm->page(QStringLiteral("ECC")));
+    QVERIFY(m_page);
+    m_frm->gotoPage(QStringLiteral("ECC"));
+    // The sample set brings its own ratios, 28 and 40.
+    m_page->resetValues(true);
+}
+
+void TestClosingCosts::cleanup()
+{
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+void TestClosingCosts::pmiBands_data()
+{
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("loanToValue");
+    QTest::addColumn<double>("rate");
+
+    QTest::newRow("80 has none") << 30 << 80.0 << 0.0;
+    QTest::newRow("80.01 starts the first band") << 30 << 80.01 << 0.0032;
+    QTest::newRow("85 closes the first band") << 30 << 85.0 << 0.0032;
+    QTest::newRow("90") << 30 << 90.0 << 0.0052;
+    QTest::newRow("95") << 30 << 95.0 << 0.0078;
+    QTest::newRow("97 still has a rate") << 30 << 97.0 << 0.0090;
+    QTest::newRow("97.5 has none") << 30 << 97.5 << 0.0;
+    QTest::newRow("15 years, 85") << 15 << 85.0 << 0.0019;
+    QTest::newRow("15 years, 90") << 15 << 90.0 << 0.0023;
+    QTest::newRow("15 years, 95") << 15 << 95.0 << 0.0056;
+    QTest::newRow("15 years, 97") << 15 << 97.0 << 0.0079;
+    QTest::newRow("16 years use the 30-year rates") << 16 << 97.0 << 0.0090;
+    QTest::newRow("15 years, 80") << 15 << 80.0 << 0.0;
+}
+
+void TestClosingCosts::pmiBands()
+{
+    QFETCH(int, term);
+    QFETCH(double, loanToValue);
+    QFETCH(double, rate);
+    QCOMPARE(DeterminePMIPremium(term, loanToValue, kDefaultRates), rate);
+}
+
+void TestClosingCosts::qualifyingLoan_data()
+{
+    QTest::addColumn<bool>("reenter"); // with the default qualifying ratios 28 and 36
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QVariantMap>("expected");
+
+    QTest::newRow("sample, ratios 28 and 40: budget 1120")
+        << false << QVariantMap{}
+        << QVariantMap{{"edtEccCPurchasePrice", 170000},
+                       {"edtEccCDownPayment", 34000},
+                       {"edtEccCLoanAmount", 136000},
+                       {"edtEccCMonthlyTax", 150},
+                       {"edtEccCMonthlyInsurance", 30},
+                       {"edtEccCpmi", 0},
+                       {"edtEccCPandI", 904.81},
+                       {"edtEccCMonthlyPayment", 1084.81},
+                       {"edtEccCClosingCosts", 1327},
+                       {"edtII", 391.23},
+                       {"edtPTI", 450},
+                       {"edtHOIP", 360},
+                       {"edtHOII", 60},
+                       {"edtPMII", 0},
+                       {"edtEccCEscrows", 1261.23},
+                       {"edtEccCCashRequiredToClose", 36588.23},
+                       {"edtEccCHousingRatio", 27},
+                       {"edtEccCDebtRatio", 38},
+                       {"edtPMIPercent", 0}};
+    QTest::newRow("entered again with 28 and 36: the debt ratio limits")
+        << true << QVariantMap{}
+        << QVariantMap{{"edtEccHousingRatio", 28},
+                       {"edtEccDebtRatio", 36},
+                       {"edtEccCPurchasePrice", 146000},
+                       {"edtEccCDownPayment", 29200},
+                       {"edtEccCLoanAmount", 116800},
+                       {"edtEccCPandI", 777.07},
+                       {"edtII", 336},
+                       {"edtEccCEscrows", 1206},
+                       {"edtEccCCashRequiredToClose", 31733}};
+    QTest::newRow("zero rate: 360 payments of the available 940")
+        << false << QVariantMap{{"edtEccInterest", 0}}
+        << QVariantMap{{"edtEccCPurchasePrice", 406000},
+                       {"edtEccCDownPayment", 81200},
+                       {"edtEccCLoanAmount", 324800},
+                       {"edtEccCPandI", 902.22},
+                       {"edtII", 0}};
+    // 10 % down: the first loan 141289.11 carries PMI of 0.0052 a year, which
+    // leaves 878.77 a month, a loan of 132086.49 and a price of 145295.14.
+    QTest::newRow("pmi fitted once, price rounded to thousands")
+        << false << QVariantMap{{"edtEccDownPaymentPercent", 10}}
+        << QVariantMap{{"edtEccCPurchasePrice", 145000},
+                       {"edtEccCDownPayment", 14500},
+                       {"edtEccCLoanAmount", 130500},
+                       {"edtEccCpmi", 56.55},
+                       {"edtPMIPercent", 0.0052}};
+    QTest::newRow("no down payment: the price is the loan")
+        << false << QVariantMap{{"edtEccDownPaymentPercent", 0}, {"edtEccTerm", 15}}
+        << QVariantMap{{"edtEccCPurchasePrice", 105000},
+                       {"edtEccCLoanAmount", 105000},
+                       {"edtEccCDownPayment", 0},
+                       {"edtPMIPercent", 0}};
+    QTest::newRow("budget below the housing costs: no loan")
+        << false << QVariantMap{{"edtECCIncome", 500}}
+        << QVariantMap{{"edtEccCPurchasePrice", 0},
+                       {"edtEccCLoanAmount", 0},
+                       {"edtEccCPandI", 0},
+                       {"edtEccCCashRequiredToClose", 1327 + 870}};
+    QTest::newRow("no income: ratios 0")
+        << false << QVariantMap{{"edtECCIncome", 0}}
+        << QVariantMap{{"edtEccCHousingRatio", 0}, {"edtEccCDebtRatio", 0}};
+}
+
+void TestClosingCosts::qualifyingLoan()
+{
+    QFETCH(bool, reenter);
+    QFETCH(QVariantMap, changes);
+    QFETCH(QVariantMap, expected);
+    if (reenter) {
+        m_frm->gotoPage(QStringLiteral("Menu"));
+        m_frm->gotoPage(QStringLiteral("ECC"));
+    }
+    set(changes);
+    leaveField();
+    verifyValues(expected);
+    QVERIFY(m_frm->printingAllowed());
+}
+
+void TestClosingCosts::lockStates_data()
+{
+    QTest::addColumn<QStringList>("unlock");
+    QTest::addColumn<QVariantMap>("typed");
+    QTest::addColumn<QVariantMap>("expected");
+
+    QTest::newRow("U,L,L: price 200000 at 10 % down")
+        << QStringList{"btnUnlockPurchasePrice"}
+        << QVariantMap{{"edtEccCPurchasePrice", 200000}, {"edtEccDownPaymentPercent", 10}}
+        << QVariantMap{
+               {"edtEccCDownPayment", 20000}, {"edtEccCLoanAmount", 180000}, {"edtEccCpmi", 78},
+               {"edtClosingPMI", 78},         {"edtEccCClosingCosts", 1405}, {"edtPMII", 156},
+               {"edtPMIPercent", 0.0052},     {"edtEccCPandI", 1197.54}};
+    QTest::newRow("U,U,L: price and down payment typed")
+        << QStringList{"btnUnlockPurchasePrice", "btnUnlockDownPayment"}
+        << QVariantMap{{"edtEccCPurchasePrice", 200000}, {"edtEccCDownPayment", 30000}}
+        << QVariantMap{{"edtEccCLoanAmount", 170000},
+                       {"edtEccDownPaymentPercent", 15},
+                       {"edtPMIPercent", 0.0032},
+                       {"edtEccCpmi", 45.33}};
+    QTest::newRow("U,U,L: price 0 gives percent 0")
+        << QStringList{"btnUnlockPurchasePrice", "btnUnlockDownPayment"}
+        << QVariantMap{{"edtEccCPurchasePrice", 0}, {"edtEccCDownPayment", 0}}
+        << QVariantMap{{"edtEccCLoanAmount", 0}, {"edtEccDownPaymentPercent", 0}};
+    QTest::newRow("L,U,L: a new down payment keeps the price")
+        << QStringList{"btnUnlockDownPayment"} << QVariantMap{{"edtEccCDownPayment", 50000}}
+        << QVariantMap{{"edtEccCPurchasePrice", 170000},
+                       {"edtEccCLoanAmount", 120000},
+                       {"edtEccDownPaymentPercent", 29.4118},
+                       {"edtPMIPercent", 0}};
+    QTest::newRow("L,U,U: loan and down payment typed")
+        << QStringList{"btnUnlockDownPayment", "btnUnlockLoanAmount"}
+        << QVariantMap{{"edtEccCLoanAmount", 150000}, {"edtEccCDownPayment", 50000}}
+        << QVariantMap{{"edtEccCPurchasePrice", 200000}, {"edtEccDownPaymentPercent", 25}};
+    QTest::newRow("L,L,U: price from the loan and the percent")
+        << QStringList{"btnUnlockLoanAmount"}
+        << QVariantMap{{"edtEccCLoanAmount", 160000}, {"edtEccDownPaymentPercent", 20}}
+        << QVariantMap{{"edtEccCPurchasePrice", 200000}, {"edtEccCDownPayment", 40000}};
+    QTest::newRow("L,L,U: no down payment, the price is the loan")
+        << QStringList{"btnUnlockLoanAmount"}
+        << QVariantMap{{"edtEccCLoanAmount", 160000}, {"edtEccDownPaymentPercent", 0}}
+        << QVariantMap{
+               {"edtEccCPurchasePrice", 160000}, {"edtEccCDownPayment", 0}, {"edtPMIPercent", 0}};
+}
+
+void TestClosingCosts::lockStates()
+{
+    QFETCH(QStringList, unlock);
+    QFETCH(QVariantMap, typed);
+    QFETCH(QVariantMap, expected);
+    for (const QString& name : unlock)
+        button(name)->click();
+    set(typed);
+    leaveField();
+    verifyValues(expected);
+}
+
+void TestClosingCosts::divisionFaultAtFullDownPayment()
+{
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    // In the field before the values change, so that only leaving it
+    // recalculates.
+    f(QStringLiteral("edtEccInterest"))->setFocus(Qt::OtherFocusReason);
+    set({{"edtEccCLoanAmount", 100000}, {"edtEccDownPaymentPercent", 100}, {"edtECCTax", 2400}});
+
+    watchdog().expectMessage(QMessageBox::Ok);
+    leaveField();
+    QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+    // Written before the fault: the monthly taxes. Not written: the price.
+    QCOMPARE(f(QStringLiteral("edtEccCMonthlyTax"))->value(), 200.0);
+    QCOMPARE(f(QStringLiteral("edtEccCPurchasePrice"))->value(), 170000.0);
+}
+
+void TestClosingCosts::keyButtons_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<bool>("percentBecomesResult");
+    QTest::newRow("purchase price") << "PurchasePrice"
+                                    << "edtEccCPurchasePrice" << false;
+    QTest::newRow("down payment") << "DownPayment"
+                                  << "edtEccCDownPayment" << true;
+    QTest::newRow("loan amount") << "LoanAmount"
+                                 << "edtEccCLoanAmount" << false;
+}
+
+void TestClosingCosts::keyButtons()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, fieldName);
+    QFETCH(bool, percentBecomesResult);
+    QPushButton* unlock = button(QStringLiteral("btnUnlock") + what);
+    QPushButton* lock = button(QStringLiteral("btnLock") + what);
+    NumericEdit* field = f(fieldName);
+    NumericEdit* income = f(QStringLiteral("edtECCIncome"));
+    NumericEdit* percent = f(QStringLiteral("edtEccDownPaymentPercent"));
+    QVERIFY(field->isReadOnly());
+    QVERIFY(unlock->isVisible() && !lock->isVisible());
+
+    unlock->click();
+    QVERIFY(!field->isReadOnly());
+    QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(!unlock->isVisible() && lock->isVisible());
+    QVERIFY(!m_page->allLocked());
+    QVERIFY(!income->isEnabled());
+    QVERIFY(!f(QStringLiteral("edtECCDebt"))->isEnabled());
+    QCOMPARE(percent->isEnabled(), !percentBecomesResult);
+    // Nothing is recalculated until a field is left.
+    QCOMPARE(f(QStringLiteral("edtEccCPurchasePrice"))->value(), 170000.0);
+
+    lock->click();
+    QVERIFY(field->isReadOnly());
+    QVERIFY(unlock->isVisible() && !lock->isVisible());
+    QVERIFY(m_page->allLocked());
+    QVERIFY(income->isEnabled());
+    QVERIFY(percent->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), income);
+}
+
+void TestClosingCosts::priceAndLoanAreNeverBothUnlocked()
+{
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    button(QStringLiteral("btnUnlockPurchasePrice"))->click();
+    QVERIFY(!m_page->purchasePriceLocked());
+    QVERIFY(m_page->loanAmountLocked());
+    QVERIFY(f(QStringLiteral("edtEccCLoanAmount"))->isReadOnly());
+    QVERIFY(button(QStringLiteral("btnUnlockLoanAmount"))->isVisible());
+    QVERIFY(!button(QStringLiteral("btnLockLoanAmount"))->isVisible());
+
+    // Income and debt wait until all three are locked again.
+    button(QStringLiteral("btnUnlockDownPayment"))->click();
+    button(QStringLiteral("btnLockPurchasePrice"))->click();
+    QVERIFY(!f(QStringLiteral("edtECCIncome"))->isEnabled());
+    button(QStringLiteral("btnLockDownPayment"))->click();
+    QVERIFY(f(QStringLiteral("edtECCIncome"))->isEnabled());
+    QVERIFY(f(QStringLiteral("edtECCDebt"))->isEnabled());
+}
+
+void TestClosingCosts::valueSets_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<double>("income");
+    QTest::addColumn<double>("cash");
+    QTest::addColumn<bool>("printing");
+
+    // Seller-paid costs of 500 belong to no value set.
+    QTest::newRow("this calculator, zeros: recalculated") << "this zero" << 0.0 << -500.0 << false;
+    QTest::newRow("all calculators, zeros: cleared, not recalculated")
+        << "all zero" << 0.0 << 0.0 << true;
+    QTest::newRow("this calculator, samples") << "this sample" << 4000.0 << 36088.23 << false;
+    QTest::newRow("all calculators, samples, page showing")
+        << "all sample" << 4000.0 << 36088.23 << true;
+}
+
+void TestClosingCosts::valueSets()
+{
+    QFETCH(QString, which);
+    QFETCH(double, income);
+    QFETCH(double, cash);
+    QFETCH(bool, printing);
+
+    f(QStringLiteral("edtSellerPaid"))->setValue(500);
+    set({{"edtAF", 1}, {"edtPMIIMonths", 9}});
+    button(QStringLiteral("btnUnlockDownPayment"))->click();
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    leaveField(QStringLiteral("edtEccCLoanAmount"));
+
+    const bool sample = which.endsWith(QLatin1String("sample"));
+    if (which.startsWith(QLatin1String("all")))
+        m_page->resetForAll(sample);
+    else
+        m_page->resetValues(sample);
+
+    QVERIFY(m_page->allLocked());
+    QVERIFY(f(QStringLiteral("edtEccCDownPayment"))->isReadOnly());
+    QVERIFY(f(QStringLiteral("edtEccCLoanAmount"))->isReadOnly());
+    QVERIFY(button(QStringLiteral("btnUnlockDownPayment"))->isVisible());
+    QVERIFY(f(QStringLiteral("edtEccDownPaymentPercent"))->isEnabled());
+    QVERIFY(f(QStringLiteral("edtECCIncome"))->isEnabled());
+    QCOMPARE(f(QStringLiteral("edtECCIncome"))->value(), income);
+    QCOMPARE(f(QStringLiteral("edtAF"))->value(), sample ? 275.0 : 0.0);
+    QCOMPARE(f(QStringLiteral("edtPMIIMonths"))->value(), sample ? 2.0 : 0.0);
+    QCOMPARE(f(QStringLiteral("edtSellerPaid"))->value(), 500.0);
+    QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(), cash);
+    QCOMPARE(m_frm->printingAllowed(), printing);
+}
+
+void TestClosingCosts::samplesForAllElsewhereWaitForEntry()
+{
+    m_page->resetValues(false);
+    m_frm->gotoPage(QStringLiteral("Menu"));
+    m_page->resetForAll(true);
+    QCOMPARE(f(QStringLiteral("edtECCIncome"))->value(), 4000.0);
+    QCOMPARE(f(QStringLiteral("edtEccCPurchasePrice"))->value(), 0.0);
+    m_frm->gotoPage(QStringLiteral("ECC"));
+    QCOMPARE(f(QStringLiteral("edtEccCPurchasePrice"))->value(), 146000.0);
+}
+
+void TestClosingCosts::entryCopiesRatiosAndFocuses()
+{
+    m_frm->gotoPage(QStringLiteral("Menu"));
+    m_frm->state().QualHousingRatio = 30;
+    m_frm->state().QualDebtRatio = 41;
+    m_frm->gotoPage(QStringLiteral("ECC"));
+    QCOMPARE(f(QStringLiteral("edtEccHousingRatio"))->value(), 30.0);
+    QCOMPARE(f(QStringLiteral("edtEccDebtRatio"))->value(), 41.0);
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtECCIncome")));
+    QVERIFY(m_frm->printingAllowed());
+
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    m_frm->gotoPage(QStringLiteral("Menu"));
+    m_frm->gotoPage(QStringLiteral("ECC"));
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtEccInterest")));
+}
+
+void TestClosingCosts::closingPanel()
+{
+    QPushButton* open = button(QStringLiteral("btnCalcClosing"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(m_page->closingPanel()->isVisible());
+    QVERIFY(!open->isEnabled());
+    QVERIFY(!button(QStringLiteral("btnCalcEscrows"))->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtAF")));
+    // The preferred fees (no file: the defaults) replace the sample fees.
+    QCOMPARE(f(QStringLiteral("edtCR"))->value(), 42.0);
+
+    QPushButton* ok = button(QStringLiteral("btnClosePnlClosing"));
+    // Leaving the last fee for the OK button recalculates the page as any
+    // field exit does; the OK button itself does not.
+    ok->setFocus(Qt::TabFocusReason);
+    const double cashBefore = f(QStringLiteral("edtEccCCashRequiredToClose"))->value();
+    f(QStringLiteral("edtSellerPaid"))->setValue(250);
+    QTest::keyClick(ok, Qt::Key_Space);
+    QVERIFY(!m_page->closingPanel()->isVisible());
+    QVERIFY(open->isEnabled());
+    QVERIFY(button(QStringLiteral("btnCalcEscrows"))->isEnabled());
+    // 300 + 42 + 85 + 0 + 200 + 100 + 75 + 50 + 300, without the seller's share.
+    QCOMPARE(f(QStringLiteral("edtEccCClosingCosts"))->value(), 1152.0);
+    QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(), cashBefore);
+    leaveField();
+    QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(),
+             34000 + 1152.0 + 1261.23 - 250);
+}
+
+void TestClosingCosts::closingPanelKeepsTabInside()
+{
+    button(QStringLiteral("btnCalcClosing"))->click();
+    NumericEdit* af = f(QStringLiteral("edtAF"));
+    QPushButton* ok = button(QStringLiteral("btnClosePnlClosing"));
+
+    QTest::keyClick(af, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), af);
+
+    // Leaving the OK button for a control outside the panel brings the focus
+    // back to the first fee.
+    ok->setFocus(Qt::TabFocusReason);
+    f(QStringLiteral("edtEccCMonthlyPayment"))->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), af);
+    ok->click();
+}
+
+void TestClosingCosts::escrowPanel()
+{
+    m_frm->state().EscrowsAtStart = EscrowCounts{10, 4, 11, 1};
+    f(QStringLiteral("edtPMIIMonths"))->setValue(7);
+    QTest::mouseClick(button(QStringLiteral("btnCalcEscrows")), Qt::LeftButton);
+    QVERIFY(m_page->escrowPanel()->isVisible());
+    QVERIFY(!button(QStringLiteral("btnCalcClosing"))->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtIIDays")));
+    verifyValues({{"edtIIDays", 10},
+                  {"edtPTIMonths", 4},
+                  {"edtHOIPMonths", 11},
+                  {"edtHOIIMonths", 1},
+                  {"edtPMIIMonths", 7}});
+    // Opening does not recalculate; leaving a count does.
+    QCOMPARE(f(QStringLiteral("edtII"))->value(), 391.23);
+    leaveField(QStringLiteral("edtIIDays"));
+    QCOMPARE(f(QStringLiteral("edtII"))->value(), 260.82);
+
+    button(QStringLiteral("btnClosePnlEscrow"))->click();
+    QVERIFY(!m_page->escrowPanel()->isVisible());
+    // 260.82 + 0 + 11 * 30 + 1 * 30 + 4 * 150
+    QCOMPARE(f(QStringLiteral("edtEccCEscrows"))->value(), 1220.82);
+}
+
+void TestClosingCosts::panelButtonsTurnRedUnderMouse()
+{
+    for (const char* name : {"btnCalcClosing", "btnCalcEscrows"}) {
+        QPushButton* b = button(QLatin1String(name));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(b, &enter);
+        QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b, &leave);
+        QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+}
+
+PELLATRA_GUI_TEST_MAIN(TestClosingCosts)
+#include "tst_closingcosts.moc"

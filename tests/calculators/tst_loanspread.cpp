@@ -1,0 +1,482 @@
+// The Loan Spread Calculator page: the four grids and their texts, the
+// centre case in the fields, the mode switch and the form before it, the
+// pinned selection, the resets and the error paths, through the main window.
+
+#include "calculators/LoanSpread.h"
+#include "common/EventGuard.h"
+#include "finance/FpError.h"
+#include "persistence/Resets.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+namespace {
+
+const QString kUnidentified = QStringLiteral("An unidentified error has occurred.");
+
+} // namespace
+
+class TestLoanSpread : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+
+    LoanSpreadPage* page() const { return m_frm->loanSpreadPage(); }
+    StringGrid* grid() const { return page()->grid(); }
+    NumericEdit* edit(const QString& name) const { return page()->field(name); }
+
+    void setFigures(double loan, double rate, int term, double payment) const
+    {
+        edit("edtLoan")->setValue(loan);
+        edit("edtInterest")->setValue(rate);
+        edit("edtTerm")->setValue(term);
+        edit("edtPayment")->setValue(payment);
+    }
+    // Leaving a field, as the user's Tab would.
+    void regenerate() const
+    {
+        guarded(page(), [this] { page()->ChooseLoanSpreadCalculator(); });
+    }
+    void chooseMode(int mode) const { page()->rgCalculate()->buttons()[mode]->click(); }
+
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            texts << grid()->cell(c, r);
+        return texts;
+    }
+    QStringList row(int r) const
+    {
+        QStringList texts;
+        for (int c = 0; c < grid()->colCount(); ++c)
+            texts << grid()->cell(c, r);
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        pellatra::test::writePreferencesFile({});
+        m_frm = std::make_unique<TfrmMain>();
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        m_frm->gotoPage(QStringLiteral("LS"));
+    }
+
+    void cleanup()
+    {
+        m_frm.reset();
+        PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+    }
+
+    void formBeforeTheFirstRadioClick()
+    {
+        QCOMPARE(page()->findChild<QLabel*>("lblLeft")->text(),
+                 QStringLiteral("Loan Amount Increment:"));
+        QCOMPARE(page()->findChild<QLabel*>("lblRight")->text(),
+                 QStringLiteral("Interest Rate Increment:"));
+        NumericEdit* payment = edit("edtPayment");
+        QVERIFY(!payment->isReadOnly());
+        QCOMPARE(payment->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(payment->statusTip().isEmpty());
+        QCOMPARE(page()->rgCalculate()->itemIndex(), 0);
+        QCOMPARE(page()->rgLoan()->itemIndex(), 3);
+        QCOMPARE(page()->rgInterest()->itemIndex(), 3);
+        QCOMPARE(page()->rgPayments()->itemIndex(), 3);
+        QVERIFY(!page()->rgPayments()->isVisible());
+        QCOMPARE(page()->rgCalculate()->buttons()[0]->text(), QStringLiteral("PMT (P && I)"));
+        QCOMPARE(grid()->rowCount(), 12);
+        QCOMPARE(grid()->colCount(), 8);
+        QCOMPARE(grid()->horizontalHeader()->sectionSize(0), 69);
+        QCOMPARE(grid()->horizontalHeader()->sectionSize(7), 73);
+    }
+
+    void sampleGridForPayments()
+    {
+        setFigures(100000, 8.75, 360, 0);
+        regenerate();
+        QCOMPARE(row(0), (QStringList{" Loan / Rate", "  7.25%", "  7.75%", "  8.25%", "  8.75%",
+                                      "  9.25%", "  9.75%", "  10.25%"}));
+        QCOMPARE(column(0).mid(1), (QStringList{" $95,000", " $96,000", " $97,000", " $98,000",
+                                                " $99,000", " $100,000", " $101,000", " $102,000",
+                                                " $103,000", " $104,000", " $105,000"}));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(grid()->cell(1, 1), QStringLiteral(" $648.07"));
+        QCOMPARE(grid()->cell(7, 11), QStringLiteral(" $940.91"));
+        // Smallest at the top left, largest at the bottom right.
+        const auto amount = [this](int c, int r) {
+            return grid()->cell(c, r).remove(QRegularExpression("[ $,]")).toDouble();
+        };
+        for (int c = 1; c < 8; ++c)
+            for (int r = 1; r < 12; ++r) {
+                QVERIFY(amount(c, r) >= amount(1, 1));
+                QVERIFY(amount(c, r) <= amount(7, 11));
+            }
+        QCOMPARE(edit("edtPayment")->value(), 786.7);
+        QCOMPARE(edit("edtTotalPaid")->value(), 283212.15);
+        QCOMPARE(edit("edtInterestPaid")->value(), 183212.15);
+        QCOMPARE(page()->LoanIncrementText(), QStringLiteral("$1000"));
+        QCOMPARE(page()->RateIncrementText(), QStringLiteral("1/2%"));
+        QCOMPARE(grid()->selectedCol(), 4);
+        QCOMPARE(grid()->selectedRow(), 6);
+        QVERIFY(m_frm->printingAllowed());
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("texts"); // corner, row 1, column 1, cells (1,1), (2,1),
+                                                // (7,1), (4,6), (7,11)
+        QTest::addColumn<QString>("computed");
+        QTest::addColumn<double>("computedValue");
+        QTest::addColumn<double>("totalPaid");
+        QTest::addColumn<double>("interestPaid");
+        QTest::newRow("payment") << 0
+                                 << QStringList{" Loan / Rate", " $95,000", "  7.25%",  " $648.07",
+                                                " $680.59",     " $851.30", " $786.70", " $940.91"}
+                                 << "edtPayment" << 786.7 << 283212.15 << 183212.15;
+        QTest::newRow("loan") << 1
+                              << QStringList{" Pmt / Rate", " $411.70", "  7.25%",   " $60,351",
+                                             " $57,467",    " $45,943", " $100,000", " $129,639"}
+                              << "edtLoan" << 99999.95 << 283212.0 << 183212.05;
+        QTest::newRow("rate") << 2
+                              << QStringList{" Loan / Pmt", " $95,000", "  $561.70", " 5.871%",
+                                             " 7.073%",     " 12.470%", " 8.750%",   " 11.148%"}
+                              << "edtInterest" << 8.75 << 283212.0 << 183212.0;
+        // Column 1 alone has no blank in front.
+        QTest::newRow("term") << 3 << QStringList{" Loan / Pmt", " $95,000", "  $561.70", "0.00",
+                                                  " 0.00",       " 158.87",  " 360.00",   " 194.59"}
+                              << "edtTerm" << 360.0 << 283212.71 << 183212.71;
+    }
+    void modes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, computed);
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(mode);
+        regenerate();
+        QCOMPARE(page()->SpreadMode(), mode);
+        const QStringList actual{grid()->cell(0, 0), grid()->cell(0, 1), grid()->cell(1, 0),
+                                 grid()->cell(1, 1), grid()->cell(2, 1), grid()->cell(7, 1),
+                                 grid()->cell(4, 6), grid()->cell(7, 11)};
+        QCOMPARE(actual, texts);
+        QTEST(edit(computed)->value(), "computedValue");
+        QTEST(edit("edtTotalPaid")->value(), "totalPaid");
+        QTEST(edit("edtInterestPaid")->value(), "interestPaid");
+    }
+
+    void modeSwitchAppliesTheMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("computed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("lblLeft");
+        QTest::addColumn<QString>("lblRight");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("gridHint");
+        QTest::newRow("payment") << 0 << "edtPayment"
+                                 << "rgLoan"
+                                 << "rgInterest"
+                                 << "Increment Loan Amounts By"
+                                 << "Increment Interest Rates By"
+                                 << "edtLoan"
+                                 << " Grid is displaying Payment Amounts";
+        QTest::newRow("loan") << 1 << "edtLoan"
+                              << "rgPayments"
+                              << "rgInterest"
+                              << "Increment Payments By"
+                              << "Increment Interest Rates By"
+                              << "edtInterest"
+                              << " Grid is displaying Loan Amounts";
+        QTest::newRow("rate") << 2 << "edtInterest"
+                              << "rgLoan"
+                              << "rgPayments"
+                              << "Increment Loan Amounts By"
+                              << "Increment Payments By"
+                              << "edtLoan"
+                              << " Grid is displaying Interest Rates";
+        QTest::newRow("term") << 3 << "edtTerm"
+                              << "rgLoan"
+                              << "rgPayments"
+                              << "Increment Loan Amounts By"
+                              << "Increment Payments By"
+                              << "edtLoan"
+                              << " Grid is displaying Term in Months";
+    }
+    void modeSwitchAppliesTheMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, computed);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, focus);
+        setFigures(100000, 8.75, 360, 786.7);
+        // From another mode, so that the switch always happens.
+        chooseMode(mode == 3 ? 2 : 3);
+        chooseMode(mode);
+
+        const struct {
+            const char* name;
+            const char* what;
+        } figures[] = {{"edtPayment", "Monthly Payment"},
+                       {"edtLoan", "Loan Amount"},
+                       {"edtTerm", "Term in Months"},
+                       {"edtInterest", "Interest Rate"}};
+        for (const auto& f : figures) {
+            NumericEdit* e = edit(f.name);
+            const bool isComputed = computed == QLatin1String(f.name);
+            QCOMPARE(e->isReadOnly(), isComputed);
+            QCOMPARE(e->isResult(), isComputed);
+            QCOMPARE(e->focusPolicy(), isComputed ? Qt::ClickFocus : Qt::StrongFocus);
+            QCOMPARE(e->statusTip(), QString::fromLatin1(isComputed ? "Calculated " : "Enter ") +
+                                         QString::fromLatin1(f.what));
+        }
+        SpreadRadioGroup* groups[] = {page()->rgLoan(), page()->rgInterest(), page()->rgPayments()};
+        for (SpreadRadioGroup* g : groups) {
+            if (g->objectName() == left)
+                QCOMPARE(g->pos(), QPoint(251, 13));
+            else if (g->objectName() == right)
+                QCOMPARE(g->pos(), QPoint(419, 13));
+            QCOMPARE(g->isVisible(), g->objectName() == left || g->objectName() == right);
+        }
+        QTEST(page()->findChild<QLabel*>("lblLeft")->text(), "lblLeft");
+        QTEST(page()->findChild<QLabel*>("lblRight")->text(), "lblRight");
+        QCOMPARE(m_frm->focusWidget()->objectName(), focus);
+        page()->grdLSMouseMove();
+        QTEST(grid()->statusTip(), "gridHint");
+    }
+
+    void modeRoundTripFollowsCorner()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(3);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Pmt"));
+        chooseMode(0);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
+    }
+
+    void stepGroupsRegenerate()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        page()->rgLoan()->buttons()[8]->click();
+        QCOMPARE(page()->LoanIncrementText(), QStringLiteral("$5000"));
+        QCOMPARE(grid()->cell(0, 1), QStringLiteral(" $75,000"));
+        page()->rgInterest()->buttons()[0]->click();
+        QCOMPARE(page()->RateIncrementText(), QStringLiteral("1/8%"));
+        QCOMPARE(grid()->cell(1, 0), QStringLiteral("  8.375%"));
+        chooseMode(2);
+        QCOMPARE(page()->PaymentIncrementText(), QStringLiteral("$75"));
+        page()->rgPayments()->buttons()[8]->click();
+        QCOMPARE(page()->PaymentIncrementText(), QStringLiteral("$200"));
+        // Five significant digits: the cents of a header over 1,000 are gone.
+        QCOMPARE(grid()->cell(7, 0), QStringLiteral("  $1,386.70"));
+        QCOMPARE(grid()->cell(1, 0), QStringLiteral("  $186.70"));
+    }
+
+    void fiveDigitHeadersLoseTheirCents()
+    {
+        setFigures(100000, 8.75, 360, 1234.56);
+        chooseMode(2);
+        QCOMPARE(grid()->cell(4, 0), QStringLiteral("  $1,234.60"));
+    }
+
+    void zeroFigures()
+    {
+        setFigures(0, 0, 0, 0);
+        regenerate();
+        QCOMPARE(column(0).mid(1),
+                 (QStringList{" ($5,000)", " ($4,000)", " ($3,000)", " ($2,000)", " ($1,000)",
+                              " $0", " $1,000", " $2,000", " $3,000", " $4,000", " $5,000"}));
+        QCOMPARE(row(0).mid(1),
+                 (QStringList{"  -1.5%", "  -1%", "  -0.5%", "  0%", "  0.5%", "  1%", "  1.5%"}));
+        for (int c = 1; c < 8; ++c)
+            for (int r = 1; r < 12; ++r)
+                QCOMPARE(grid()->cell(c, r), QStringLiteral(" $0.00"));
+        QCOMPARE(edit("edtTotalPaid")->value(), 0.0);
+        QCOMPARE(edit("edtInterestPaid")->value(), 0.0);
+    }
+
+    void termZero()
+    {
+        setFigures(100000, 8.75, 0, 786.7);
+        regenerate();
+        QCOMPARE(grid()->cell(1, 1), QStringLiteral(" $0.00"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $0.00"));
+        QCOMPARE(edit("edtTotalPaid")->value(), 0.0);
+        QCOMPARE(edit("edtInterestPaid")->value(), -100000.0);
+    }
+
+    void clickReturnsSelectionToCentre()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        regenerate();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          grid()->visualRect(grid()->model()->index(3, 2)).center());
+        QCOMPARE(grid()->selectedCol(), 4);
+        QCOMPARE(grid()->selectedRow(), 6);
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(grid()->selectedRow(), 6);
+        QCOMPARE(grid()->cellBackground(4, 6), QColor(Qt::yellow));
+        QCOMPARE(grid()->cellTextColor(4, 6), QColor(Qt::red));
+        QCOMPARE(grid()->cellBackground(4, 1), QColor(Qt::yellow));
+        QCOMPARE(grid()->cellBackground(1, 6), QColor(Qt::yellow));
+        QCOMPARE(grid()->cellBackground(1, 1), QColor());
+    }
+
+    void cleanGridShowsSampleAxes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("cols");
+        const QStringList loans{" $95,000",  " $96,000",  " $97,000",  " $98,000",
+                                " $99,000",  " $100,000", " $101,000", " $102,000",
+                                " $103,000", " $104,000", " $105,000"};
+        const QStringList payments{"$650.00", "$700.00", "$750.00", "$800.00",
+                                   "$850.00", "$900.00", "$950.00"};
+        QTest::newRow("payment") << 0 << loans << QStringList{"5.50%", "6.00%", "6.50%", "7.00%",
+                                                              "7.50%", "8.00%", "8.50%"};
+        QTest::newRow("loan") << 1 << QStringList{" 4.50%", " 5.00%", " 5.50%", " 6.00%",
+                                                  " 6.50%", " 7.00%", " 7.50%", " 8.00%",
+                                                  " 8.50%", " 9.00%", "9.50%"}
+                              << payments;
+        QTest::newRow("rate") << 2 << loans << payments;
+        QTest::newRow("term") << 3 << loans << payments;
+    }
+    void cleanGridShowsSampleAxes()
+    {
+        QFETCH(int, mode);
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(mode);
+        page()->CleanGrid();
+        QTEST(column(0).mid(1), "rows");
+        QTEST(row(0).mid(1), "cols");
+        QCOMPARE(grid()->cell(4, 6), QString());
+        QCOMPARE(grid()->selectedCol(), 4);
+    }
+
+    void zeroResetReturnsToPayments()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(3);
+        m_frm->state().UseSampleValues = 0;
+        page()->resetValues();
+        QCOMPARE(page()->rgCalculate()->itemIndex(), 0);
+        QCOMPARE(page()->SpreadMode(), 0);
+        QVERIFY(edit("edtPayment")->isResult());
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $0.00"));
+        QCOMPARE(edit("edtLoan")->value(), 0.0);
+        QCOMPARE(m_frm->focusWidget(), edit("edtLoan"));
+        QCOMPARE(page()->rgLoan()->itemIndex(), 3);
+    }
+
+    void zeroingAllCalculatorsFromAnotherPage()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(3);
+        m_frm->gotoPage(QStringLiteral("MQ"));
+        QWidget* focus = m_frm->focusWidget();
+        ResetAllToZero(*m_frm);
+        // The mode change runs at once, but the focus stays on the page shown.
+        QCOMPARE(page()->rgCalculate()->itemIndex(), 0);
+        QVERIFY(edit("edtPayment")->isResult());
+        QVERIFY(!edit("edtTerm")->isResult());
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $0.00"));
+        QCOMPARE(m_frm->focusWidget(), focus);
+    }
+
+    void calculationErrorRestoresTheSampleLoan()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(2);
+        NumericEdit* payment = edit("edtPayment");
+        payment->setFocus();
+        payment->setText(QStringLiteral("0"));
+        watchdog().expectMessage();
+        QTest::keyClick(payment, Qt::Key_Tab);
+        QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+        QCOMPARE(edit("edtLoan")->value(), 100000.0);
+        QCOMPARE(edit("edtInterest")->value(), 8.75);
+        QCOMPARE(edit("edtTerm")->value(), 360.0);
+        QCOMPARE(payment->value(), 786.7);
+        QCOMPARE(page()->SpreadMode(), 2);
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" 8.750%"));
+        QCOMPARE(m_frm->focusWidget(), edit("edtLoan"));
+    }
+
+    void errorOnAnotherPageRegeneratesTheGrid()
+    {
+        setFigures(100000, 8.75, 360, 786.7);
+        regenerate();
+        m_frm->gotoPage(QStringLiteral("Amort"));
+        edit("edtLoan")->setValue(200000);
+        watchdog().expectMessage();
+        reportException(m_frm.get(), std::make_exception_ptr(FloatingPointError("overflow")));
+        QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+        QCOMPARE(edit("edtLoan")->value(), 200000.0);
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $1,573.40"));
+        QCOMPARE(m_frm->activePageId(), QStringLiteral("Amort"));
+    }
+
+    void repairFromAPageWithoutReportLeavesPrintingOff()
+    {
+        m_frm->gotoPage(QStringLiteral("Menu"));
+        m_frm->gotoPage(QStringLiteral("QC"));
+        QVERIFY(!m_frm->printingAllowed());
+        watchdog().expectMessage();
+        reportException(m_frm.get(), std::make_exception_ptr(FloatingPointError("overflow")));
+        QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QVERIFY(!m_frm->printingAllowed());
+    }
+
+    void termBeyondWholeNumbersKeepsLaterCells_data()
+    {
+        QTest::addColumn<double>("loan");
+        QTest::newRow("beyond the field's 16 bits") << 100000.0;
+        QTest::newRow("beyond 32 bits") << 1000000000.0;
+    }
+    void termBeyondWholeNumbersKeepsLaterCells()
+    {
+        QFETCH(double, loan);
+        setFigures(100000, 8.75, 360, 786.7);
+        chooseMode(3);
+        const QString below = grid()->cell(4, 7);
+        const QString right = grid()->cell(5, 1);
+        edit("edtLoan")->setValue(loan);
+        edit("edtInterest")->setValue(0);
+        edit("edtPayment")->setValue(0.01);
+        watchdog().expectMessage();
+        regenerate();
+        QCOMPARE(watchdog().takeMessages(), QStringList{kUnidentified});
+        QCOMPARE(
+            grid()->cell(4, 6),
+            QStringLiteral(" ") +
+                QLocale(QLocale::English).toString(loan * 100, 'f', 2).remove(QLatin1Char(',')));
+        QCOMPARE(grid()->cell(4, 7), below);
+        QCOMPARE(grid()->cell(5, 1), right);
+        QCOMPARE(edit("edtTerm")->value(), 360.0);
+        QCOMPARE(edit("edtTotalPaid")->value(), 283212.71);
+    }
+};
+
+PELLATRA_GUI_TEST_MAIN(TestLoanSpread)
+#include "tst_loanspread.moc"

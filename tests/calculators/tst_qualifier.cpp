@@ -1,0 +1,241 @@
+// The Mortgage Qualifier: the payment both ratios allow, the loans and prices
+// of its three rows, "Your Ratios", the first rate's change handler, the
+// value sets and the ratios handed to the closing-costs page.
+
+#include "calculators/Qualifier.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+class TestQualifier : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void calcMQ_data();
+    void calcMQ();
+    void zeroRateFaultKeepsEarlierRows();
+    void firstRateRewritesTheOthersWithoutRecalculating();
+    void valueSets_data();
+    void valueSets();
+    void entryFocusesIncomeWithoutRecalculating();
+    void ratiosReachClosingCostsPage();
+
+private:
+    NumericEdit* f(const QString& name) const { return m_page->field(name); }
+    void set(const QVariantMap& values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            f(it.key())->setValue(it.value().toDouble());
+    }
+
+    std::unique_ptr<TfrmMain> m_frm;
+    CalcPage* m_page = nullptr;
+};
+
+void TestQualifier::init()
+{
+    pellatra::test::writePreferencesFile({});
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_page = m_frm->page(QStringLiteral("MQ"));
+    m_frm->gotoPage(QStringLiteral("MQ"));
+}
+
+void TestQualifier::cleanup()
+{
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+void TestQualifier::calcMQ_data()
+{
+    QTest::addColumn<QVariantMap>("changes"); // applied to the sample inputs
+    QTest::addColumn<QList<double>>("payments");
+    QTest::addColumn<QList<double>>("loans");
+    QTest::addColumn<QList<double>>("prices");
+    QTest::addColumn<QList<double>>("yourRatios");
+
+    const QList<double> sampleLoans{135866.75, 120195.96, 105693.16};
+    const QList<double> samplePrices{155866.75, 140195.96, 125693.16};
+    const QList<double> noLoans{0, 0, 0};
+    const QList<double> downOnly{20000, 20000, 20000};
+
+    QTest::newRow("sample: debt limit 950 below housing limit 1400")
+        << QVariantMap{} << QList<double>{950, 950, 950} << sampleLoans << samplePrices
+        << QList<double>{19, 36};
+    QTest::newRow("co-borrower's income and debts count")
+        << QVariantMap{{"edtIncome1", 2000},  {"edtOIncome1", 0}, {"edtIncome2", 2000},
+                       {"edtOIncome2", 1000}, {"edtCards1", 0},   {"edtCards2", 350},
+                       {"edtNotes1", 0},      {"edtNotes2", 50}}
+        << QList<double>{950, 950, 950} << sampleLoans << samplePrices << QList<double>{19, 36};
+    QTest::newRow("housing limit binds without debts")
+        << QVariantMap{{"edtCards1", 0}, {"edtAuto1", 0}, {"edtNotes1", 0}}
+        << QList<double>{1400, 1400, 1400} << QList<double>{200224.68, 177130.89, 155758.34}
+        << QList<double>{220224.68, 197130.89, 175758.34} << QList<double>{28, 28};
+    QTest::newRow("debts above the debt ratio: payment 0, debt ratio 40")
+        << QVariantMap{{"edtIncome1", 3000},
+                       {"edtOIncome1", 0},
+                       {"edtCards1", 1200},
+                       {"edtAuto1", 0},
+                       {"edtNotes1", 0}}
+        << QList<double>{0, 0, 0} << noLoans << downOnly << QList<double>{0, 40};
+    QTest::newRow("term 0 gives no loan whatever the rate")
+        << QVariantMap{{"edtMQTerm2", 0}, {"edtMQir2", 0}} << QList<double>{950, 950, 950}
+        << QList<double>{135866.75, 0, 105693.16} << QList<double>{155866.75, 20000, 125693.16}
+        << QList<double>{19, 36};
+    QTest::newRow("no income: payment clamped, ratios 0")
+        << QVariantMap{{"edtIncome1", 0}, {"edtOIncome1", 0}} << QList<double>{0, 0, 0} << noLoans
+        << downOnly << QList<double>{0, 0};
+    QTest::newRow("clamped payment passes a zero rate in later rows")
+        << QVariantMap{{"edtIncome1", 3000}, {"edtOIncome1", 0}, {"edtCards1", 1200},
+                       {"edtAuto1", 0},      {"edtNotes1", 0},   {"edtMQir3", 0}}
+        << QList<double>{0, 0, 0} << noLoans << downOnly << QList<double>{0, 40};
+}
+
+void TestQualifier::calcMQ()
+{
+    QFETCH(QVariantMap, changes);
+    QFETCH(QList<double>, payments);
+    QFETCH(QList<double>, loans);
+    QFETCH(QList<double>, prices);
+    QFETCH(QList<double>, yourRatios);
+
+    m_page->resetValues(true);
+    // The sample set carries ready-made results; clear them so that only
+    // the calculation can put them back.
+    for (int k = 1; k <= 3; ++k)
+        for (const char* stem : {"edtMQPayment", "edtMQLoan", "edtMQPurchasePrice"})
+            f(QLatin1String(stem) + QString::number(k))->setValue(-1);
+    f(QStringLiteral("edtCalculatedHousingRatio"))->setValue(-1);
+    f(QStringLiteral("edtCalculatedDebtRatio"))->setValue(-1);
+    set(changes);
+
+    QTest::keyClick(f(QStringLiteral("edtIncome1")), Qt::Key_Tab);
+
+    for (int k = 0; k < 3; ++k) {
+        const QString n = QString::number(k + 1);
+        QCOMPARE(f(QStringLiteral("edtMQPayment") + n)->value(), payments[k]);
+        QCOMPARE(f(QStringLiteral("edtMQLoan") + n)->value(), loans[k]);
+        QCOMPARE(f(QStringLiteral("edtMQPurchasePrice") + n)->value(), prices[k]);
+    }
+    QCOMPARE(f(QStringLiteral("edtCalculatedHousingRatio"))->value(), yourRatios[0]);
+    QCOMPARE(f(QStringLiteral("edtCalculatedDebtRatio"))->value(), yourRatios[1]);
+    QCOMPARE(m_frm->state().QualHousingRatio, f(QStringLiteral("edtHousingRatio"))->value());
+    QCOMPARE(m_frm->state().QualDebtRatio, f(QStringLiteral("edtDebtRatio"))->value());
+    QVERIFY(m_frm->printingAllowed());
+}
+
+void TestQualifier::zeroRateFaultKeepsEarlierRows()
+{
+    m_page->resetValues(true);
+    for (const char* name : {"edtMQLoan1", "edtMQLoan2", "edtMQLoan3", "edtCalculatedDebtRatio"})
+        f(QLatin1String(name))->setValue(1);
+    // Debt limit 40 % of 5000 less 850: a payment of 1150.
+    set({{"edtMQir2", 0}, {"edtDebtRatio", 40}});
+
+    watchdog().expectMessage(QMessageBox::Ok);
+    QTest::keyClick(f(QStringLiteral("edtIncome1")), Qt::Key_Tab);
+    QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+
+    QCOMPARE(f(QStringLiteral("edtMQPayment1"))->value(), 1150.0);
+    QCOMPARE(f(QStringLiteral("edtMQLoan1"))->value(), 164470.27);
+    QCOMPARE(f(QStringLiteral("edtMQLoan2"))->value(), 1.0);
+    QCOMPARE(f(QStringLiteral("edtMQLoan3"))->value(), 1.0);
+    QCOMPARE(f(QStringLiteral("edtCalculatedDebtRatio"))->value(), 1.0);
+    // The ratios were handed on before the fault.
+    QCOMPARE(m_frm->state().QualDebtRatio, 40.0);
+}
+
+void TestQualifier::firstRateRewritesTheOthersWithoutRecalculating()
+{
+    m_page->resetValues(true);
+    NumericEdit* ir1 = f(QStringLiteral("edtMQir1"));
+    ir1->setFocus();
+    ir1->selectAll();
+    QTest::keyClicks(ir1, QStringLiteral("8"));
+    QCOMPARE(f(QStringLiteral("edtMQir2"))->value(), 7.75);
+    QCOMPARE(f(QStringLiteral("edtMQir3"))->value(), 7.5);
+    QCOMPARE(f(QStringLiteral("edtMQLoan1"))->value(), 135866.75);
+
+    QTest::keyClick(ir1, Qt::Key_Tab);
+    QVERIFY(f(QStringLiteral("edtMQLoan1"))->value() < 135866.75);
+
+    // A rate typed into a later row afterwards stays through the next
+    // calculation.
+    NumericEdit* ir3 = f(QStringLiteral("edtMQir3"));
+    ir3->setFocus();
+    ir3->selectAll();
+    QTest::keyClicks(ir3, QStringLiteral("6"));
+    QTest::keyClick(ir3, Qt::Key_Tab);
+    QCOMPARE(ir3->value(), 6.0);
+    QCOMPARE(f(QStringLiteral("edtMQir1"))->value(), 8.0);
+    QCOMPARE(f(QStringLiteral("edtMQLoan3"))->value(), 112578.34);
+}
+
+void TestQualifier::valueSets_data()
+{
+    QTest::addColumn<bool>("forAll");
+    QTest::addColumn<double>("calculatedDebtRatio");
+    QTest::addColumn<bool>("focusesIncome");
+    QTest::newRow("this calculator") << false << 0.0 << true;
+    QTest::newRow("all calculators keep your ratios") << true << 36.0 << false;
+}
+
+void TestQualifier::valueSets()
+{
+    QFETCH(bool, forAll);
+    QFETCH(double, calculatedDebtRatio);
+    QFETCH(bool, focusesIncome);
+
+    m_page->resetValues(true);
+    QCOMPARE(f(QStringLiteral("edtMQir2"))->value(), 7.25);
+    QCOMPARE(f(QStringLiteral("edtMQPurchasePrice3"))->value(), 125693.16);
+    f(QStringLiteral("edtMQTerm1"))->setFocus();
+
+    if (forAll)
+        m_page->resetForAll(false);
+    else
+        m_page->resetValues(false);
+    // The later rates are written after the first, so its change handler's
+    // values do not survive.
+    QCOMPARE(f(QStringLiteral("edtMQir2"))->value(), 0.0);
+    QCOMPARE(f(QStringLiteral("edtMQir3"))->value(), 0.0);
+    QCOMPARE(f(QStringLiteral("edtMQLoan1"))->value(), 0.0);
+    QCOMPARE(f(QStringLiteral("edtIncome2"))->value(), 0.0);
+    QCOMPARE(f(QStringLiteral("edtCalculatedDebtRatio"))->value(), calculatedDebtRatio);
+    QCOMPARE(QApplication::focusWidget() == f(QStringLiteral("edtIncome1")), focusesIncome);
+}
+
+void TestQualifier::entryFocusesIncomeWithoutRecalculating()
+{
+    m_page->resetValues(true);
+    m_frm->gotoPage(QStringLiteral("Menu"));
+    f(QStringLiteral("edtMQLoan1"))->setValue(1);
+    m_frm->gotoPage(QStringLiteral("MQ"));
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtIncome1")));
+    QCOMPARE(f(QStringLiteral("edtMQLoan1"))->value(), 1.0);
+}
+
+void TestQualifier::ratiosReachClosingCostsPage()
+{
+    m_page->resetValues(true);
+    set({{"edtHousingRatio", 30}, {"edtDebtRatio", 41}});
+    QTest::keyClick(f(QStringLiteral("edtIncome1")), Qt::Key_Tab);
+    m_frm->gotoPage(QStringLiteral("ECC"));
+    CalcPage* ecc = m_frm->page(QStringLiteral("ECC"));
+    QCOMPARE(ecc->field(QStringLiteral("edtEccHousingRatio"))->value(), 30.0);
+    QCOMPARE(ecc->field(QStringLiteral("edtEccDebtRatio"))->value(), 41.0);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestQualifier)
+#include "tst_qualifier.moc"

@@ -1,0 +1,400 @@
+// The Refinancing Calculator: the comparison of the two loans up to the sale,
+// the itemized closing costs panel, the value sets and the page's entry.
+
+#include "calculators/Refinance.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+namespace {
+
+const char* const kInputs[] = {"edtOldLoan",         "edtOldTerm",          "edtOldInterestRate",
+                               "edtOldPaymentsMade", "edtNewLoan",          "edtNewTerm",
+                               "edtNewInterestRate", "edtRefiClosingCosts", "edtMonthsUntilSell"};
+
+const char* const kResults[] = {"edtOldPaymentsRemaining",
+                                "edtOldPayment",
+                                "edtNewPayment",
+                                "edtPaymentSaved",
+                                "edtTotalPaymentSaved",
+                                "edtOldEquity",
+                                "edtNewEquity",
+                                "edtEquitySavings",
+                                "edtTotalSaved"};
+
+const char* const kFees[] = {
+    "edtDiscountPoints", "edtOriginationPoints", "edtCreditCheck",       "edtAttyFeeY",
+    "edtAttyFeeL",       "edtTitleSearchFee",    "edtTitleInsuranceFee", "edtAppraisalFee",
+    "edtInspections",    "edtLocalFees",         "edtOtherFees",         "edtPrepaymentPenalty"};
+
+using Values = QList<double>;
+
+} // namespace
+
+class TestRefinance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void calcRefi_data();
+    void calcRefi();
+    void calculationErrorKeepsWhatWasWritten();
+    void resultFieldsAreReadOnlyOutsideTabOrder();
+    void tabOrder();
+
+    void panelOpensOnFeeButton();
+    void feesAddUpWhenAFeeFieldIsLeft();
+    void lastFeeMovesFocusToOk();
+    void okClosesAndRecalculates();
+    void clearZeroesFeesButNotClosingCostsUntilLeft();
+
+    void resetValues_data();
+    void resetValues();
+    void samplesAgreeWithCalculation();
+    void resetAllToZeroMovesNoFocus();
+    void entryNeitherRecalculatesNorMovesAway();
+
+private:
+    NumericEdit* f(const char* name) const;
+    void type(NumericEdit* e, const QString& text);
+    void typeInputs(const Values& inputs);
+    QString focusedName() const;
+
+    std::unique_ptr<TfrmMain> m_frm;
+    RefinancePage* m_page = nullptr;
+};
+
+void TestRefinance::init()
+{
+    pellatra::test::writePreferencesFile({});
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm->gotoPage("RC");
+    m_page = qobject_cast<RefinancePage*>(m_frm->page("RC"));
+    QVERIFY(m_page);
+}
+
+void TestRefinance::cleanup()
+{
+    m_frm->state().CurrentFileName.clear();
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+NumericEdit* TestRefinance::f(const char* name) const
+{
+    NumericEdit* e = m_page->field(QString::fromLatin1(name));
+    if (!e)
+        qFatal("no field %s", name);
+    return e;
+}
+
+QString TestRefinance::focusedName() const
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Enters a field, replaces its text by typing, and stays in it.
+void TestRefinance::type(NumericEdit* e, const QString& text)
+{
+    e->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(e->hasFocus());
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void TestRefinance::typeInputs(const Values& inputs)
+{
+    for (int k = 0; k < inputs.size(); ++k)
+        type(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void TestRefinance::calcRefi_data()
+{
+    QTest::addColumn<Values>("inputs");
+    QTest::addColumn<Values>("results");
+    QTest::addColumn<QString>("sell");
+
+    // Inputs: old balance, term, rate, payments made; new balance, term, rate,
+    // closing costs; months until sale. Results in kResults' order.
+    QTest::newRow("samples") << Values{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240}
+                             << Values{360,      786.70, 790.38,   -3.68,   -882.14,
+                                       37228.05, 100000, 62771.95, 61889.81}
+                             << "If you sell in 240 months,";
+    QTest::newRow("sale after the new term counts up to the new term")
+        << Values{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 300}
+        << Values{360, 786.70, 790.38, -3.68, -882.14, 37228.05, 100000, 62771.95, 61889.81}
+        << "If you sell in 240 months,";
+    QTest::newRow("lower new payment, less new equity, closing costs")
+        << Values{100000, 360, 8.75, 60, 95000, 360, 6.5, 3000, 84}
+        << Values{300, 822.14, 600.46, 221.68, 18621.04, 10722.97, 9104.57, -1618.40, 14002.64}
+        << "If you sell in 84 months,";
+    QTest::newRow("old loan ends before the sale")
+        << Values{100000, 360, 8.75, 300, 100000, 240, 7.25, 0, 120}
+        << Values{60, 2063.72, 790.38, 1273.35, 76400.84, 100000, 32677.26, -67322.74, 9078.10}
+        << "If you sell in 120 months,";
+    QTest::newRow("old loan already repaid")
+        << Values{100000, 360, 8.75, 360, 100000, 240, 7.25, 0, 60}
+        << Values{0, 0, 790.38, -790.38, 0, 0, 13417.89, 13417.89, 13417.89}
+        << "If you sell in 60 months,";
+    QTest::newRow("more payments made than the term")
+        << Values{100000, 360, 8.75, 370, 100000, 240, 7.25, 0, 60}
+        << Values{-10, -9676.25, 790.38, -10466.62, 104666.21, 0, 13417.89, 13417.89, 118084.10}
+        << "If you sell in 60 months,";
+    QTest::newRow("zero rates") << Values{120000, 360, 0, 0, 120000, 240, 0, 0, 120}
+                                << Values{360, 333.33, 500, -166.67, -20000, 40000, 60000, 20000, 0}
+                                << "If you sell in 120 months,";
+}
+
+void TestRefinance::calcRefi()
+{
+    QFETCH(Values, inputs);
+    QFETCH(Values, results);
+    QFETCH(QString, sell);
+
+    typeInputs(inputs);
+
+    for (int k = 0; k < results.size(); ++k)
+        QVERIFY2(qFuzzyCompare(1 + f(kResults[k])->value(), 1 + results[k]),
+                 qPrintable(QStringLiteral("%1 = %2, expected %3")
+                                .arg(QLatin1String(kResults[k]))
+                                .arg(f(kResults[k])->value(), 0, 'f', 2)
+                                .arg(results[k], 0, 'f', 2)));
+    QCOMPARE(m_page->sellLabel()->text(), sell);
+    QVERIFY(m_frm->printingAllowed());
+}
+
+void TestRefinance::calculationErrorKeepsWhatWasWritten()
+{
+    typeInputs({100000, 360, 8.75, 60, 95000, 360, 6.5, 0, 84});
+    QCOMPARE(f("edtOldPaymentsRemaining")->value(), 300.0);
+    const double newPayment = f("edtNewPayment")->value();
+
+    // A monthly rate of -100 % has no payment.
+    f("edtOldTerm")->setValue(240);
+    f("edtNewLoan")->setValue(50000);
+    type(f("edtOldInterestRate"), "-1200");
+    watchdog().expectMessage(QMessageBox::Ok);
+    QTest::keyClick(f("edtOldInterestRate"), Qt::Key_Tab);
+
+    const QStringList messages = watchdog().takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].startsWith("Valid results cannot be calculated using"));
+    // The remaining payments come before the payment; the rest stays.
+    QCOMPARE(f("edtOldPaymentsRemaining")->value(), 180.0);
+    QCOMPARE(f("edtNewPayment")->value(), newPayment);
+    QCOMPARE(m_page->sellLabel()->text(), QStringLiteral("If you sell in 84 months,"));
+}
+
+void TestRefinance::resultFieldsAreReadOnlyOutsideTabOrder()
+{
+    for (const char* name : kResults) {
+        QVERIFY2(f(name)->isResult(), name);
+        QVERIFY2(f(name)->isReadOnly(), name);
+    }
+    QVERIFY(f("edtClosingFees")->isResult());
+    for (const char* name : kInputs)
+        QVERIFY2(!f(name)->isResult(), name);
+}
+
+void TestRefinance::tabOrder()
+{
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtOldLoan"));
+    QStringList visited{focusedName()};
+    for (int k = 1; k < static_cast<int>(std::size(kInputs)); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedName();
+    }
+    QStringList expected;
+    for (const char* name : kInputs)
+        expected << QString::fromLatin1(name);
+    QCOMPARE(visited, expected);
+}
+
+void TestRefinance::panelOpensOnFeeButton()
+{
+    QVERIFY(!m_page->closingCostsPanel()->isVisible());
+    QTest::mouseClick(m_page->findChild<QToolButton*>("btnCalcFees"), Qt::LeftButton);
+    QVERIFY(m_page->closingCostsPanel()->isVisible());
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtDiscountPoints"));
+
+    // Inside the panel Tab runs through the fees in their order, then OK.
+    QStringList visited{focusedName()};
+    for (int k = 1; k <= static_cast<int>(std::size(kFees)); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedName();
+    }
+    QStringList expected;
+    for (const char* name : kFees)
+        expected << QString::fromLatin1(name);
+    expected << "btnCloseClosingCosts";
+    QCOMPARE(visited, expected);
+}
+
+void TestRefinance::feesAddUpWhenAFeeFieldIsLeft()
+{
+    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
+    // A sum typed directly holds until a fee field is left.
+    type(f("edtRefiClosingCosts"), "999");
+    QTest::keyClick(f("edtRefiClosingCosts"), Qt::Key_Tab);
+    QCOMPARE(f("edtRefiClosingCosts")->value(), 999.0);
+    const double totalSaved = f("edtTotalSaved")->value();
+
+    m_page->btnCalcFeesClick();
+    double sum = 0;
+    for (int k = 0; k < static_cast<int>(std::size(kFees)) - 1; ++k) {
+        const double fee = 100.25 * (k + 1);
+        type(f(kFees[k]), QString::number(fee, 'g', 12));
+        sum += fee;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    QCOMPARE(f("edtClosingFees")->value(), sum);
+    QCOMPARE(f("edtRefiClosingCosts")->value(), sum);
+    // The page is recalculated by the OK button, not by the fees.
+    QCOMPARE(f("edtTotalSaved")->value(), totalSaved);
+}
+
+void TestRefinance::lastFeeMovesFocusToOk()
+{
+    m_page->btnCalcFeesClick();
+    type(f("edtPrepaymentPenalty"), "500");
+    // Leaving it backwards still ends on OK.
+    QTest::keyClick(f("edtPrepaymentPenalty"), Qt::Key_Backtab);
+    QTRY_COMPARE(focusedName(), QStringLiteral("btnCloseClosingCosts"));
+    QCOMPARE(f("edtRefiClosingCosts")->value(), 500.0);
+}
+
+void TestRefinance::okClosesAndRecalculates()
+{
+    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
+    m_page->btnCalcFeesClick();
+    type(f("edtAppraisalFee"), "1889.81");
+    QTest::mouseClick(m_page->findChild<QPushButton*>("btnCloseClosingCosts"), Qt::LeftButton);
+
+    QVERIFY(!m_page->closingCostsPanel()->isVisible());
+    QVERIFY(m_page->findChild<QToolButton*>("btnCalcFees")->isEnabled());
+    QCOMPARE(f("edtRefiClosingCosts")->value(), 1889.81);
+    QCOMPARE(f("edtTotalSaved")->value(), 60000.0);
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtMonthsUntilSell"));
+}
+
+void TestRefinance::clearZeroesFeesButNotClosingCostsUntilLeft()
+{
+    m_page->btnCalcFeesClick();
+    type(f("edtCreditCheck"), "45");
+    type(f("edtDiscountPoints"), "1000");
+    QTest::keyClick(f("edtDiscountPoints"), Qt::Key_Tab);
+    QCOMPARE(f("edtRefiClosingCosts")->value(), 1045.0);
+    f("edtDiscountPoints")->setFocus();
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtDiscountPoints"));
+
+    // The focus stays in the first fee, which has not been left yet.
+    QTest::mouseClick(m_page->findChild<QToolButton*>("btnClearClosingCosts"), Qt::LeftButton);
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtDiscountPoints"));
+    for (const char* name : kFees)
+        QCOMPARE(f(name)->value(), 0.0);
+    QCOMPARE(f("edtClosingFees")->value(), 0.0);
+    QCOMPARE(f("edtRefiClosingCosts")->value(), 1045.0);
+
+    QTest::keyClick(f("edtDiscountPoints"), Qt::Key_Tab);
+    QCOMPARE(f("edtRefiClosingCosts")->value(), 0.0);
+}
+
+void TestRefinance::resetValues_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::addColumn<Values>("inputs");
+    QTest::addColumn<Values>("results");
+    QTest::newRow("sample") << true << Values{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240}
+                            << Values{360,      786.70, 790.38,   -3.68,   -882.14,
+                                      37228.05, 100000, 62771.95, 61889.81};
+    QTest::newRow("zero") << false << Values(9, 0.0) << Values(9, 0.0);
+}
+
+void TestRefinance::resetValues()
+{
+    QFETCH(bool, sample);
+    QFETCH(Values, inputs);
+    QFETCH(Values, results);
+
+    typeInputs({1, 2, 3, 1, 5, 6, 7, 8, 9});
+    m_page->btnCalcFeesClick();
+    type(f("edtOtherFees"), "77");
+    QTest::keyClick(f("edtOtherFees"), Qt::Key_Tab);
+    m_page->btnCloseClosingCostsClick();
+    // Away from the page the reset moves no focus, so no field is left.
+    m_frm->gotoPage("MQ");
+    const QString sell = m_page->sellLabel()->text();
+
+    m_frm->state().UseSampleValues = sample ? 1 : 0;
+    m_page->ResetRefiValues();
+
+    for (int k = 0; k < inputs.size(); ++k)
+        QCOMPARE(f(kInputs[k])->value(), inputs[k]);
+    for (int k = 0; k < results.size(); ++k)
+        QCOMPARE(f(kResults[k])->value(), results[k]);
+    // The fees belong to neither value set, the label to no reset.
+    QCOMPARE(f("edtOtherFees")->value(), 77.0);
+    QCOMPARE(m_page->sellLabel()->text(), sell);
+    QCOMPARE(focusedName(), QStringLiteral("edtIncome1"));
+
+    m_frm->gotoPage("RC");
+    f("edtNewTerm")->setFocus();
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtNewTerm"));
+    m_page->ResetRefiValues();
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtOldLoan"));
+}
+
+void TestRefinance::samplesAgreeWithCalculation()
+{
+    m_page->resetValues(true);
+    QList<double> before;
+    for (const char* name : kResults)
+        before << f(name)->value();
+    m_page->CalcRefi(nullptr);
+    for (int k = 0; k < before.size(); ++k)
+        QCOMPARE(f(kResults[k])->value(), before[k]);
+}
+
+void TestRefinance::resetAllToZeroMovesNoFocus()
+{
+    m_page->resetValues(true);
+    f("edtNewTerm")->setFocus();
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtNewTerm"));
+    m_frm->mnuResetAllZeroClick();
+    for (const char* name : kResults)
+        QCOMPARE(f(name)->value(), 0.0);
+    QCOMPARE(focusedName(), QStringLiteral("edtNewTerm"));
+}
+
+void TestRefinance::entryNeitherRecalculatesNorMovesAway()
+{
+    m_frm->gotoPage("MQ");
+    m_page->resetValues(true);
+    f("edtOldLoan")->setValue(50000);
+    const QString sell = m_page->sellLabel()->text();
+    m_frm->gotoPage("RC");
+    QVERIFY(m_frm->printingAllowed());
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtOldLoan"));
+    QCOMPARE(f("edtOldPayment")->value(), 786.70);
+    QCOMPARE(m_page->sellLabel()->text(), sell);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestRefinance)
+#include "tst_refinance.moc"

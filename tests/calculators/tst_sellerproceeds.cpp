@@ -1,0 +1,328 @@
+// Home Seller's Proceeds: the costs of selling and the net gain, the
+// closing-month list and its typing rule, the value sets and the entry.
+
+#include "calculators/SellerProceeds.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+
+namespace {
+
+const char* const kInputs[] = {"edtHSPHouseSalesPrice",      "edtHSPFirstLoanBalance",
+                               "edtHSPSecondLoanBalance",    "edtHSPOtherLoans",
+                               "edtHSPPropertyTaxes",        "edtHSPTransferTaxPercent",
+                               "edtHSPPrepaymentPenalty",    "edtHSPSalesCommission",
+                               "edtHSPOtherSalesCommission", "edtHSPOtherFees"};
+
+const char* const kResults[] = {"edtHSPPropertyTaxesPaid", "edtHSPTransferTaxesPaid", "edtHSPCosts",
+                                "edtHSPNetGain"};
+
+using Values = QList<double>;
+
+const Values kSampleInputs{100000, 0, 0, 0, 580, 2, 0, 5000, 0, 750};
+const Values kSampleResults{338.33, 2000, 8088.33, 91911.67};
+
+} // namespace
+
+class TestSellerProceeds : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void calcHSP_data();
+    void calcHSP();
+    void typingChecksEveryEdit();
+    void pastedText_data();
+    void pastedText();
+    void choosingFromTheListKeepsTheMonth();
+    void leavingTheListRecalculates();
+    void foreignMonthTextCountsAsNoMonth();
+    void tabOrder();
+
+    void resetValues_data();
+    void resetValues();
+    void samplesAgreeWithCalculation();
+    void resetAllToZeroMovesNoFocus();
+    void entryDoesNotRecalculate();
+
+private:
+    NumericEdit* f(const char* name) const;
+    QComboBox* month() const { return m_page->closingMonth(); }
+    void focus(QWidget* w);
+    void typeInputs(const Values& inputs);
+    QString focusedName() const;
+
+    std::unique_ptr<TfrmMain> m_frm;
+    SellerProceedsPage* m_page = nullptr;
+};
+
+void TestSellerProceeds::init()
+{
+    pellatra::test::writePreferencesFile({});
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm->gotoPage("HSP");
+    m_page = qobject_cast<SellerProceedsPage*>(m_frm->page("HSP"));
+    QVERIFY(m_page);
+}
+
+void TestSellerProceeds::cleanup()
+{
+    m_frm->state().CurrentFileName.clear();
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+NumericEdit* TestSellerProceeds::f(const char* name) const
+{
+    NumericEdit* e = m_page->field(QString::fromLatin1(name));
+    if (!e)
+        qFatal("no field %s", name);
+    return e;
+}
+
+QString TestSellerProceeds::focusedName() const
+{
+    QWidget* w = QApplication::focusWidget();
+    if (w && w->parentWidget() == month())
+        return month()->objectName();
+    return w ? w->objectName() : QString();
+}
+
+void TestSellerProceeds::focus(QWidget* w)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(w->hasFocus());
+}
+
+void TestSellerProceeds::typeInputs(const Values& inputs)
+{
+    for (int k = 0; k < inputs.size(); ++k) {
+        NumericEdit* e = f(kInputs[k]);
+        focus(e);
+        e->selectAll();
+        QTest::keyClicks(e, QString::number(inputs[k], 'g', 12));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void TestSellerProceeds::calcHSP_data()
+{
+    QTest::addColumn<Values>("inputs");
+    QTest::addColumn<QString>("closingMonth");
+    QTest::addColumn<Values>("results");
+
+    QTest::newRow("samples") << kSampleInputs << "July" << kSampleResults;
+    QTest::newRow("December owes the whole year")
+        << kSampleInputs << "December" << Values{580, 2000, 8330, 91670};
+    QTest::newRow("January owes one month")
+        << kSampleInputs << "January" << Values{48.33, 2000, 7798.33, 92201.67};
+    QTest::newRow("loans above the price")
+        << Values{100000, 90000, 15000, 1000, 580, 2, 0, 5000, 0, 750} << "July"
+        << Values{338.33, 2000, 114088.33, -14088.33};
+    QTest::newRow("every cost counts")
+        << Values{250000, 100000, 20000, 5000, 1200, 1.5, 2500, 15000, 1000, 400} << "March"
+        << Values{300, 3750, 147950, 102050};
+}
+
+void TestSellerProceeds::calcHSP()
+{
+    QFETCH(Values, inputs);
+    QFETCH(QString, closingMonth);
+    QFETCH(Values, results);
+
+    m_page->setClosingMonthText(closingMonth);
+    typeInputs(inputs);
+
+    for (int k = 0; k < results.size(); ++k)
+        QVERIFY2(qFuzzyCompare(1 + f(kResults[k])->value(), 1 + results[k]),
+                 qPrintable(QStringLiteral("%1 = %2, expected %3")
+                                .arg(QLatin1String(kResults[k]))
+                                .arg(f(kResults[k])->value(), 0, 'f', 2)
+                                .arg(results[k], 0, 'f', 2)));
+    QCOMPARE(month()->currentText(), closingMonth);
+    QVERIFY(m_frm->printingAllowed());
+}
+
+void TestSellerProceeds::typingChecksEveryEdit()
+{
+    m_page->resetValues(true);
+    focus(month());
+    month()->lineEdit()->selectAll();
+
+    QTest::keyClick(month(), Qt::Key_J, Qt::ShiftModifier);
+    QCOMPARE(month()->currentText(), QStringLiteral("January"));
+    // Each edit recalculates with the month it leaves.
+    QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), 48.33);
+    QTest::keyClick(month(), Qt::Key_U);
+    QCOMPARE(month()->currentText(), QStringLiteral("January"));
+    QTest::keyClick(month(), Qt::Key_L);
+    QCOMPARE(month()->currentText(), QStringLiteral("January"));
+    QCOMPARE(f("edtHSPNetGain")->value(), 92201.67);
+}
+
+void TestSellerProceeds::pastedText_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("taxesPaid");
+
+    QTest::newRow("a whole month name") << "October"
+                                        << "October" << 483.33;
+    QTest::newRow("names are case-sensitive") << "october"
+                                              << "January" << 48.33;
+    QTest::newRow("part of a name") << "Oct"
+                                    << "January" << 48.33;
+    QTest::newRow("a month number") << "10"
+                                    << "January" << 48.33;
+}
+
+void TestSellerProceeds::pastedText()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(double, taxesPaid);
+
+    m_page->resetValues(true);
+    focus(month());
+    month()->lineEdit()->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(month(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(month()->currentText(), shown);
+    // The typed name is also the chosen item, so leaving the list later
+    // chooses nothing by itself.
+    QCOMPARE(month()->currentIndex(), SellerProceedsPage::monthNumber(shown) - 1);
+    QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), taxesPaid);
+}
+
+void TestSellerProceeds::choosingFromTheListKeepsTheMonth()
+{
+    m_page->resetValues(true);
+    m_page->setClosingMonthText("June");
+    focus(month());
+    QTest::keyClick(month(), Qt::Key_Down);
+    QCOMPARE(month()->currentText(), QStringLiteral("July"));
+    QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), 338.33);
+}
+
+void TestSellerProceeds::leavingTheListRecalculates()
+{
+    m_page->resetValues(true);
+    m_page->setClosingMonthText("December");
+    focus(month());
+    QTest::keyClick(month(), Qt::Key_Tab);
+    QCOMPARE(focusedName(), QStringLiteral("edtHSPPropertyTaxes"));
+    QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), 580.0);
+}
+
+void TestSellerProceeds::foreignMonthTextCountsAsNoMonth()
+{
+    // A text set from elsewhere (a scenario file) stays until the list
+    // itself raises an event.
+    m_page->resetValues(true);
+    m_page->setClosingMonthText("Julio");
+    focus(f("edtHSPPropertyTaxes"));
+    QTest::keyClick(f("edtHSPPropertyTaxes"), Qt::Key_Tab);
+    QCOMPARE(month()->currentText(), QStringLiteral("Julio"));
+    QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), 0.0);
+    QCOMPARE(f("edtHSPNetGain")->value(), 92250.0);
+
+    focus(month());
+    QTest::keyClick(month(), Qt::Key_Tab);
+    QCOMPARE(month()->currentText(), QStringLiteral("January"));
+    QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), 48.33);
+}
+
+void TestSellerProceeds::tabOrder()
+{
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtHSPHouseSalesPrice"));
+    QStringList expected;
+    for (const char* name : kInputs)
+        expected << QString::fromLatin1(name);
+    expected.insert(4, month()->objectName());
+    QStringList visited{focusedName()};
+    for (int k = 1; k < expected.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedName();
+    }
+    QCOMPARE(visited, expected);
+    for (const char* name : kResults)
+        QVERIFY2(f(name)->isResult(), name);
+}
+
+void TestSellerProceeds::resetValues_data()
+{
+    QTest::addColumn<bool>("sample");
+    QTest::addColumn<Values>("inputs");
+    QTest::addColumn<QString>("closingMonth");
+    QTest::addColumn<Values>("results");
+    QTest::newRow("sample") << true << kSampleInputs << "July" << kSampleResults;
+    QTest::newRow("zero") << false << Values(10, 0.0) << "January" << Values(4, 0.0);
+}
+
+void TestSellerProceeds::resetValues()
+{
+    QFETCH(bool, sample);
+    QFETCH(Values, inputs);
+    QFETCH(QString, closingMonth);
+    QFETCH(Values, results);
+
+    m_page->setClosingMonthText("May");
+    typeInputs({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    focus(f("edtHSPOtherFees"));
+
+    m_frm->state().UseSampleValues = sample ? 1 : 0;
+    m_page->ResetHSPValues();
+
+    for (int k = 0; k < inputs.size(); ++k)
+        QCOMPARE(f(kInputs[k])->value(), inputs[k]);
+    QCOMPARE(month()->currentText(), closingMonth);
+    for (int k = 0; k < results.size(); ++k)
+        QCOMPARE(f(kResults[k])->value(), results[k]);
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtHSPHouseSalesPrice"));
+}
+
+void TestSellerProceeds::samplesAgreeWithCalculation()
+{
+    m_page->resetValues(true);
+    m_page->CalcHSP(nullptr);
+    for (int k = 0; k < kSampleResults.size(); ++k)
+        QCOMPARE(f(kResults[k])->value(), kSampleResults[k]);
+}
+
+void TestSellerProceeds::resetAllToZeroMovesNoFocus()
+{
+    m_page->resetValues(true);
+    focus(f("edtHSPSalesCommission"));
+    m_frm->mnuResetAllZeroClick();
+    QCOMPARE(month()->currentText(), QStringLiteral("January"));
+    for (const char* name : kResults)
+        QCOMPARE(f(name)->value(), 0.0);
+    QCOMPARE(focusedName(), QStringLiteral("edtHSPSalesCommission"));
+}
+
+void TestSellerProceeds::entryDoesNotRecalculate()
+{
+    m_frm->gotoPage("RC");
+    m_page->resetValues(true);
+    f("edtHSPHouseSalesPrice")->setValue(200000);
+    m_frm->gotoPage("HSP");
+    QVERIFY(m_frm->printingAllowed());
+    QTRY_COMPARE(focusedName(), QStringLiteral("edtHSPHouseSalesPrice"));
+    QCOMPARE(f("edtHSPNetGain")->value(), 91911.67);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestSellerProceeds)
+#include "tst_sellerproceeds.moc"

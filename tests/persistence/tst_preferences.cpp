@@ -1,0 +1,428 @@
+// KTLV.INI: the start-up read with its defaults and its one error, the two
+// panels' reads and writes, and what a write keeps of the file.
+
+#include "calculators/ClosingCosts.h"
+#include "finance/FpError.h"
+#include "persistence/Preferences.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+using pellatra::test::writePreferencesFile;
+
+namespace {
+
+const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
+const QLocale kComma(QLocale::German, QLocale::Germany);
+
+QString iniPath()
+{
+    return pellatra::test::testProgramFolder() + QStringLiteral("KTLV.INI");
+}
+
+QString fileText(const QString& path = iniPath())
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// The file's lines without blank ones, so a check does not hang on how the
+// writer spaces its sections.
+QStringList lines(const QString& text)
+{
+    QStringList out;
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            out << l.trimmed();
+    return out;
+}
+
+double startValue(const StartPreferences& p, const QString& what)
+{
+    static const QHash<QString, std::function<double(const StartPreferences&)>> pick = {
+        {"UseSampleValues", [](auto& s) { return s.UseSampleValues; }},
+        {"Loan", [](auto& s) { return s.General.Loan; }},
+        {"Interest", [](auto& s) { return s.General.Interest; }},
+        {"Term", [](auto& s) { return s.General.Term; }},
+        {"DefaultCalculator", [](auto& s) { return s.DefaultCalculator; }},
+        {"QualHousingRatio", [](auto& s) { return s.QualHousingRatio; }},
+        {"QualDebtRatio", [](auto& s) { return s.QualDebtRatio; }},
+        {"Pmip308590", [](auto& s) { return s.Pmi[1]; }},
+        {"Pmip159597", [](auto& s) { return s.Pmi[7]; }},
+        {"InterimInterestDays", [](auto& s) { return s.EscrowsAtStart.InterimInterestDays; }},
+        {"HomeownersRenewalMonths",
+         [](auto& s) { return s.EscrowsAtStart.HomeownersRenewalMonths; }},
+    };
+    return pick.value(what)(p);
+}
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void noFileGivesDefaultsAndCreatesNothing();
+    void startKeys_data();
+    void startKeys();
+    void badFloatKeyEndsTheRead_data();
+    void badFloatKeyEndsTheRead();
+    void startReportsBadKeyOnceAndStarts();
+    void housingRatioReachesClosingCostsPage();
+    void fileNameIgnoresLetterCase();
+
+    void closingCostsRoundTrip_data();
+    void closingCostsRoundTrip();
+    void closingPanelCreatesTenKeysAndReadsThemBack();
+    void closingPanelBadKeyKeepsFields();
+    void escrowCountsTakeEffectAfterRestart();
+    void writeKeepsKeysInPlaceAndAppendsNewOnes();
+    void readOnlyFileIsRefused();
+    void refusedWriteReachesErrorHandler();
+
+private:
+    std::unique_ptr<TfrmMain> startWindow();
+    ClosingCostsPage* ecc(TfrmMain& frm) const
+    {
+        return qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC")));
+    }
+};
+
+void TestPreferences::init()
+{
+    QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    writePreferencesFile({});
+}
+
+void TestPreferences::cleanup()
+{
+    QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+std::unique_ptr<TfrmMain> TestPreferences::startWindow()
+{
+    auto frm = std::make_unique<TfrmMain>();
+    frm->show();
+    if (!QTest::qWaitForWindowActive(frm.get()))
+        qWarning("main window did not become active");
+    return frm;
+}
+
+void TestPreferences::noFileGivesDefaultsAndCreatesNothing()
+{
+    const StartPreferences p = readStartPreferences(kPoint);
+    QCOMPARE(p.UseSampleValues, 1);
+    QCOMPARE(p.QualHousingRatio, 28.0);
+    QCOMPARE(p.QualDebtRatio, 36.0);
+    const PmiRates rates{0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
+    QCOMPARE(p.Pmi, rates);
+    QCOMPARE(p.EscrowsAtStart.InterimInterestDays, 15);
+    QCOMPARE(p.EscrowsAtStart.PropertyTaxMonths, 3);
+    QCOMPARE(p.EscrowsAtStart.HomeownersFirstYear, 12);
+    QCOMPARE(p.EscrowsAtStart.HomeownersRenewalMonths, 2);
+    QCOMPARE(p.General.Payment, 786.7);
+    QVERIFY(p.error.isEmpty());
+
+    {
+        auto frm = startWindow();
+        QCOMPARE(frm->state().QualDebtRatio, 36.0);
+        QCOMPARE(frm->state().Pmi, rates);
+    }
+    QVERIFY(!QFile::exists(iniPath()));
+}
+
+void TestPreferences::startKeys_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("zero value set") << "[GeneralValues]\nDefaultValueSet=0\n"
+                                    << "UseSampleValues" << 0.0;
+    QTest::newRow("any other number is the sample set") << "[GeneralValues]\nDefaultValueSet=7\n"
+                                                        << "UseSampleValues" << 7.0;
+    QTest::newRow("whole key that is no number takes its default")
+        << "[GeneralValues]\nDefaultValueSet=yes\n"
+        << "UseSampleValues" << 1.0;
+    QTest::newRow("whole key with a fraction takes its default") << "[GeneralValues]\nTerm=180.5\n"
+                                                                 << "Term" << 360.0;
+    QTest::newRow("whole key") << "[GeneralValues]\nDefaultCalc=5\n"
+                               << "DefaultCalculator" << 5.0;
+    QTest::newRow("float key") << "[GeneralValues]\nLoan=250000.5\n"
+                               << "Loan" << 250000.5;
+    QTest::newRow("float key in exponent form") << "[PmiValues]\nPmip159597=7.5E-3\n"
+                                                << "Pmip159597" << 0.0075;
+    QTest::newRow("housing ratio") << "[Ratios]\nHRatio=30\n"
+                                   << "QualHousingRatio" << 30.0;
+    QTest::newRow("names ignore letter case") << "[ratios]\ndratio=41\n"
+                                              << "QualDebtRatio" << 41.0;
+    QTest::newRow("missing key of a present section") << "[Ratios]\nHRatio=30\n"
+                                                      << "QualDebtRatio" << 36.0;
+    QTest::newRow("pmi rate") << "[PmiValues]\nPmip308590=0.006\n"
+                              << "Pmip308590" << 0.006;
+    QTest::newRow("escrow count") << "[Escrows]\nInterimInterestDays=20\n"
+                                  << "InterimInterestDays" << 20.0;
+    QTest::newRow("escrow count that is no number") << "[Escrows]\nHomeownersRenewalMonths=two\n"
+                                                    << "HomeownersRenewalMonths" << 2.0;
+    QTest::newRow("other sections are ignored") << "[Other]\nHRatio=45\n[Ratios]\nDRatio=40\n"
+                                                << "QualHousingRatio" << 28.0;
+}
+
+void TestPreferences::startKeys()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, what);
+    QFETCH(double, expected);
+    writePreferencesFile(file);
+    const StartPreferences p = readStartPreferences(kPoint);
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QCOMPARE(startValue(p, what), expected);
+}
+
+void TestPreferences::badFloatKeyEndsTheRead_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<double>("interest");
+    QTest::addColumn<double>("housingRatio");
+
+    // Loan comes before Interest and HRatio after it in the read.
+    const QString comma = QStringLiteral(
+        "[GeneralValues]\nDefaultValueSet=0\nLoan=150000\nInterest=8,5\n[Ratios]\nHRatio=30\n");
+    const QString point = QString(comma).replace(QLatin1String("8,5"), QLatin1String("8.5"));
+    QTest::newRow("comma file under a point locale")
+        << kPoint << comma << "'8,5' is not a valid floating point value" << 8.75 << 28.0;
+    QTest::newRow("point file under a comma locale")
+        << kComma << point << "'8.5' is not a valid floating point value" << 8.75 << 28.0;
+    QTest::newRow("comma file under a comma locale") << kComma << comma << "" << 8.5 << 30.0;
+    QTest::newRow("text where a number belongs")
+        << kPoint << QString(point).replace(QLatin1String("8.5"), QLatin1String("high"))
+        << "'high' is not a valid floating point value" << 8.75 << 28.0;
+}
+
+void TestPreferences::badFloatKeyEndsTheRead()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QFETCH(double, interest);
+    QFETCH(double, housingRatio);
+    writePreferencesFile(file);
+    const StartPreferences p = readStartPreferences(locale);
+    QCOMPARE(p.error, error);
+    // What was read before the bad key stays read.
+    QCOMPARE(p.UseSampleValues, 0);
+    QCOMPARE(p.General.Loan, 150000.0);
+    QCOMPARE(p.General.Interest, interest);
+    QCOMPARE(p.QualHousingRatio, housingRatio);
+}
+
+void TestPreferences::startReportsBadKeyOnceAndStarts()
+{
+    writePreferencesFile(QStringLiteral("[Ratios]\nHRatio=28,5\nDRatio=41\n[Escrows]\n"
+                                        "InterimInterestDays=20\n"));
+    watchdog().expectMessage(QMessageBox::Ok);
+    auto frm = startWindow();
+    QCOMPARE(watchdog().takeMessages(),
+             QStringList{QStringLiteral("'28,5' is not a valid floating point value")});
+    QCOMPARE(frm->state().QualHousingRatio, 28.0);
+    QCOMPARE(frm->state().QualDebtRatio, 36.0);
+    QCOMPARE(frm->state().EscrowsAtStart.InterimInterestDays, 15);
+    QVERIFY(ecc(*frm)->allLocked());
+}
+
+void TestPreferences::housingRatioReachesClosingCostsPage()
+{
+    writePreferencesFile(QStringLiteral("[Ratios]\nHRatio=30\n"));
+    auto frm = startWindow();
+    frm->gotoPage(QStringLiteral("ECC"));
+    QCOMPARE(ecc(*frm)->field(QStringLiteral("edtEccHousingRatio"))->value(), 30.0);
+    QCOMPARE(ecc(*frm)->field(QStringLiteral("edtEccDebtRatio"))->value(), 36.0);
+}
+
+void TestPreferences::fileNameIgnoresLetterCase()
+{
+    const QString lower = pellatra::test::testProgramFolder() + QStringLiteral("ktlv.ini");
+    {
+        QFile f(lower);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Ratios]\nHRatio=33\n");
+    }
+    QCOMPARE(readStartPreferences(kPoint).QualHousingRatio, 33.0);
+    WriteEscrows(EscrowCounts{20, 3, 12, 2}, kPoint);
+    // The write went to the file that was there, not to a second one.
+    QVERIFY(!QFile::exists(iniPath()) ||
+            QFileInfo(iniPath()).canonicalFilePath() == QFileInfo(lower).canonicalFilePath());
+    QVERIFY(fileText(lower).contains(QLatin1String("InterimInterestDays=20")));
+    QFile::remove(lower);
+}
+
+void TestPreferences::closingCostsRoundTrip_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("appraisalLine");
+    QTest::newRow("point") << kPoint << "AppraisalFee=325.5";
+    QTest::newRow("comma") << kComma << "AppraisalFee=325,5";
+}
+
+void TestPreferences::closingCostsRoundTrip()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, appraisalLine);
+    const ClosingCostFees fees{325.5, 42, 85, 0, 200, 100, 75, 50, 300, 1000};
+    WriteClosingCosts(fees, locale);
+    QVERIFY(lines(fileText()).contains(appraisalLine));
+    QVERIFY(lines(fileText()).contains(QStringLiteral("SellerPaid=1000")));
+    QCOMPARE(ReadClosingCosts(locale), fees);
+}
+
+void TestPreferences::closingPanelCreatesTenKeysAndReadsThemBack()
+{
+    auto frm = startWindow();
+    frm->gotoPage(QStringLiteral("ECC"));
+    ClosingCostsPage* page = ecc(*frm);
+    NumericEdit* af = page->field(QStringLiteral("edtAF"));
+
+    page->btnCalcClosingClick();
+    // No file yet: the defaults of the fee keys.
+    QCOMPARE(af->value(), 300.0);
+    QCOMPARE(page->field(QStringLiteral("edtOF"))->value(), 300.0);
+    QVERIFY(!QFile::exists(iniPath()));
+
+    af->setValue(325);
+    page->btnClosePnlClosingClick();
+    const QStringList written = lines(fileText());
+    QCOMPARE(written, (QStringList{"[ClosingCosts]", "AppraisalFee=325", "CreditReport=42",
+                                   "TaxServiceFee=85", "LendersInspectionFee=0",
+                                   "TitleInsurance=200", "TitleSearch=100", "EscrowClosingFee=75",
+                                   "RecordingFee=50", "OtherFees=300", "SellerPaid=0"}));
+
+    af->setValue(1);
+    page->btnCalcClosingClick();
+    QCOMPARE(af->value(), 325.0);
+    page->btnClosePnlClosingClick();
+}
+
+void TestPreferences::closingPanelBadKeyKeepsFields()
+{
+    writePreferencesFile(QStringLiteral("[ClosingCosts]\nAppraisalFee=410\nTitleSearch=n/a\n"));
+    auto frm = startWindow();
+    frm->gotoPage(QStringLiteral("ECC"));
+    ClosingCostsPage* page = ecc(*frm);
+    NumericEdit* af = page->field(QStringLiteral("edtAF"));
+    af->setValue(99);
+
+    watchdog().expectMessage(QMessageBox::Ok);
+    page->findChild<QPushButton*>(QStringLiteral("btnCalcClosing"))->click();
+    QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
+    QVERIFY(page->closingPanel()->isVisible());
+    QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnCalcClosing"))->isEnabled());
+    QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnCalcEscrows"))->isEnabled());
+    QCOMPARE(af->value(), 99.0);
+}
+
+void TestPreferences::escrowCountsTakeEffectAfterRestart()
+{
+    {
+        auto frm = startWindow();
+        frm->gotoPage(QStringLiteral("ECC"));
+        ClosingCostsPage* page = ecc(*frm);
+        NumericEdit* days = page->field(QStringLiteral("edtIIDays"));
+        page->btnCalcEscrowsClick();
+        QCOMPARE(days->value(), 15.0);
+        days->setValue(20);
+        page->btnClosePnlEscrowClick();
+        QVERIFY(lines(fileText()).contains(QStringLiteral("InterimInterestDays=20")));
+        QVERIFY(lines(fileText()).contains(QStringLiteral("HomeownersRenewalMonths=2")));
+
+        // Left open: closing it now would save the 15 it shows.
+        page->btnCalcEscrowsClick();
+        QCOMPARE(days->value(), 15.0);
+    }
+    auto frm = startWindow();
+    frm->gotoPage(QStringLiteral("ECC"));
+    ecc(*frm)->btnCalcEscrowsClick();
+    QCOMPARE(ecc(*frm)->field(QStringLiteral("edtIIDays"))->value(), 20.0);
+}
+
+void TestPreferences::writeKeepsKeysInPlaceAndAppendsNewOnes()
+{
+    writePreferencesFile(QStringLiteral("; the user's own notes\n"
+                                        "[Ratios]\nHRatio=30\n"
+                                        "[closingcosts]\nOtherFees=1\nMyOwnKey=keep me\n"
+                                        "appraisalfee=2\n"
+                                        "[PmiValues]\nPmip308085=0.004\n"));
+    WriteClosingCosts(ClosingCostFees{325, 42, 85, 0, 200, 100, 75, 50, 20, 0}, kPoint);
+    WriteEscrows(EscrowCounts{20, 3, 12, 2}, kPoint);
+    QCOMPARE(lines(fileText()), (QStringList{"; the user's own notes",
+                                             "[Ratios]",
+                                             "HRatio=30",
+                                             "[closingcosts]",
+                                             "OtherFees=20",
+                                             "MyOwnKey=keep me",
+                                             "appraisalfee=325",
+                                             "CreditReport=42",
+                                             "TaxServiceFee=85",
+                                             "LendersInspectionFee=0",
+                                             "TitleInsurance=200",
+                                             "TitleSearch=100",
+                                             "EscrowClosingFee=75",
+                                             "RecordingFee=50",
+                                             "SellerPaid=0",
+                                             "[PmiValues]",
+                                             "Pmip308085=0.004",
+                                             "[Escrows]",
+                                             "InterimInterestDays=20",
+                                             "PropertyTaxMonths=3",
+                                             "HomeownersFirstYear=12",
+                                             "HomeownersRenewalMonths=2"}));
+}
+
+void TestPreferences::readOnlyFileIsRefused()
+{
+    const QString before = QStringLiteral("[ClosingCosts]\nAppraisalFee=410\n");
+    writePreferencesFile(before);
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadGroup));
+    try {
+        WriteClosingCosts(ClosingCostFees{325, 42, 85, 0, 200, 100, 75, 50, 300, 0}, kPoint);
+        QFAIL("the write went through");
+    } catch (const PreferencesWriteError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(iniPath()));
+    }
+    QCOMPARE(fileText(), before);
+}
+
+void TestPreferences::refusedWriteReachesErrorHandler()
+{
+    writePreferencesFile(QStringLiteral("[ClosingCosts]\nAppraisalFee=410\n"));
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
+    auto frm = startWindow();
+    frm->gotoPage(QStringLiteral("ECC"));
+    ClosingCostsPage* page = ecc(*frm);
+    page->btnCalcClosingClick();
+    page->field(QStringLiteral("edtAF"))->setValue(500);
+
+    watchdog().expectMessage(QMessageBox::Ok);
+    page->findChild<QPushButton*>(QStringLiteral("btnClosePnlClosing"))->click();
+    QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
+    QVERIFY(fileText().contains(QLatin1String("AppraisalFee=410")));
+}
+
+PELLATRA_GUI_TEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"

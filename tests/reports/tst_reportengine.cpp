@@ -1,0 +1,211 @@
+// The banded report engine: paging of detail lines under a repeated page
+// header and above the footer, the system fields, bands switched off, and
+// the round trip of prepared pages through a PDF file.
+
+#include "reports/ReportEngine.h"
+#include "reports/ReportParts.h"
+#include "tests/reports/PdfText.h"
+#include "tests/support/GuiTest.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pellatra;
+using namespace pellatra::report;
+
+namespace {
+
+// A report shaped like the schedule: title, header, numbered lines, footer
+// with page numbers.
+struct LinesReport {
+    Report report{QStringLiteral("Lines")};
+    int lines = 0;
+    int next = 0;
+    int asked = 0;
+
+    explicit LinesReport(int count, double detailHeight = 16) : lines(count)
+    {
+        Band& t = report.addBand(Band::Type::Title, QStringLiteral("Title"), 120);
+        t.add(textAt(45, 43, QStringLiteral("Title"), pt(20, true), QStringLiteral("lblTitle")));
+        Band& h = report.addBand(Band::Type::PageHeader, QStringLiteral("PageHeader"), 65);
+        h.add(textAt(52, 17, QStringLiteral("Header"), pt(8), QStringLiteral("lblHeader")));
+        Band& d = report.addBand(Band::Type::Detail, QStringLiteral("Detail"), detailHeight);
+        d.add(rightAt(127, 0, QString(), pt(8), QStringLiteral("lblLine")));
+        report.beforePrint = [this] { next = 1; };
+        report.needData = [this] {
+            ++asked;
+            if (next > lines)
+                return false;
+            report.setText(QStringLiteral("lblLine"), QString::number(next++));
+            return true;
+        };
+        addPageFooter(report, FooterKind::WithPageNumber);
+    }
+
+    QList<PreparedPage> prepare(const PageSetup& setup = {})
+    {
+        return report.prepare(setup, QDateTime(QDate(2024, 3, 14), QTime(14, 5)),
+                              QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+};
+
+} // namespace
+
+class TestReportEngine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paging_data();
+    void paging();
+    void detailsStayAboveTheFooter();
+    void footerTexts();
+    void disabledBandsAndSingleDetail();
+    void unknownLabelIsRefused();
+    void pdfHoldsThePages();
+};
+
+void TestReportEngine::paging_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pages");
+
+    // Letter: 1056 high, margins 24, footer 75: 933 for the bands. The
+    // first page holds (933 - 120 - 65) / 16 = 46 lines, the others 54.
+    QTest::newRow("no line at all") << 0 << 1;
+    QTest::newRow("one line") << 1 << 1;
+    QTest::newRow("first page full") << 46 << 1;
+    QTest::newRow("one over the first page") << 47 << 2;
+    QTest::newRow("second page full") << 100 << 2;
+    QTest::newRow("one over the second page") << 101 << 3;
+    QTest::newRow("a 30-year schedule") << 360 << 7;
+}
+
+void TestReportEngine::paging()
+{
+    QFETCH(int, lines);
+    QFETCH(int, pages);
+
+    LinesReport r(lines);
+    const QList<PreparedPage> prepared = r.prepare();
+    QCOMPARE(prepared.size(), pages);
+    // Asked once per line and once more to hear that there is none left.
+    QCOMPARE(r.asked, lines + 1);
+
+    QStringList printed;
+    for (int p = 0; p < prepared.size(); ++p) {
+        const PreparedPage& page = prepared[p];
+        QCOMPARE(page.bandCount(QStringLiteral("Title")), p == 0 ? 1 : 0);
+        QCOMPARE(page.bandCount(QStringLiteral("PageHeader")), 1);
+        QCOMPARE(page.bandCount(QStringLiteral("PageFooter")), 1);
+        for (const PreparedItem* i : page.named(QStringLiteral("lblLine")))
+            printed << i->text;
+    }
+    QStringList expected;
+    for (int i = 1; i <= lines; ++i)
+        expected << QString::number(i);
+    QCOMPARE(printed, expected);
+}
+
+void TestReportEngine::detailsStayAboveTheFooter()
+{
+    // Line heights that do not divide the page evenly are where an
+    // off-by-one in the fit test shows.
+    for (double height : {16.0, 24.0, 37.0}) {
+        LinesReport r(200, height);
+        const PageSetup setup;
+        const double footerTop = setup.size.height() - setup.bottomMargin - 75;
+        for (const PreparedPage& page : r.prepare(setup)) {
+            const PreparedItem* footer = nullptr;
+            for (const PreparedItem& i : page.items)
+                if (i.name == QLatin1String("#band") && i.band == QLatin1String("PageFooter"))
+                    footer = &i;
+            QVERIFY(footer);
+            QCOMPARE(footer->rect.top(), footerTop);
+            for (const PreparedItem& i : page.items)
+                if (i.name == QLatin1String("#band") && i.band == QLatin1String("Detail"))
+                    QVERIFY2(i.rect.bottom() <= footerTop,
+                             qPrintable(QStringLiteral("line at %1 with height %2")
+                                            .arg(i.rect.top())
+                                            .arg(height)));
+        }
+    }
+}
+
+void TestReportEngine::footerTexts()
+{
+    LinesReport r(120);
+    const QList<PreparedPage> pages = r.prepare();
+    QCOMPARE(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList texts = pages[p].texts();
+        QVERIFY(texts.contains(QStringLiteral("Page %1").arg(p + 1)));
+        QVERIFY(texts.contains(QStringLiteral("Printed at 3/14/24 2:05 PM")));
+        QVERIFY(texts.contains(noticeLine1()));
+        QVERIFY(texts.contains(noticeLine2()));
+        QCOMPARE(pages[p].item(QStringLiteral("lblApplicationTitle"))->text,
+                 QStringLiteral("Pellatra"));
+        QVERIFY(!pages[p].item(QStringLiteral("lblURL"))->text.isEmpty());
+    }
+    // The right-aligned address keeps its right edge at 740.
+    QCOMPARE(pages[0].item(QStringLiteral("lblURL"))->rect.right(), 740.0);
+    QCOMPARE(pages[0].item(QStringLiteral("lblURL"))->align, Align::Right);
+}
+
+void TestReportEngine::disabledBandsAndSingleDetail()
+{
+    Report r(QStringLiteral("Bands"));
+    r.addBand(Band::Type::Title, QStringLiteral("Title"), 120);
+    Band& a = r.addBand(Band::Type::Detail, QStringLiteral("A"), 300);
+    a.add(textAt(10, 10, QStringLiteral("in A")));
+    Band& b = r.addBand(Band::Type::Detail, QStringLiteral("B"), 300);
+    b.add(textAt(10, 10, QStringLiteral("in B")));
+    r.band(QStringLiteral("A"))->enabled = false;
+    addPageFooter(r);
+
+    const QList<PreparedPage> pages = r.prepare({}, QDateTime::currentDateTime(), QLocale());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].bandCount(QStringLiteral("A")), 0);
+    QCOMPARE(pages[0].bandCount(QStringLiteral("B")), 1);
+    QVERIFY(!pages[0].texts().contains(QStringLiteral("in A")));
+    // Without a page number field the footer names no page.
+    for (const QString& t : pages[0].texts())
+        QVERIFY(!t.startsWith(QLatin1String("Page ")));
+    // The detail band stands right under the title.
+    const PreparedItem* inB = nullptr;
+    for (const PreparedItem& i : pages[0].items)
+        if (i.text == QLatin1String("in B"))
+            inB = &i;
+    QVERIFY(inB);
+    QCOMPARE(inB->rect.top(), 24.0 + 120 + 10);
+}
+
+void TestReportEngine::unknownLabelIsRefused()
+{
+    Report r(QStringLiteral("Names"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             r.setText(QStringLiteral("lblMissing"), QStringLiteral("x")));
+}
+
+void TestReportEngine::pdfHoldsThePages()
+{
+    LinesReport r(120);
+    const QList<PreparedPage> pages = r.prepare();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lines.pdf"));
+    QVERIFY(writePdf(file, QStringLiteral("Lines"), pages));
+
+    const QList<QStringList> read = test::pdfPageTexts(file);
+    QCOMPARE(read.size(), 3);
+    QVERIFY(read[0].contains(QStringLiteral("Title")));
+    QVERIFY(read[0].contains(QStringLiteral("46")));
+    QVERIFY(read[1].contains(QStringLiteral("47")));
+    QVERIFY(read[2].contains(QStringLiteral("120")));
+    QVERIFY(read[2].contains(QStringLiteral("Page 3")));
+    QVERIFY(read[1].contains(noticeLine1()));
+
+    // A folder that does not exist cannot take the file.
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!writePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), QString(), pages));
+}
+
+PELLATRA_GUI_TEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
