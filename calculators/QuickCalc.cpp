@@ -55,10 +55,11 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("QC"), parent)
 {
     auto* heading = label(QStringLiteral("These calculators give fast answers to basic questions "
-                                         "about loan variables and payments,\nwithout all the "
+                                         "about loan variables and payments, without all the "
                                          "variables that the detailed calculators need."),
-                          this, QRect(10, 8, 567, 40), Qt::AlignCenter);
+                          this, QRect(20, 6, 547, 44), Qt::AlignCenter);
     heading->setObjectName(QStringLiteral("lblQCHeading"));
+    heading->setWordWrap(true);
     QFont hf = heading->font();
     hf.setBold(true);
     heading->setFont(hf);
@@ -71,7 +72,9 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     auto* tab1 = new QWidget;
     tab1->setObjectName(QStringLiteral("tabMissingLoanVariables"));
     m_nbkQuickCalc->addTab(tab1, QStringLiteral("Missing Loan Variables"));
-    label(QStringLiteral("Click the variable you wish to calculate"), tab1, QRect(30, 16, 220, 20));
+    label(QStringLiteral("Click the variable you wish to calculate"), tab1,
+          QRect(60, 16, 170, 36), Qt::AlignLeft | Qt::AlignTop)
+        ->setWordWrap(true);
     label(QStringLiteral("Enter 3 known values, using the Tab key to move among fields."), tab1,
           QRect(250, 16, 280, 36), Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);

@@ -2,6 +2,7 @@
 
 #include "finance/FpError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,12 @@
 #include <limits>
 
 namespace pellatra {
+
+namespace {
+// Enough digits of a double's exact decimal expansion to decide a rounding
+// at 15 digits or fewer.
+constexpr int kExpansionDigits = 40;
+} // namespace
 
 std::string numberTextC(double v, int significantDigits)
 {
@@ -20,22 +27,39 @@ std::string numberTextC(double v, int significantDigits)
     if (v == 0.0)
         return "0";
 
-    // %.*e gives the correctly rounded leading digits and the decimal exponent.
+    // The leading digits of the exact value, well beyond the ones kept, then
+    // rounded by hand so that a tie goes away from zero as people round
+    // (1.125 to three digits is 1.13), not to even as binary rounding does.
     // to_chars, unlike printf, never follows the process's regional
     // settings, so the decimal point is always ".".
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific,
-                                   significantDigits - 1);
+    char buf[96];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kExpansionDigits);
     std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative)
         s.erase(0, 1);
     const auto ePos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    int exponent = std::atoi(s.c_str() + ePos + 1);
     std::string digits;
     for (std::size_t k = 0; k < ePos; ++k)
         if (std::isdigit(static_cast<unsigned char>(s[k])))
             digits += s[k];
+    const auto keep = static_cast<std::size_t>(significantDigits);
+    const bool up = digits.size() > keep && digits[keep] >= '5';
+    digits.resize(std::min(keep, digits.size()));
+    if (up) {
+        std::size_t k = digits.size();
+        while (k > 0 && digits[k - 1] == '9')
+            digits[--k] = '0';
+        if (k == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[k - 1];
+        }
+    }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 

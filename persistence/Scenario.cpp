@@ -435,7 +435,16 @@ QString chooseSaveName(TfrmMain& frm)
     dlg.selectFile(lastSaveName(frm));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
-    const QString chosen = dlg.selectedFiles().constFirst();
+    QString chosen = dlg.selectedFiles().constFirst();
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+        // The dialog adds the extension only to some ways of naming a file;
+        // its overwrite question saw the name as typed, so ask again here.
+        chosen += QStringLiteral(".ktl");
+        if (QFileInfo::exists(chosen) &&
+            !frm.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(chosen).fileName())))
+            return {};
+    }
     frm.setProperty(kLastSaveName, chosen);
     return chosen;
 }

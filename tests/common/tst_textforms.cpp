@@ -144,6 +144,11 @@ void TestTextForms::generalText_data()
     QTest::newRow("beyond p integer digits") << 123456.0 << 5 << "1.2346E5";
     QTest::newRow("tiny") << 0.000001 << 5 << "1E-6";
     QTest::newRow("15 digits") << 1234.5678 << 15 << "1234.5678";
+    // An exact binary tie rounds away from zero, as a person rounds.
+    QTest::newRow("tie away from zero") << 1.125 << 3 << "1.13";
+    QTest::newRow("negative tie") << -2.5 << 1 << "-3";
+    QTest::newRow("carry into a new digit") << 9.99951 << 4 << "10";
+    QTest::newRow("just below a tie") << 2.675 << 3 << "2.67";
 }
 
 void TestTextForms::generalText()

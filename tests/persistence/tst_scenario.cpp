@@ -65,14 +65,23 @@ QStringList shownValues(TfrmMain& frm)
     return out;
 }
 
+// Types `path` into a file dialog's name field and accepts it, as a user
+// would. (selectFile() leaves the field alone once it has the focus.)
+void typeIntoFileDialog(QFileDialog* dlg, const QString& path)
+{
+    auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(dlg)->accept();
+}
+
 // Answers the next file dialog with `path`.
 void answerFileDialog(const QString& path)
 {
     watchdog().expectDialog([path](QWidget* w) {
         auto* dlg = qobject_cast<QFileDialog*>(w);
         QVERIFY(dlg);
-        dlg->selectFile(path);
-        static_cast<QDialog*>(dlg)->accept();
+        typeIntoFileDialog(dlg, path);
     });
 }
 
@@ -102,6 +111,7 @@ private Q_SLOTS:
     void cancelledSaveDialogChangesNothing();
     void saveDialogSettings();
     void failedSaveKeepsOldFile();
+    void failedSaveAsKeepsCurrentFile();
     void openClosesCurrentFirst();
 
 private:
@@ -325,8 +335,7 @@ void TestScenario::saveDialogSettings()
         initial = dlg->findChild<QLineEdit*>("fileNameEdit")->text();
         suffix = dlg->defaultSuffix();
         filters = dlg->nameFilters();
-        dlg->selectFile(path("noextension"));
-        static_cast<QDialog*>(dlg)->accept();
+        typeIntoFileDialog(dlg, path("noextension"));
     });
     m_frm->mnuFileSaveAsClick();
     QCOMPARE(initial, QStringLiteral("untitled.ktl"));
@@ -355,6 +364,19 @@ void TestScenario::failedSaveKeepsOldFile()
     QCOMPARE(readAll(file), QByteArray("old contents"));
     QFile::setPermissions(m_dir->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestScenario::failedSaveAsKeepsCurrentFile()
+{
+    const QString file = path("current.ktl");
+    writeScenarioFile(*m_frm, file);
+    QVERIFY(loadScenarioFile(*m_frm, file));
+    answerFileDialog(path("no such folder/other.ktl"));
+    watchdog().expectMessage();
+    guarded(m_frm.get(), [&] { m_frm->mnuFileSaveAsClick(); });
+    QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(m_frm->state().CurrentFileName, file);
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - current.ktl"));
 }
 
 void TestScenario::openClosesCurrentFirst()

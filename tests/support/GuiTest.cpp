@@ -93,6 +93,10 @@ QStringList ModalWatchdog::takeUnexpected()
 
 void ModalWatchdog::poll()
 {
+    // A handler that waits (or opens a box of its own) runs the event loop,
+    // and with it this timer: leave its dialog to it.
+    if (m_busy)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
@@ -109,7 +113,9 @@ void ModalWatchdog::poll()
     }
     Expectation e = m_expected.takeFirst();
     if (e.handler) {
+        m_busy = true;
         e.handler(modal);
+        m_busy = false;
         return;
     }
     if (!box) {

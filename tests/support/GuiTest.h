@@ -59,6 +59,7 @@ private:
     QStringList m_messages;
     QStringList m_unexpected;
     QTimer m_timer;
+    bool m_busy = false;
 };
 
 ModalWatchdog& watchdog();
