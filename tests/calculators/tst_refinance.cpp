@@ -15,6 +15,8 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::focusedName;
+using pellatra::test::typeInto;
 using pellatra::test::watchdog;
 
 namespace {
@@ -68,9 +70,7 @@ private Q_SLOTS:
 
 private:
     NumericEdit* f(const char* name) const;
-    void type(NumericEdit* e, const QString& text);
     void typeInputs(const Values& inputs);
-    QString focusedName() const;
 
     std::unique_ptr<TfrmMain> m_frm;
     RefinancePage* m_page = nullptr;
@@ -102,25 +102,10 @@ NumericEdit* TestRefinance::f(const char* name) const
     return e;
 }
 
-QString TestRefinance::focusedName() const
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
-// Enters a field, replaces its text by typing, and stays in it.
-void TestRefinance::type(NumericEdit* e, const QString& text)
-{
-    e->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(e->hasFocus());
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
 void TestRefinance::typeInputs(const Values& inputs)
 {
     for (int k = 0; k < inputs.size(); ++k)
-        type(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
+        typeInto(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
@@ -188,7 +173,7 @@ void TestRefinance::calculationErrorKeepsWhatWasWritten()
     // A monthly rate of -100 % has no payment.
     f("edtOldTerm")->setValue(240);
     f("edtNewLoan")->setValue(50000);
-    type(f("edtOldInterestRate"), "-1200");
+    typeInto(f("edtOldInterestRate"), "-1200");
     watchdog().expectMessage(QMessageBox::Ok);
     QTest::keyClick(f("edtOldInterestRate"), Qt::Key_Tab);
 
@@ -250,7 +235,7 @@ void TestRefinance::feesAddUpWhenAFeeFieldIsLeft()
 {
     typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
     // A sum typed directly holds until a fee field is left.
-    type(f("edtRefiClosingCosts"), "999");
+    typeInto(f("edtRefiClosingCosts"), "999");
     QTest::keyClick(f("edtRefiClosingCosts"), Qt::Key_Tab);
     QCOMPARE(f("edtRefiClosingCosts")->value(), 999.0);
     const double totalSaved = f("edtTotalSaved")->value();
@@ -259,7 +244,7 @@ void TestRefinance::feesAddUpWhenAFeeFieldIsLeft()
     double sum = 0;
     for (int k = 0; k < static_cast<int>(std::size(kFees)) - 1; ++k) {
         const double fee = 100.25 * (k + 1);
-        type(f(kFees[k]), QString::number(fee, 'g', 12));
+        typeInto(f(kFees[k]), QString::number(fee, 'g', 12));
         sum += fee;
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -273,7 +258,7 @@ void TestRefinance::feesAddUpWhenAFeeFieldIsLeft()
 void TestRefinance::lastFeeMovesFocusToOk()
 {
     m_page->btnCalcFeesClick();
-    type(f("edtPrepaymentPenalty"), "500");
+    typeInto(f("edtPrepaymentPenalty"), "500");
     // Leaving it backwards still ends on OK.
     QTest::keyClick(f("edtPrepaymentPenalty"), Qt::Key_Backtab);
     QTRY_COMPARE(focusedName(), QStringLiteral("btnCloseClosingCosts"));
@@ -284,7 +269,7 @@ void TestRefinance::okClosesAndRecalculates()
 {
     typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
     m_page->btnCalcFeesClick();
-    type(f("edtAppraisalFee"), "1889.81");
+    typeInto(f("edtAppraisalFee"), "1889.81");
     QTest::mouseClick(m_page->findChild<QPushButton*>("btnCloseClosingCosts"), Qt::LeftButton);
 
     QVERIFY(!m_page->closingCostsPanel()->isVisible());
@@ -297,8 +282,8 @@ void TestRefinance::okClosesAndRecalculates()
 void TestRefinance::clearZeroesFeesButNotClosingCostsUntilLeft()
 {
     m_page->btnCalcFeesClick();
-    type(f("edtCreditCheck"), "45");
-    type(f("edtDiscountPoints"), "1000");
+    typeInto(f("edtCreditCheck"), "45");
+    typeInto(f("edtDiscountPoints"), "1000");
     QTest::keyClick(f("edtDiscountPoints"), Qt::Key_Tab);
     QCOMPARE(f("edtRefiClosingCosts")->value(), 1045.0);
     f("edtDiscountPoints")->setFocus();
@@ -335,7 +320,7 @@ void TestRefinance::resetValues()
 
     typeInputs({1, 2, 3, 1, 5, 6, 7, 8, 9});
     m_page->btnCalcFeesClick();
-    type(f("edtOtherFees"), "77");
+    typeInto(f("edtOtherFees"), "77");
     QTest::keyClick(f("edtOtherFees"), Qt::Key_Tab);
     m_page->btnCloseClosingCostsClick();
     // Away from the page the reset moves no focus, so no field is left.

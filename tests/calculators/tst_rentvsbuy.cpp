@@ -11,6 +11,8 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::focusedName;
+using pellatra::test::typeInto;
 using pellatra::test::watchdog;
 
 namespace {
@@ -66,9 +68,7 @@ private Q_SLOTS:
 
 private:
     NumericEdit* f(const char* name) const;
-    void type(NumericEdit* e, const QString& text);
     void typeInputs(const Values& inputs);
-    QString focusedName() const;
 
     std::unique_ptr<TfrmMain> m_frm;
     RentVsBuyPage* m_page = nullptr;
@@ -100,24 +100,10 @@ NumericEdit* TestRentVsBuy::f(const char* name) const
     return e;
 }
 
-QString TestRentVsBuy::focusedName() const
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
-void TestRentVsBuy::type(NumericEdit* e, const QString& text)
-{
-    e->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(e->hasFocus());
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
 void TestRentVsBuy::typeInputs(const Values& inputs)
 {
     for (int k = 0; k < inputs.size(); ++k)
-        type(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
+        typeInto(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
@@ -193,7 +179,7 @@ void TestRentVsBuy::calculationErrorShowsMessage()
     // years, beyond any whole dollar amount. Nothing is written before the
     // price, so the results stay as they were.
     f("edtRVBLoanTerm")->setValue(50);
-    type(f("edtRVBInterestRate"), "-99.9999");
+    typeInto(f("edtRVBInterestRate"), "-99.9999");
     watchdog().expectMessage(QMessageBox::Ok);
     QTest::keyClick(f("edtRVBInterestRate"), Qt::Key_Tab);
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::focusedName;
 using pellatra::test::watchdog;
 
 class TestMainWindow : public QObject {
@@ -50,7 +51,6 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TfrmMain> m_frm;
-    QString focusedName() const;
 };
 
 void TestMainWindow::init()
@@ -67,17 +67,6 @@ void TestMainWindow::cleanup()
     m_frm->state().CurrentFileName.clear();
     m_frm.reset();
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-QString TestMainWindow::focusedName() const
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return {};
-    // A tab widget hands its focus to its tab bar.
-    if (QWidget* p = w->parentWidget(); p && p->focusProxy() == w)
-        return p->objectName();
-    return w->objectName();
 }
 
 void TestMainWindow::startsOnMenuPage()

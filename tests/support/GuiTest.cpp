@@ -3,6 +3,7 @@
 #include "common/ProgramPaths.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,25 @@ void writePreferencesFile(const QString& text)
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(text.toUtf8());
+}
+
+QString focusedName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return {};
+    if (QWidget* p = w->parentWidget(); p && p->focusProxy() == w)
+        return p->objectName();
+    return w->objectName();
+}
+
+void typeInto(QWidget* field, const QString& text)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    QTest::keyClicks(field, text);
 }
 
 ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent)

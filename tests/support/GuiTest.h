@@ -6,6 +6,7 @@
 // message boxes a test expects and fails the test on any other.
 
 #include <QApplication>
+#include <QtTest>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -27,6 +28,15 @@ QString testProgramFolder();
 // Writes a KTLV.INI with the given text into the test program folder
 // (an empty text removes the file).
 void writePreferencesFile(const QString& text);
+
+// The objectName of the focused control; a control that hands its focus to
+// a child (a tab widget to its tab bar, a combo box to its line edit)
+// answers for that child.
+QString focusedName();
+
+// Types `text` into a field as a user would: focus it, select what it
+// holds, type over it. The focus stays in the field.
+void typeInto(QWidget* field, const QString& text);
 
 // Answers modal dialogs. Each expectation is consumed by the next modal
 // message box; a box with no expectation is closed and recorded as
