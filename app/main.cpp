@@ -1,14 +1,27 @@
 #include "shell/Main.h"
+#include "common/ProgramPaths.h"
+#include "common/TerminationSignals.h"
+#include "shell/HelpViewer.h"
 #include "shell/Splash.h"
 
 #include <QApplication>
+#include <QHelpEngine>
+#include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
+
+// Off unless asked for (QT_LOGGING_RULES="pellatra.install.info=true"): where
+// the program found its files, for checking an installation.
+Q_LOGGING_CATEGORY(lcInstall, "pellatra.install", QtWarningMsg)
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
+    // Wayland desktops match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(pellatra::kDesktopId));
+    pellatra::quitOnTerminationSignals();
     // The splash lives on its own and closes itself when its timer fires,
     // before or after the main window first shows.
     QPointer<pellatra::TSplashScreen> splash = new pellatra::TSplashScreen;
@@ -20,6 +33,19 @@ int main(int argc, char** argv)
     // mapped after it.
     if (splash)
         splash->raise();
+    if (lcInstall().isInfoEnabled()) {
+        QTimer::singleShot(0, &frm, [&frm] {
+            const pellatra::HelpViewer* help = pellatra::HelpViewer::forWindow(&frm);
+            qCInfo(lcInstall).noquote() << "program:" << QCoreApplication::applicationFilePath();
+            qCInfo(lcInstall).noquote() << "preferences:" << pellatra::preferencesFilePath();
+            qCInfo(lcInstall).noquote() << "help:" << help->collectionFile()
+                                        << (help->isAvailable() ? "available" : "unavailable");
+            if (help->engine())
+                qCInfo(lcInstall).noquote()
+                    << "help collection:" << help->engine()->collectionFile();
+            qCInfo(lcInstall).noquote() << "running";
+        });
+    }
     const int rc = app.exec();
     delete splash.data();
     return rc;

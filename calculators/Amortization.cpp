@@ -1,10 +1,13 @@
 #include "calculators/Amortization.h"
 
+#include "calculators/GridExport.h"
+#include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/MortLib.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/ScheduleChart.h"
 #include "widgets/StringGrid.h"
 
 #include <QFrame>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <charconv>
 #include <stdexcept>
@@ -137,6 +141,9 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
                             QRect(226, 9, 76, 25), &AmortizationPage::CalcAmortization);
     m_btnAddExtra = button(this, "btnAddExtra", QStringLiteral("Add Extra"), QRect(226, 37, 76, 25),
                            &AmortizationPage::btnExtraClick);
+    m_btnChart = button(this, "btnChart", QStringLiteral("Chart"), QRect(226, 65, 76, 25),
+                        &AmortizationPage::btnChartClick);
+    m_btnChart->setToolTip(QStringLiteral("Show the schedule as a chart"));
 
     m_pnlAddExtra = new QFrame(this);
     m_pnlAddExtra->setObjectName(QStringLiteral("pnlAddExtra"));
@@ -230,11 +237,18 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     m_grdAmortization->setGeometry(4, kGridTop, 579, 226);
     setColumnsAndHeaders();
     m_grdAmortization->setRowCount(1);
+    m_export = new GridExport(host, m_grdAmortization, QStringLiteral("Amortization Schedule"));
 
-    QWidget* order[] = {m_edtMortAmt,  m_edtIRate, m_edtNumPmts,     m_btnCalculate,
-                        m_btnAddExtra, m_rbOnePmt, m_rbRangePmts,    m_rbAllPmts,
-                        m_edtFromPmt,  m_edtToPmt, m_edtExtraAmount, recalc,
-                        remove,        cancel,     m_grdAmortization};
+    // Escape leaves the extra-payment panel as Cancel does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_pnlAddExtra);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this,
+            [this, cancel] { guarded(cancel, [this] { btnCancelClick(); }); });
+
+    QWidget* order[] = {m_edtMortAmt,  m_edtIRate,   m_edtNumPmts, m_btnCalculate,
+                        m_btnAddExtra, m_btnChart,   m_rbOnePmt,   m_rbRangePmts,
+                        m_rbAllPmts,   m_edtFromPmt, m_edtToPmt,   m_edtExtraAmount,
+                        recalc,        remove,       cancel,       m_grdAmortization};
     for (std::size_t k = 1; k < std::size(order); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
@@ -316,6 +330,7 @@ void AmortizationPage::FillAmortizationGrid()
     g->setCellSource(1, [this](int col, int row) { return scheduleText(col, row); });
     g->endUpdate();
     g->setVisible(true);
+    refreshChart();
 }
 
 QString AmortizationPage::scheduleText(int col, int row) const
@@ -403,6 +418,38 @@ void AmortizationPage::btnRemoveClick()
 void AmortizationPage::btnCancelClick()
 {
     m_pnlAddExtra->hide();
+}
+
+void AmortizationPage::btnChartClick()
+{
+    if (!m_chartWindow)
+        m_chartWindow = new ChartWindow(QStringLiteral("Amortization Schedule"), this);
+    m_chartWindow->show();
+    refreshChart();
+    m_chartWindow->raise();
+    m_chartWindow->activateWindow();
+}
+
+void AmortizationPage::refreshChart()
+{
+    if (!m_chartWindow || !m_chartWindow->isVisible())
+        return;
+    const TMortgage& engine = *m_engine;
+    bool extras = false;
+    for (const TPayment& p : engine.Payments())
+        extras = extras || p.ExtraPrincipal != 0;
+    ScheduleChart* chart = m_chartWindow->chart();
+    chart->setChartLocale(host().locale());
+    chart->setTitles(QStringLiteral("Amortization Schedule"), QStringLiteral("Payment Number"));
+    if (!extras) {
+        chart->setLines(scheduleLines(engine, nullptr, QString(), host().locale()));
+        return;
+    }
+    TMortgage without;
+    without.Initialize(engine.NumPayments(), engine.LoanAmount(), engine.AnnualRate(),
+                       engine.PaymentsPerYear());
+    chart->setLines(
+        scheduleLines(engine, &without, QStringLiteral("without extras"), host().locale()));
 }
 
 void AmortizationPage::writeValues(bool sample)

@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace pellatra {
 
+class ChartWindow;
+class GridExport;
 class StringGrid;
 class TMortgage;
 
@@ -46,6 +48,11 @@ public:
     void btnRecalcExtraClick();
     void btnRemoveClick();
     void btnCancelClick();
+    // The schedule as a chart, beside it the schedule without the extras
+    // when there are any.
+    void btnChartClick();
+    ChartWindow* chartWindow() const { return m_chartWindow; }
+    GridExport* gridExport() const { return m_export; }
 
     ExtraChoice extraChoice() const;
     TMortgage& engine() const { return *m_engine; }
@@ -64,6 +71,7 @@ private:
     void setColumnsAndHeaders();
     QString scheduleText(int col, int row) const;
     void newEngine();
+    void refreshChart();
 
     std::unique_ptr<TMortgage> m_engine;
     std::vector<ScheduleRow> m_rows;
@@ -85,6 +93,9 @@ private:
     QLabel* m_lblFromPmt = nullptr;
     QLabel* m_lblToPmt = nullptr;
     StringGrid* m_grdAmortization = nullptr;
+    QPushButton* m_btnChart = nullptr;
+    ChartWindow* m_chartWindow = nullptr;
+    GridExport* m_export = nullptr;
 };
 
 } // namespace pellatra

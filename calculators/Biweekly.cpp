@@ -1,13 +1,18 @@
 #include "calculators/Biweekly.h"
 
+#include "common/EventGuard.h"
+#include "common/TextForms.h"
 #include "finance/FpCheck.h"
 #include "finance/FpError.h"
 #include "finance/MortLib.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/ScheduleChart.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -70,6 +75,22 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& r,
 
 } // namespace
 
+QList<QPointF> balanceByMonth(double a, double r, double payment, int periodsPerYear,
+                              int maxPayments)
+{
+    QList<QPointF> points;
+    if (!(a > 0) || periodsPerYear <= 0)
+        return points;
+    const double i = r / periodsPerYear;
+    double balance = a;
+    points << QPointF(0, balance);
+    for (int k = 1; k <= maxPayments && balance > 0; ++k) {
+        balance = balance * (1 + i) - payment;
+        points << QPointF(k * 12.0 / periodsPerYear, std::max(balance, 0.0));
+    }
+    return points;
+}
+
 BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("BW"), parent)
 {
@@ -113,8 +134,61 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
           QRect(kColumnLeft[0] + kFieldWidth, kRowTop[3],
                 kColumnLeft[1] - kColumnLeft[0] - kFieldWidth, kFieldHeight),
           Qt::AlignCenter);
+
+    m_btnBWChart = new QPushButton(QStringLiteral("Chart"), this);
+    m_btnBWChart->setObjectName(QStringLiteral("btnBWChart"));
+    m_btnBWChart->setToolTip(QStringLiteral("Show the monthly against the biweekly balance"));
+    m_btnBWChart->setGeometry(kColumnLeft[2] + kFieldWidth - 76, kRowTop[3] + kFieldHeight + 12, 76,
+                              25);
+    connect(m_btnBWChart, &QPushButton::clicked, this,
+            [this] { guarded(m_btnBWChart, [this] { btnBWChartClick(); }); });
+    inputs << m_btnBWChart;
     for (int k = 1; k < inputs.size(); ++k)
         QWidget::setTabOrder(inputs[k - 1], inputs[k]);
+}
+
+void BiweeklyPage::btnBWChartClick()
+{
+    if (!m_chartWindow)
+        m_chartWindow = new ChartWindow(QStringLiteral("Biweekly Payments"), this);
+    m_chartWindow->show();
+    refreshChart();
+    m_chartWindow->raise();
+    m_chartWindow->activateWindow();
+}
+
+void BiweeklyPage::refreshChart()
+{
+    if (!m_chartWindow || !m_chartWindow->isVisible())
+        return;
+    const double r = field(QStringLiteral("edtMortgageInterest"))->value() / 100;
+    const double a = field(QStringLiteral("edtMortgageAmount"))->value();
+    const int n = field(QStringLiteral("edtMortgagePeriods"))->intValue();
+    const double monthly = field(QStringLiteral("edtMortgagePayments"))->value();
+    if (n < 0)
+        return;
+    // The biweekly loan is paid off sooner; the extra payments only carry
+    // a balance that does not shrink (a payment below its interest) to the
+    // end of the monthly term.
+    const int biweeklyMax = n <= 0 ? 0 : n * 26 / 12 + 26;
+    // The monthly loan as the amortization engine schedules it, cent by cent.
+    QList<QPointF> monthlyBalance;
+    if (n > 0 && a > 0) {
+        TMortgage engine;
+        engine.Initialize(n, a, r, 12);
+        monthlyBalance << QPointF(0, a);
+        for (const TPayment& p : engine.Payments())
+            monthlyBalance << QPointF(p.Number, std::max(p.Balance, 0.0));
+    }
+    QList<ChartLine> lines{
+        {QStringLiteral("Monthly Balance"), QColor(0x1f, 0x5f, 0xbf), false, monthlyBalance},
+        {QStringLiteral("Biweekly Balance"), QColor(0x2e, 0x8b, 0x3e), false,
+         balanceByMonth(a, r, monthly / 2, 26, biweeklyMax)},
+    };
+    ScheduleChart* chart = m_chartWindow->chart();
+    chart->setChartLocale(host().locale());
+    chart->setTitles(QStringLiteral("Monthly against Biweekly Payments"), QStringLiteral("Month"));
+    chart->setLines(lines);
 }
 
 QWidget* BiweeklyPage::entryFocus()
@@ -142,6 +216,7 @@ void BiweeklyPage::CalcBW()
         field(QStringLiteral("edtMortgageHalfCostOfLoan"))->setValue(0);
         for (const char* name : {"edtTimeSavedMonths", "edtTimeSavedYears", "edtInterestSaved"})
             field(QString::fromLatin1(name))->setValue(0);
+        refreshChart();
         return;
     }
 
@@ -191,6 +266,7 @@ void BiweeklyPage::calculate(double r, double a, int n)
     // The years follow the months as shown, so the two always agree.
     field(QStringLiteral("edtTimeSavedYears"))->setValue(months->value() / 12);
     field(QStringLiteral("edtInterestSaved"))->setValue(cost - halfCost);
+    refreshChart();
 }
 
 void BiweeklyPage::writeValues(bool sample)

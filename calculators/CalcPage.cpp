@@ -3,9 +3,40 @@
 #include "common/EventGuard.h"
 #include "widgets/NumericEdit.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace pellatra {
+
+namespace {
+
+// Enter in an entry field moves on as Tab does (Shift+Enter back), so that
+// leaving the field recalculates the page just the same and a figure can be
+// typed in and confirmed without reaching for a different key.
+class EnterMovesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, mods == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab,
+                      mods);
+        QCoreApplication::sendEvent(watched, &tab);
+        return true;
+    }
+};
+
+} // namespace
 
 CalcPage::CalcPage(CalcHost& host, const QString& pageId, QWidget* parent)
     : QWidget(parent), m_host(host), m_pageId(pageId)
@@ -34,6 +65,7 @@ NumericEdit* CalcPage::makeField(const QString& name, const QString& picture,
     f->setFieldLocale(host().locale());
     f->setAccessibleName(caption);
     f->setResult(result);
+    f->installEventFilter(new EnterMovesOn(f));
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/LoanSpread.h"
 
+#include "calculators/GridExport.h"
 #include "common/EventGuard.h"
 #include "common/TextForms.h"
 #include "finance/Lsc.h"
@@ -271,6 +272,10 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     m_rgInterest->setGeometry(kRightGroupX, kGroupY, kGroupWidth, kGroupHeight);
     m_rgPayments->setGeometry(kRightGroupX, kGroupY, kGroupWidth, kGroupHeight);
     m_rgPayments->hide();
+    // The groups have no title of their own; the label above says what they step.
+    m_rgLoan->setAccessibleName(QStringLiteral("Loan Amount Increment"));
+    m_rgInterest->setAccessibleName(QStringLiteral("Interest Rate Increment"));
+    m_rgPayments->setAccessibleName(QStringLiteral("Payment Increment"));
 
     m_lblLeft = label(QStringLiteral("Loan Amount Increment:"), this,
                       QRect(kLeftGroupX, 0, kGroupWidth, 14), Qt::AlignLeft | Qt::AlignVCenter);
@@ -307,6 +312,17 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     connect(m_grdLS, &StringGrid::cellClicked, this,
             [this] { guarded(m_grdLS, [this] { grdLSClick(); }); });
     selectCentre();
+    m_export = new GridExport(host, m_grdLS, QStringLiteral("Loan Spread"));
+    {
+        // The centre lines are always yellow, so the cells keep dark text on
+        // a light ground under any desktop palette.
+        QPalette pal = m_grdLS->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Base, Qt::white);
+            pal.setColor(group, QPalette::Text, Qt::black);
+        }
+        m_grdLS->setPalette(pal);
+    }
 
     QWidget* order[] = {m_edtLoan, m_edtInterest, m_edtTerm,    m_edtPayment, m_rgCalculate,
                         m_rgLoan,  m_rgInterest,  m_rgPayments, m_grdLS};

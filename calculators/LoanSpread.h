@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace pellatra {
 
+class GridExport;
 class StringGrid;
 
 // A framed group of radio buttons with one item chosen, laid out in columns
@@ -74,6 +75,7 @@ public:
     const QString& PaymentIncrementText() const { return m_paymentIncrementText; }
 
     StringGrid* grid() const { return m_grdLS; }
+    GridExport* gridExport() const { return m_export; }
     SpreadRadioGroup* rgCalculate() const { return m_rgCalculate; }
     SpreadRadioGroup* rgLoan() const { return m_rgLoan; }
     SpreadRadioGroup* rgInterest() const { return m_rgInterest; }
@@ -111,6 +113,7 @@ private:
     QLabel* m_lblLeft = nullptr;
     QLabel* m_lblRight = nullptr;
     StringGrid* m_grdLS = nullptr;
+    GridExport* m_export = nullptr;
 };
 
 } // namespace pellatra

@@ -1,10 +1,12 @@
 #include "calculators/Prepayment.h"
 
+#include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
 #include "finance/FpError.h"
 #include "finance/Lsc.h"
 #include "finance/WholeNumber.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/ScheduleChart.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -164,6 +166,14 @@ PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
     connect(m_btnPPCClear, &QPushButton::clicked, this,
             [this] { guarded(m_btnPPCClear, [this] { btnPPCClearClick(); }); });
     inputs << m_btnPPCClear;
+    m_btnPPCChart = new QPushButton(QStringLiteral("Chart"), this);
+    m_btnPPCChart->setObjectName(QStringLiteral("btnPPCChart"));
+    m_btnPPCChart->setToolTip(QStringLiteral("Show the loan with and without the prepayment"));
+    m_btnPPCChart->setGeometry(m_btnPPCClear->x(), kFirstRowTop + kRowPitch - 1,
+                               m_btnPPCClear->width(), kFieldHeight + 2);
+    connect(m_btnPPCChart, &QPushButton::clicked, this,
+            [this] { guarded(m_btnPPCChart, [this] { btnPPCChartClick(); }); });
+    inputs << m_btnPPCChart;
     for (int k = 1; k < inputs.size(); ++k)
         QWidget::setTabOrder(inputs[k - 1], inputs[k]);
 }
@@ -245,6 +255,42 @@ void PrepaymentPage::InitPPC()
     field(QStringLiteral("edtPPCSavings"))
         ->setValue(field(QStringLiteral("edtPPCTotalPrincipalAndInterest"))->value() -
                    newTotal->value());
+    refreshChart();
+}
+
+void PrepaymentPage::btnPPCChartClick()
+{
+    // Before the first calculation there is no schedule to draw; leaving a
+    // field would calculate the page's loan just the same.
+    if (m_engine.NumPayments() == 0)
+        CalcPPC();
+    if (!m_chartWindow)
+        m_chartWindow = new ChartWindow(QStringLiteral("Prepayment"), this);
+    m_chartWindow->show();
+    refreshChart();
+    m_chartWindow->raise();
+    m_chartWindow->activateWindow();
+}
+
+void PrepaymentPage::refreshChart()
+{
+    if (!m_chartWindow || !m_chartWindow->isVisible())
+        return;
+    ScheduleChart* chart = m_chartWindow->chart();
+    chart->setChartLocale(host().locale());
+    chart->setTitles(QStringLiteral("Loan with Prepayment"), QStringLiteral("Payment Number"));
+    bool prepaid = false;
+    for (const TPayment& p : m_engine.Payments())
+        prepaid = prepaid || p.ExtraPrincipal != 0;
+    if (!prepaid) {
+        chart->setLines(scheduleLines(m_engine, nullptr, QString(), host().locale()));
+        return;
+    }
+    TMortgage without;
+    without.Initialize(m_engine.NumPayments(), m_engine.LoanAmount(), m_engine.AnnualRate(),
+                       m_engine.PaymentsPerYear());
+    chart->setLines(
+        scheduleLines(m_engine, &without, QStringLiteral("without prepayment"), host().locale()));
 }
 
 void PrepaymentPage::btnPPCClearClick()
@@ -282,6 +328,7 @@ void PrepaymentPage::resetValues(bool sample)
 {
     m_engine = TMortgage{};
     writeValues(sample, true);
+    refreshChart();
     if (host().activePageId() == pageId())
         entryFocus()->setFocus(Qt::OtherFocusReason);
 }

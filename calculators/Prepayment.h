@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace pellatra {
 
+class ChartWindow;
+
 // The "PPC" page: what a fixed extra amount added to every monthly payment
 // does to a loan. The page keeps its own amortization engine, holding the
 // last schedule with the prepayment applied.
@@ -26,13 +28,19 @@ public:
     void btnPPCClearClick();
 
     const TMortgage& engine() const { return m_engine; }
+    // The loan with and without the prepayment as a chart.
+    void btnPPCChartClick();
+    ChartWindow* chartWindow() const { return m_chartWindow; }
 
 private:
     void writeValues(bool sample, bool withExtraAmount);
     double monthlyEscrow() const;
+    void refreshChart();
 
     TMortgage m_engine;
     QPushButton* m_btnPPCClear = nullptr;
+    QPushButton* m_btnPPCChart = nullptr;
+    ChartWindow* m_chartWindow = nullptr;
 };
 
 } // namespace pellatra

@@ -8,10 +8,13 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace pellatra {
@@ -145,6 +148,24 @@ void setBold(QWidget* w)
 
 } // namespace
 
+std::optional<long long> breakEvenMonth(double monthlySaving, double closingCosts)
+{
+    // In whole cents, as the fields show them, so that $100.00 at $10.00 a
+    // month is month 10 and not 11 through a tenth of a cent of binary noise.
+    const long long saving = std::llround(monthlySaving * 100);
+    const long long costs = std::llround(closingCosts * 100);
+    if (saving <= 0)
+        return std::nullopt;
+    if (costs <= 0)
+        return 1;
+    return (costs + saving - 1) / saving;
+}
+
+QString breakEvenText(std::optional<long long> month, const QLocale& loc)
+{
+    return month ? loc.toString(*month) : QStringLiteral("never");
+}
+
 RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("RC"), parent)
 {
@@ -179,10 +200,37 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     m_btnCalcFees->setText(QStringLiteral("..."));
     m_btnCalcFees->setToolTip(QStringLiteral("Itemize the closing costs"));
     m_btnCalcFees->setStatusTip(m_btnCalcFees->toolTip());
+    m_btnCalcFees->setAccessibleName(m_btnCalcFees->toolTip());
     m_btnCalcFees->setFocusPolicy(Qt::NoFocus);
     m_btnCalcFees->setGeometry(closingCosts->geometry().right() + 3, closingCosts->y(), 24, 22);
     connect(m_btnCalcFees, &QToolButton::clicked, this,
             [this] { guarded(m_btnCalcFees, [this] { btnCalcFeesClick(); }); });
+
+    // Beside the savings it is measured by. A plain read-only text, not an
+    // entry field: it shows "never" as readily as a month, and the scenario
+    // file, which saves the page's entry fields, knows nothing of it.
+    {
+        const QRect captionRect(10, kSavingsTop + 2 * kRowPitch, 195, 22);
+        const QRect fieldRect(205, kSavingsTop + 2 * kRowPitch, 88, 22);
+        QLabel* l = label(QStringLiteral("Break-even Month"), this, captionRect);
+        m_edtBreakEvenMonth = new QLineEdit(this);
+        m_edtBreakEvenMonth->setObjectName(QStringLiteral("edtBreakEvenMonth"));
+        m_edtBreakEvenMonth->setAccessibleName(QStringLiteral("Break-even Month"));
+        m_edtBreakEvenMonth->setToolTip(
+            QStringLiteral("The first month in which the monthly payment savings "
+                           "have paid for the closing costs"));
+        m_edtBreakEvenMonth->setReadOnly(true);
+        m_edtBreakEvenMonth->setFocusPolicy(Qt::ClickFocus);
+        m_edtBreakEvenMonth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_edtBreakEvenMonth->setGeometry(fieldRect);
+        QPalette pal = m_edtBreakEvenMonth->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Base, QColor(Qt::yellow));
+            pal.setColor(group, QPalette::Text, QColor(Qt::black));
+        }
+        m_edtBreakEvenMonth->setPalette(pal);
+        l->setBuddy(m_edtBreakEvenMonth);
+    }
 
     m_lblSell = label(QStringLiteral("If you sell in 240 months,"), this, QRect(0, 196, 587, 20),
                       Qt::AlignHCenter | Qt::AlignVCenter);
@@ -195,6 +243,7 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     setBold(rest);
 
     buildClosingCostsPanel();
+    showBreakEven();
 
     // The panel's controls sit between the closing costs and the sale month
     // in the Tab chain: hidden they are skipped, shown they are next.
@@ -257,6 +306,7 @@ void RefinancePage::buildClosingCostsPanel()
     m_btnClearClosingCosts->setIconSize(QSize(20, 20));
     m_btnClearClosingCosts->setToolTip(QStringLiteral("Zero all Closing Costs"));
     m_btnClearClosingCosts->setStatusTip(m_btnClearClosingCosts->toolTip());
+    m_btnClearClosingCosts->setAccessibleName(m_btnClearClosingCosts->toolTip());
     m_btnClearClosingCosts->setFocusPolicy(Qt::NoFocus);
     m_btnClearClosingCosts->setGeometry(14, 290, 30, 30);
     connect(m_btnClearClosingCosts, &QToolButton::clicked, this,
@@ -268,6 +318,11 @@ void RefinancePage::buildClosingCostsPanel()
     m_btnCloseClosingCosts->setStatusTip(m_btnCloseClosingCosts->toolTip());
     m_btnCloseClosingCosts->setGeometry(442, 292, 92, 27);
     connect(m_btnCloseClosingCosts, &QPushButton::clicked, this,
+            [this] { guarded(m_btnCloseClosingCosts, [this] { btnCloseClosingCostsClick(); }); });
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_pnlClosingCosts);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this,
             [this] { guarded(m_btnCloseClosingCosts, [this] { btnCloseClosingCostsClick(); }); });
 
     m_pnlClosingCosts->hide();
@@ -325,6 +380,15 @@ void RefinancePage::CalcRefi(QObject* /*sender*/)
 
     m_lblSell->setText(QStringLiteral("If you sell in %1 months,").arg(horizon));
     m_lblSell->repaint();
+    showBreakEven();
+}
+
+void RefinancePage::showBreakEven()
+{
+    m_edtBreakEvenMonth->setText(
+        breakEvenText(breakEvenMonth(field(QStringLiteral("edtPaymentSaved"))->value(),
+                                     field(QStringLiteral("edtRefiClosingCosts"))->value()),
+                      host().locale()));
 }
 
 void RefinancePage::CalcClosingCosts(QObject* sender)
@@ -366,6 +430,7 @@ void RefinancePage::writeValues(bool sample)
 {
     for (const RefiField& f : kRefiFields)
         field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+    showBreakEven();
 }
 
 void RefinancePage::resetValues(bool sample)

@@ -2,12 +2,21 @@
 
 #include "calculators/CalcPage.h"
 
+#include <optional>
+
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 namespace pellatra {
+
+// The first month by whose end the monthly payment savings add up to the
+// closing costs; none when the new loan saves nothing each month.
+std::optional<long long> breakEvenMonth(double monthlySaving, double closingCosts);
+// The month as the page shows it, or "never".
+QString breakEvenText(std::optional<long long> month, const QLocale& loc);
 
 // The "RC" page: keeping the current loan against refinancing it, up to the
 // month the owner expects to sell. The closing costs of the new loan are typed
@@ -31,10 +40,13 @@ public:
 
     QLabel* sellLabel() const { return m_lblSell; }
     QFrame* closingCostsPanel() const { return m_pnlClosingCosts; }
+    // "Break-even Month": computed with the page, never stored in a scenario.
+    QLineEdit* breakEvenField() const { return m_edtBreakEvenMonth; }
 
 private:
     void writeValues(bool sample);
     void buildClosingCostsPanel();
+    void showBreakEven();
 
     QLabel* m_lblSell = nullptr;
     QToolButton* m_btnCalcFees = nullptr;
@@ -42,6 +54,7 @@ private:
     QPushButton* m_btnCloseClosingCosts = nullptr;
     QToolButton* m_btnClearClosingCosts = nullptr;
     QList<NumericEdit*> m_fees;
+    QLineEdit* m_edtBreakEvenMonth = nullptr;
 };
 
 } // namespace pellatra

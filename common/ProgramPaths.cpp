@@ -34,13 +34,30 @@ QString programFolder()
     return withSeparator(QCoreApplication::applicationDirPath());
 }
 
+QString installedDataFolder()
+{
+#ifdef PELLATRA_INSTALL_DATA_FROM_BIN
+    const QString fromBin = QStringLiteral(PELLATRA_INSTALL_DATA_FROM_BIN);
+#else
+    const QString fromBin = QStringLiteral("../share/pellatra");
+#endif
+    const QFileInfo data(programFolder() + fromBin);
+    if (!data.isDir())
+        return {};
+    return withSeparator(data.canonicalFilePath());
+}
+
 QString preferencesFilePath()
 {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // An installed program's folder is shared by every user, and writable
+    // for root, who must not leave a KTLV.INI among the system's programs.
+    if (!installedDataFolder().isEmpty())
+        return withSeparator(config) + QStringLiteral("KTLV.INI");
     const QString folder = programFolder();
     const QFileInfo info(folder);
     if (info.isDir() && info.isWritable())
         return folder + QStringLiteral("KTLV.INI");
-    QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     return withSeparator(config) + QStringLiteral("KTLV.INI");
 }
 

@@ -9,9 +9,17 @@ namespace pellatra {
 QString programFolder();
 void setProgramFolderOverride(const QString& folder);
 
-// KTLV.INI lives beside the program while that folder is writable; an
-// installed copy in a read-only folder keeps it in the per-user
-// configuration folder instead, for reading and writing alike.
+// KTLV.INI lives beside the program while that folder is writable; a copy
+// installed into a prefix, or one in a read-only folder, keeps it in the
+// per-user configuration folder instead, for reading and writing alike.
 QString preferencesFilePath();
+
+// The desktop entry and AppStream id of an installed copy.
+inline constexpr char kDesktopId[] = "example.corvane.Pellatra";
+
+// The program's data folder ("<prefix>/share/pellatra/", ending in a
+// separator) when the program runs from an installed prefix; empty when it
+// runs from a build tree or a folder of its own.
+QString installedDataFolder();
 
 } // namespace pellatra

@@ -1,6 +1,7 @@
 #include "persistence/Preferences.h"
 
 #include "calculators/ClosingCosts.h"
+#include "common/AtomicFile.h"
 #include "common/ProgramPaths.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // Keys and values are plain UTF-8 text, so the narrow reader without a
 // character converter serves; its template bodies are instantiated here, the
@@ -140,12 +140,7 @@ void writeKeys(const char* section, const std::vector<std::pair<const char*, QSt
 
     if (!QDir().mkpath(info.absolutePath()))
         refuse(path);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        refuse(path);
-    if (f.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()))
-        refuse(path);
-    if (!f.commit())
+    if (!writeFileAtomically(path, QByteArray(out.data(), static_cast<qsizetype>(out.size()))))
         refuse(path);
 }
 

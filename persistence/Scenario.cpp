@@ -3,6 +3,7 @@
 #include "calculators/Amortization.h"
 #include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
+#include "common/AtomicFile.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 #include <stdexcept>
@@ -473,10 +473,9 @@ void writeScenarioFile(TfrmMain& frm, const QString& path)
 {
     WriteScenario(frm);
     // The old file stays whole until the new one has been written in full.
-    QSaveFile file(path);
     const QByteArray bytes =
         splitScenarioText(frm.fileContents()->toPlainText()).join(QLatin1String("\r\n")).toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!writeFileAtomically(path, bytes))
         throw std::runtime_error(
             QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }

@@ -1,5 +1,7 @@
 #include "persistence/regftyp.h"
 
+#include "common/ProgramPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,7 +49,43 @@ QString quotedExec(const QString& path)
     return QLatin1Char('"') + p + QLatin1Char('"');
 }
 
+const char* const kTypeSuffix = "_auto_file";
+
+// Where the per-user registration of `typeName` lives under `data`.
+FileTypeRegistration userRegistrationPaths(const QString& data, const QString& typeName)
+{
+    FileTypeRegistration r;
+    r.mimeType = QStringLiteral("application/x-") + typeName;
+    r.mimePackage =
+        data + QStringLiteral("/mime/packages/pellatra-") + typeName + QStringLiteral(".xml");
+    r.desktopEntry =
+        data + QStringLiteral("/applications/pellatra-") + typeName + QStringLiteral(".desktop");
+    return r;
+}
+
+QString userIconPath(const QString& data)
+{
+    return data + QStringLiteral("/icons/hicolor/scalable/apps/pellatra.svg");
+}
+
 } // namespace
+
+QString visibleSystemEntry(const QString& installedData, const QStringList& dataDirs)
+{
+    if (installedData.isEmpty())
+        return {};
+    const QDir share(installedData + QStringLiteral(".."));
+    const QString entry =
+        share.filePath(QStringLiteral("applications/") + QString::fromLatin1(kDesktopId) +
+                       QStringLiteral(".desktop"));
+    if (!QFileInfo(entry).isFile())
+        return {};
+    const QString shared = share.canonicalPath();
+    for (const QString& dir : dataDirs)
+        if (!dir.isEmpty() && QFileInfo(dir).canonicalFilePath() == shared)
+            return QFileInfo(entry).canonicalFilePath();
+    return {};
+}
 
 FileTypeRegistration RegisterFileType(QString extension, QString typeName,
                                       const QString& description, const QString& iconText,
@@ -58,21 +96,17 @@ FileTypeRegistration RegisterFileType(QString extension, QString typeName,
     if (extension.isEmpty() || programPath.isEmpty())
         return r;
     if (typeName.isEmpty())
-        typeName = extension + QStringLiteral("_auto_file");
+        typeName = extension + QString::fromLatin1(kTypeSuffix);
     extension.prepend(QLatin1Char('.'));
 
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())
         return r;
-    r.mimeType = QStringLiteral("application/x-") + typeName;
-    r.mimePackage = data + QStringLiteral("/mime/packages/pellatra-") + typeName +
-                    QStringLiteral(".xml");
-    r.desktopEntry = data + QStringLiteral("/applications/pellatra-") + typeName +
-                     QStringLiteral(".desktop");
+    r = userRegistrationPaths(data, typeName);
 
     const QString iconName = QStringLiteral("pellatra");
     if (!iconText.isEmpty()) {
-        r.iconFile = data + QStringLiteral("/icons/hicolor/scalable/apps/pellatra.svg");
+        r.iconFile = userIconPath(data);
         QFile icon(iconText);
         if (icon.open(QIODevice::ReadOnly))
             r.changed |= writeIfDifferent(r.iconFile, icon.readAll());
@@ -115,6 +149,28 @@ FileTypeRegistration RegisterFileType(QString extension, QString typeName,
 
 FileTypeRegistration RegisterAFile(const QString& programPath)
 {
+    const QString system =
+        visibleSystemEntry(installedDataFolder(),
+                           QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+    if (!system.isEmpty()) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        FileTypeRegistration r =
+            userRegistrationPaths(data, QStringLiteral("ktl") + QString::fromLatin1(kTypeSuffix));
+        r.systemEntry = system;
+        if (data.isEmpty())
+            return r;
+        r.iconFile = userIconPath(data);
+        const bool mimeRemoved = QFile::remove(r.mimePackage);
+        const bool desktopRemoved = QFile::remove(r.desktopEntry);
+        const bool iconRemoved = QFile::remove(r.iconFile);
+        if (mimeRemoved)
+            refresh(QStringLiteral("update-mime-database"), data + QStringLiteral("/mime"));
+        if (desktopRemoved)
+            refresh(QStringLiteral("update-desktop-database"),
+                    data + QStringLiteral("/applications"));
+        r.changed = mimeRemoved || desktopRemoved || iconRemoved;
+        return r;
+    }
     return RegisterFileType(QStringLiteral(".ktl"), QString(), QStringLiteral("Pellatra"),
                             QStringLiteral(":/pellatra.svg"), programPath);
 }

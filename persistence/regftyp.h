@@ -13,7 +13,8 @@ struct FileTypeRegistration {
     QString mimePackage;  // the written shared-mime-info file
     QString desktopEntry; // the written desktop entry
     QString iconFile;     // the installed icon
-    bool changed = false; // whether anything had to be (re)written
+    bool changed = false; // whether anything had to be (re)written or removed
+    QString systemEntry;  // the installed entry that made the per-user one needless
 };
 
 // Writes the registration for `extension` (dots removed, one put back in
@@ -25,7 +26,15 @@ FileTypeRegistration RegisterFileType(QString extension, QString typeName,
                                       const QString& description, const QString& iconText,
                                       const QString& programPath);
 
-// The program's own registration, run at every start.
+// The desktop entry of an installed copy whose data folder is
+// `installedData`, when the desktop reads it: it lies in one of `dataDirs`
+// (the desktop's data folders). Empty otherwise.
+QString visibleSystemEntry(const QString& installedData, const QStringList& dataDirs);
+
+// The program's own registration, run at every start. An installed copy
+// whose system-wide entry the desktop reads needs none; it removes what an
+// earlier per-user registration left, which would otherwise take precedence
+// over the system-wide entry.
 FileTypeRegistration RegisterAFile(const QString& programPath);
 
 } // namespace pellatra

@@ -2,6 +2,7 @@
 
 #include "calculators/Amortization.h"
 #include "calculators/LoanSpread.h"
+#include "calculators/Refinance.h"
 #include "common/TextForms.h"
 #include "reports/QrHsp.h"
 #include "reports/QrPpc.h"
@@ -250,6 +251,9 @@ void PrintCalcs(TfrmMain& frm)
         r.setText(QStringLiteral("qrlblWhenYouSell"),
                   sell->text() + QStringLiteral(" your new loan will save you money as "
                                                 "indicated below."));
+        // The month as the page shows it: a number, or "never".
+        auto* refi = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));
+        r.setText(QStringLiteral("qrEdtBreakEven"), refi ? refi->breakEvenField()->text() : QString());
     }
     pc.preview(r);
 }

@@ -169,6 +169,8 @@ const Cell kRefi[] = {
     {600, 403, "qrEdtReductionSavings", 100, A::Right, 9, false, ""},
     {635, 277, nullptr, 91, A::Left, 10, true, "TOTAL SAVED"},
     {635, 403, "qrEdtTotalSaved", 100, A::Right, 9, false, ""},
+    {670, 251, nullptr, 117, A::Left, 10, true, "Break-even Month"},
+    {670, 403, "qrEdtBreakEven", 100, A::Right, 9, false, ""},
 };
 
 template <size_t N> void addCells(Band& band, const Cell (&cells)[N])

@@ -9,6 +9,8 @@ PELLATRA_PACKAGES=(
   libsimpleini-dev libsodium-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth
+  clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream shared-mime-info poppler-utils
 )
 
 pellatra_install_missing() {

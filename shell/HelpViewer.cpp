@@ -54,6 +54,9 @@ QString helpCollectionFile()
     const QString name = QString::fromLatin1(kCollectionName);
     QStringList folders = {programFolder(), QCoreApplication::applicationDirPath(),
                            QCoreApplication::applicationDirPath() + QStringLiteral("/..")};
+    const QString installed = installedDataFolder();
+    if (!installed.isEmpty())
+        folders.prepend(installed + QStringLiteral("help"));
 #ifdef PELLATRA_HELP_OUTPUT_DIR
     // Test programs run with a temporary program folder; they use the help
     // that this build compiled.
@@ -113,9 +116,12 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
         QString collection = m_collection;
         const QFileInfo info(m_collection);
         // The engine keeps its settings and the full-text index beside the
-        // collection; an installed copy in a read-only folder works on a
-        // per-user collection that registers the installed help file.
-        const bool ownCopy = !QFileInfo(info.absolutePath()).isWritable();
+        // collection; an installed copy, or one in a read-only folder, works
+        // on a per-user collection that registers the installed help file,
+        // so that not even root writes into the installed files.
+        const QString installed = installedDataFolder();
+        const bool ownCopy = (!installed.isEmpty() && m_collection.startsWith(installed)) ||
+                             !QFileInfo(info.absolutePath()).isWritable();
         if (ownCopy) {
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                    QStringLiteral("/help");
@@ -123,6 +129,9 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
             collection = folder + QLatin1Char('/') + QString::fromLatin1(kCollectionName);
         }
         m_engine = new QHelpEngine(collection, this);
+        // A new engine is read-only: it would neither create the per-user
+        // collection nor register the help file in it.
+        m_engine->setReadOnly(!ownCopy);
         m_engine->setUsesFilterEngine(true);
         m_available = m_engine->setupData();
         if (m_available && ownCopy) {

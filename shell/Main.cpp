@@ -3,6 +3,7 @@
 #include "calculators/Amortization.h"
 #include "calculators/Biweekly.h"
 #include "calculators/ClosingCosts.h"
+#include "calculators/GridExport.h"
 #include "calculators/LoanSpread.h"
 #include "calculators/Prepayment.h"
 #include "calculators/Qualifier.h"
@@ -184,6 +185,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     {
         QPalette pal = m_nbkMain->palette();
         pal.setColor(QPalette::Window, Qt::white);
+        // The pages' ground is white under any desktop palette, so their
+        // captions are dark under any palette too.
+        pal.setColor(QPalette::WindowText, Qt::black);
         m_nbkMain->setPalette(pal);
     }
     m_nbkMain->setProperty("helpContext", 30);
@@ -307,7 +311,6 @@ void TfrmMain::buildButtonBar(QWidget* client)
     m_btnCalculators->setToolTip(QStringLiteral("Display Calculator Menu ..."));
     m_btnCalculators->setStatusTip(m_btnCalculators->toolTip());
     m_btnCalculators->setGeometry(0, 4, 117, 25);
-    m_btnCalculators->setIcon(QIcon(QStringLiteral(":/icons/calculator.svg")));
 }
 
 QToolButton* TfrmMain::makeBarButton(const QString& name, const QString& icon, const QString& hint)
@@ -414,6 +417,47 @@ QAction* TfrmMain::addNavAction(QMenu* menu, const QString& name, const QString&
     return a;
 }
 
+namespace {
+
+// The two grids' own commands, for the page that shows one; the grids'
+// context menus offer the same.
+void addGridExportItems(TfrmMain& main, QMenu* file, QStackedWidget* notebook)
+{
+    auto gridExport = [&main]() -> GridExport* {
+        const QString id = main.activePageId();
+        if (id == QLatin1String("Amort") && main.amortizationPage())
+            return main.amortizationPage()->gridExport();
+        if (id == QLatin1String("LS") && main.loanSpreadPage())
+            return main.loanSpreadPage()->gridExport();
+        return nullptr;
+    };
+    QAction* exportCsv = file->addAction(QStringLiteral("&Export to CSV\u2026"));
+    exportCsv->setObjectName(QStringLiteral("mnuFileExportCsv"));
+    QAction* copy = file->addAction(QStringLiteral("Cop&y"));
+    copy->setObjectName(QStringLiteral("mnuFileCopy"));
+    QObject::connect(exportCsv, &QAction::triggered, &main, [exportCsv, gridExport] {
+        guarded(exportCsv, [gridExport] {
+            if (GridExport* g = gridExport())
+                g->exportCsv();
+        });
+    });
+    QObject::connect(copy, &QAction::triggered, &main, [copy, gridExport] {
+        guarded(copy, [gridExport] {
+            if (GridExport* g = gridExport())
+                g->copy();
+        });
+    });
+    auto enable = [exportCsv, copy, gridExport] {
+        const bool grid = gridExport() != nullptr;
+        exportCsv->setEnabled(grid);
+        copy->setEnabled(grid);
+    };
+    QObject::connect(notebook, &QStackedWidget::currentChanged, &main, enable);
+    enable();
+}
+
+} // namespace
+
 void TfrmMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
@@ -430,6 +474,8 @@ void TfrmMain::buildMenus()
               QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As..."),
               &TfrmMain::mnuFileSaveAsClick);
+    file->addSeparator();
+    addGridExportItems(*this, file, m_nbkMain);
     file->addSeparator();
     addAction(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup..."),
               &TfrmMain::MnuFilePrintSetupClick);

@@ -1,5 +1,7 @@
 #include "shell/UpdateInfo.h"
 
+#include "common/AtomicFile.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -17,7 +19,6 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -474,9 +475,10 @@ bool UpdateInfo::download(const QUrl& url, const QString& path, QWidget* window)
         downloadError(window, signatureProblemText(check));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(t.body) != t.body.size() || !file.commit()) {
-        downloadError(window, file.errorString());
+    // Never a truncated file left to be started as the update.
+    QString error;
+    if (!writeFileAtomically(path, t.body, &error)) {
+        downloadError(window, error);
         return false;
     }
     return true;

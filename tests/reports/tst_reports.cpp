@@ -370,6 +370,8 @@ void TestReports::refinanceSentenceAndNegativeSavings()
                             "indicated below."));
     QCOMPARE(page.item(QStringLiteral("qrEdtMonthsUntilSell"))->text, QStringLiteral("240"));
     QCOMPARE(page.item(QStringLiteral("qrEdtTotalSaved"))->text, QStringLiteral("($1,234.50)"));
+    // The sample's new payment is higher, so the refinance never pays for itself.
+    QCOMPARE(page.item(QStringLiteral("qrEdtBreakEven"))->text, QStringLiteral("never"));
 }
 
 void TestReports::paymentChartHeaderAndTable()

@@ -1,0 +1,83 @@
+#include "calculators/ScheduleLines.h"
+
+#include "common/TextForms.h"
+#include "finance/MortLib.h"
+
+#include <cmath>
+
+namespace pellatra {
+
+namespace {
+
+// The grid's rule: a record whose principal and balance both show as 0.00
+// comes after the loan was repaid.
+bool afterPayoff(const TPayment& p)
+{
+    return std::abs(p.Principal) < 0.005 && std::abs(p.Balance) < 0.005;
+}
+
+const QColor kBalanceColor(0x1f, 0x5f, 0xbf);
+const QColor kPrincipalColor(0x2e, 0x8b, 0x3e);
+const QColor kInterestColor(0xc0, 0x39, 0x2b);
+
+} // namespace
+
+ScheduleTotals scheduleTotals(const TMortgage& engine)
+{
+    ScheduleTotals t;
+    for (const TPayment& p : engine.Payments()) {
+        if (afterPayoff(p))
+            break;
+        t.payments = p.Number;
+        t.interest = p.InterestToDate;
+    }
+    return t;
+}
+
+QList<ChartLine> scheduleLines(const TMortgage& schedule, const TMortgage* withoutExtras,
+                               const QString& extrasName, const QLocale& loc)
+{
+    auto lines = [](const TMortgage& engine, bool dashed, bool withPrincipal) {
+        ChartLine balance{chartlines::kBalance, kBalanceColor, dashed, {}};
+        ChartLine principal{chartlines::kPrincipalToDate, kPrincipalColor, dashed, {}};
+        ChartLine interest{chartlines::kInterestToDate, kInterestColor, dashed, {}};
+        if (!engine.Payments().empty()) {
+            balance.points << QPointF(0, engine.LoanAmount());
+            principal.points << QPointF(0, 0);
+            interest.points << QPointF(0, 0);
+        }
+        for (const TPayment& p : engine.Payments()) {
+            if (afterPayoff(p))
+                break;
+            balance.points << QPointF(p.Number, p.Balance);
+            principal.points << QPointF(p.Number, p.PrincipalToDate);
+            interest.points << QPointF(p.Number, p.InterestToDate);
+        }
+        QList<ChartLine> result{balance};
+        if (withPrincipal)
+            result << principal;
+        result << interest;
+        return result;
+    };
+
+    QList<ChartLine> result = lines(schedule, false, true);
+    if (!withoutExtras)
+        return result;
+    const ScheduleTotals with = scheduleTotals(schedule);
+    const ScheduleTotals without = scheduleTotals(*withoutExtras);
+    // Principal to date is the loan less the balance: its dashed twin would
+    // only mirror the dashed balance.
+    QList<ChartLine> base = lines(*withoutExtras, true, false);
+    base[0].name = QStringLiteral("Balance %1").arg(extrasName);
+    base[1].name = QStringLiteral("Interest Paid to Date %1").arg(extrasName);
+    // A legend entry of its own, with no line to draw.
+    base << ChartLine{QStringLiteral("%1 payments and %2 interest saved")
+                          .arg(loc.toString(without.payments - with.payments),
+                               currencyText(without.interest - with.interest, loc, 2)),
+                      Qt::transparent,
+                      false,
+                      {}};
+    return result << base;
+}
+
+} // namespace pellatra

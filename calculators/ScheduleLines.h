@@ -1,0 +1,37 @@
+#pragma once
+
+// The lines the schedule charts draw, taken from the amortization engine.
+
+#include "widgets/ScheduleChart.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+namespace pellatra {
+
+class TMortgage;
+
+// The payments a schedule takes before nothing is owing, and the interest
+// paid over them.
+struct ScheduleTotals {
+    int payments = 0;
+    double interest = 0;
+};
+ScheduleTotals scheduleTotals(const TMortgage& engine);
+
+namespace chartlines {
+inline const QString kBalance = QStringLiteral("Balance");
+inline const QString kPrincipalToDate = QStringLiteral("Principal Paid to Date");
+inline const QString kInterestToDate = QStringLiteral("Interest Paid to Date");
+} // namespace chartlines
+
+// Balance, principal paid to date and interest paid to date over the
+// payment number, from payment 0 (the loan itself) to the payoff. With a
+// schedule without the extras, its balance and interest to date follow as
+// dashed lines, and a last legend entry without a line names the payments
+// and the interest that the extras save.
+QList<ChartLine> scheduleLines(const TMortgage& schedule, const TMortgage* withoutExtras,
+                               const QString& extrasName, const QLocale& loc);
+
+} // namespace pellatra

@@ -1,0 +1,61 @@
+#include "fuzz/FuzzSupport.h"
+
+#include "common/ProgramPaths.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace pellatra::fuzz {
+
+void ensureApplication(bool widgets)
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("PELLATRA_NO_NETWORK", "1");
+    QStandardPaths::setTestModeEnabled(true);
+    static int argc = 1;
+    static char name[] = "pellatra-fuzz";
+    static char* argv[] = {name, nullptr};
+    if (widgets)
+        new QApplication(argc, argv);
+    else
+        new QCoreApplication(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // Each process keeps its own program folder, so parallel fuzz jobs never
+    // read one another's KTLV.INI.
+    static QTemporaryDir folder;
+    setProgramFolderOverride(QDir(folder.path()).absolutePath() + QLatin1Char('/'));
+
+    if (widgets) {
+        auto* closer = new QTimer(qApp);
+        QObject::connect(closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer->start(0);
+    }
+}
+
+QLocale localeFor(std::uint8_t selector)
+{
+    return (selector & 1) ? QLocale(QLocale::German, QLocale::Germany)
+                          : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString latin1Text(const std::uint8_t* data, std::size_t size)
+{
+    return QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+} // namespace pellatra::fuzz

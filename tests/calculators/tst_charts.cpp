@@ -1,0 +1,214 @@
+// The schedule charts of the Loan Amortizations, Prepayment and Biweekly
+// pages: their lines against the schedules they draw, the savings in the
+// legend, and the money axis in the regional currency format.
+
+#include "calculators/Amortization.h"
+#include "calculators/Biweekly.h"
+#include "calculators/Prepayment.h"
+#include "calculators/ScheduleLines.h"
+#include "finance/MortLib.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/ScheduleChart.h"
+
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using namespace pellatra;
+
+namespace {
+
+// The y of the point at x on the line.
+std::optional<double> valueAt(const QLineSeries* line, double x)
+{
+    for (const QPointF& p : line->points())
+        if (qFuzzyCompare(p.x() + 1, x + 1))
+            return p.y();
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestCharts : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+
+    template <class Page> Page* show(const char* id) const
+    {
+        m_frm->gotoPage(QString::fromLatin1(id));
+        auto* p = qobject_cast<Page*>(m_frm->page(QString::fromLatin1(id)));
+        p->resetValues(true);
+        return p;
+    }
+    static void click(QWidget* page, const char* name)
+    {
+        auto* b = page->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(b, name);
+        b->click();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_frm = std::make_unique<TfrmMain>();
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    }
+    void cleanup()
+    {
+        m_frm.reset();
+        PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+    }
+
+    void amortizationLines_data();
+    void amortizationLines();
+    void amortizationWithExtras();
+    void chartFollowsRecalculation();
+    void prepaymentAgainstNone();
+    void biweeklyAgainstMonthly();
+    void moneyAxisInRegionalFormat_data();
+    void moneyAxisInRegionalFormat();
+    void escapeClosesChart();
+};
+
+void TestCharts::amortizationLines_data()
+{
+    QTest::addColumn<int>("payment");
+    QTest::newRow("first") << 1;
+    QTest::newRow("tenth year") << 120;
+    QTest::newRow("last") << 360;
+}
+
+void TestCharts::amortizationLines()
+{
+    QFETCH(int, payment);
+    auto* page = show<AmortizationPage>("Amort");
+    click(page, "btnChart");
+    QVERIFY(page->chartWindow() && page->chartWindow()->isVisible());
+    ScheduleChart* chart = page->chartWindow()->chart();
+    QCOMPARE(chart->lineSeries().size(), 3);
+    const TPayment& record = page->engine().payment(payment);
+    QCOMPARE(valueAt(chart->line(chartlines::kBalance), payment), record.Balance);
+    QCOMPARE(valueAt(chart->line(chartlines::kPrincipalToDate), payment), record.PrincipalToDate);
+    QCOMPARE(valueAt(chart->line(chartlines::kInterestToDate), payment), record.InterestToDate);
+    // The balance starts from the loan itself and stops at the last payment.
+    QCOMPARE(valueAt(chart->line(chartlines::kBalance), 0), 100000.0);
+    QCOMPARE(chart->line(chartlines::kBalance)->points().last().x(), 360.0);
+}
+
+void TestCharts::amortizationWithExtras()
+{
+    auto* page = show<AmortizationPage>("Amort");
+    click(page, "btnAddExtra");
+    page->findChild<QRadioButton*>(QStringLiteral("rbAllPmts"))->setChecked(true);
+    page->field(QStringLiteral("edtExtraAmount"))->setValue(100);
+    click(page, "btnRecalcExtra");
+    click(page, "btnChart");
+    ScheduleChart* chart = page->chartWindow()->chart();
+    const QList<QLineSeries*> lines = chart->lineSeries();
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[3]->pen().style(), Qt::DashLine);
+    QCOMPARE(lines[4]->pen().style(), Qt::DashLine);
+
+    const ScheduleTotals with = scheduleTotals(page->engine());
+    TMortgage without;
+    without.Initialize(360, 100000, 0.0875, 12);
+    QCOMPARE(lines[0]->points().last().x(), double(with.payments));
+    QCOMPARE(lines[3]->points().last().x(), 360.0);
+    QCOMPARE(valueAt(lines[3], 120), without.payment(120).Balance);
+    // The same loan with $100 a month more: the Prepayment page's sample.
+    QCOMPARE(with.payments, 238);
+    QCOMPARE(lines[3]->name(), QStringLiteral("Balance without extras"));
+    QCOMPARE(lines[5]->name(), QStringLiteral("122 payments and $72,330.29 interest saved"));
+    QVERIFY(lines[5]->points().isEmpty());
+}
+
+void TestCharts::chartFollowsRecalculation()
+{
+    auto* page = show<AmortizationPage>("Amort");
+    click(page, "btnChart");
+    page->field(QStringLiteral("edtMortAmt"))->setValue(50000);
+    click(page, "btnCalculate");
+    QCOMPARE(valueAt(page->chartWindow()->chart()->line(chartlines::kBalance), 0), 50000.0);
+}
+
+void TestCharts::prepaymentAgainstNone()
+{
+    auto* page = show<PrepaymentPage>("PPC");
+    // The chart calculates a page that has no schedule yet.
+    click(page, "btnPPCChart");
+    ScheduleChart* chart = page->chartWindow()->chart();
+    const QList<QLineSeries*> lines = chart->lineSeries();
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0]->points().last().x(), page->field(QStringLiteral("edtPPCNewTerm"))->value());
+    QCOMPARE(valueAt(lines[0], 1), page->engine().payment(1).Balance);
+    QCOMPARE(lines[3]->points().last().x(), 360.0);
+    QCOMPARE(lines[5]->name(), QStringLiteral("122 payments and $72,330.29 interest saved"));
+}
+
+void TestCharts::biweeklyAgainstMonthly()
+{
+    auto* page = show<BiweeklyPage>("BW");
+    page->CalcBW();
+    click(page, "btnBWChart");
+    ScheduleChart* chart = page->chartWindow()->chart();
+    QLineSeries* monthly = chart->line(QStringLiteral("Monthly Balance"));
+    QLineSeries* biweekly = chart->line(QStringLiteral("Biweekly Balance"));
+    QVERIFY(monthly && biweekly);
+    TMortgage engine;
+    engine.Initialize(360, 100000, 0.0875, 12);
+    QCOMPARE(valueAt(monthly, 120), engine.payment(120).Balance);
+    QCOMPARE(monthly->points().last().x(), 360.0);
+    // Paid off where the page says: the months saved before the monthly term.
+    const double saved = page->field(QStringLiteral("edtTimeSavedMonths"))->value();
+    const double payoff = biweekly->points().last().x();
+    QCOMPARE(biweekly->points().last().y(), 0.0);
+    QVERIFY2(payoff >= 360 - saved && payoff < 360 - saved + 12.0 / 26,
+             qPrintable(QString::number(payoff)));
+}
+
+void TestCharts::moneyAxisInRegionalFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("United States") << "en_US"
+                                   << "$100,000";
+    QTest::newRow("Germany") << "de_DE" << QString::fromUtf8("100.000\u00A0€");
+}
+
+void TestCharts::moneyAxisInRegionalFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, top);
+    const QLocale loc(locale);
+    if (loc.name() != locale)
+        QSKIP("locale not available");
+    ScheduleChart chart;
+    chart.setChartLocale(loc);
+    chart.setLines({{QStringLiteral("Balance"), Qt::blue, false, {{0, 100000}, {360, 0}}}});
+    const QStringList labels = chart.moneyAxisLabels();
+    QVERIFY(labels.size() >= 3);
+    QCOMPARE(labels.last(), top);
+    QCOMPARE(labels.first(), loc.toCurrencyString(0.0, loc.currencySymbol(), 0));
+}
+
+void TestCharts::escapeClosesChart()
+{
+    auto* page = show<AmortizationPage>("Amort");
+    click(page, "btnChart");
+    ChartWindow* w = page->chartWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+PELLATRA_GUI_TEST_MAIN(TestCharts)
+#include "tst_charts.moc"

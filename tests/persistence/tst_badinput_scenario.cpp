@@ -1,0 +1,285 @@
+// Scenario files that are wrong in every way a file can be: each row is the
+// file's bytes, the error the reader raises (empty when the file reads) and
+// what one destination shows afterwards. A refused file must leave every
+// figure and the window caption as they were.
+
+#include "common/EventGuard.h"
+#include "finance/FpError.h"
+#include "persistence/Scenario.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::watchdog;
+
+namespace {
+
+// A good file: "7" on every line, "July" for the closing month.
+QByteArrayList goodLines()
+{
+    QByteArrayList lines;
+    for (int k = 1; k <= kScenarioLineCount; ++k)
+        lines << (k == 148 ? QByteArray("July") : QByteArray("7"));
+    return lines;
+}
+
+QByteArray withLine(int line, const QByteArray& text)
+{
+    QByteArrayList lines = goodLines();
+    lines[line - 1] = text;
+    return lines.join("\r\n");
+}
+
+QString fieldText(TfrmMain& frm, const QString& name)
+{
+    if (auto* f = frm.findChild<NumericEdit*>(name))
+        return f->text();
+    if (auto* c = frm.findChild<QComboBox*>(name))
+        return c->currentText();
+    return QStringLiteral("<no field %1>").arg(name);
+}
+
+QStringList allShown(TfrmMain& frm)
+{
+    QStringList out;
+    for (const ScenarioLine& l : scenarioLines())
+        if (l.form != ScenarioForm::State && l.form != ScenarioForm::SpreadMode)
+            out << fieldText(frm, QString::fromLatin1(l.name));
+    return out;
+}
+
+QString floatError(const QByteArray& text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value")
+        .arg(QString::fromLatin1(text));
+}
+
+QString wholeError(const QByteArray& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(text));
+}
+
+} // namespace
+
+class TestBadInputScenario : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void badLine_data();
+    void badLine();
+    void unreadablePaths_data();
+    void unreadablePaths();
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestBadInputScenario::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_frm = std::make_unique<TfrmMain>();
+    m_frm->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+}
+
+void TestBadInputScenario::cleanup()
+{
+    m_frm->state().CurrentFileName.clear();
+    m_frm.reset();
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+void TestBadInputScenario::badLine_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("error"); // empty: the file reads
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown"); // after a read that succeeded
+
+    // Line 13 is edtN (whole), line 10 edtLA (float), line 148 the month.
+    QTest::newRow("text on a whole line") << withLine(13, "abc") << wholeError("abc") << ""
+                                          << "";
+    QTest::newRow("fraction on a whole line") << withLine(13, "1.5") << wholeError("1.5") << ""
+                                              << "";
+    QTest::newRow("exponent on a whole line") << withLine(13, "1E2") << wholeError("1E2") << ""
+                                              << "";
+    QTest::newRow("whole line beyond 32 bits")
+        << withLine(4, "2147483648") << wholeError("2147483648") << ""
+        << "";
+    QTest::newRow("whole field beyond 16 bits")
+        << withLine(13, "32768") << wholeError("32768") << ""
+        << "";
+    QTest::newRow("whole field at its top") << withLine(13, "32767") << ""
+                                            << "edtN"
+                                            << "32767";
+    QTest::newRow("empty whole line") << withLine(13, "") << wholeError("") << ""
+                                      << "";
+    QTest::newRow("empty float line") << withLine(10, "") << floatError("") << ""
+                                      << "";
+    QTest::newRow("1e400") << withLine(10, "1e400") << floatError("1e400") << ""
+                           << "";
+    QTest::newRow("1e-400 underflows to zero") << withLine(10, "1e-400") << ""
+                                               << "edtLA"
+                                               << "$0.00";
+    QTest::newRow("NaN") << withLine(10, "NaN") << floatError("NaN") << ""
+                         << "";
+    QTest::newRow("inf") << withLine(10, "inf") << floatError("inf") << ""
+                         << "";
+    QTest::newRow("-inf") << withLine(10, "-inf") << floatError("-inf") << ""
+                          << "";
+    QTest::newRow("hexadecimal float") << withLine(10, "0x1p4") << floatError("0x1p4") << ""
+                                       << "";
+    QTest::newRow("thousands separator") << withLine(10, "100,000") << floatError("100,000") << ""
+                                         << "";
+    QTest::newRow("blanks around a number") << withLine(10, "  1234.5 ") << ""
+                                            << "edtLA"
+                                            << "$1,234.50";
+    QTest::newRow("figure beyond the mask is cut by no one") << withLine(10, "-9999999999.99") << ""
+                                                             << "edtLA"
+                                                             << "-$9,999,999,999.99";
+
+    const QByteArray digits(10 * 1024 * 1024, '9');
+    QTest::newRow("10 MB of digits on a float line")
+        << withLine(10, digits) << floatError(digits) << ""
+        << "";
+    QTest::newRow("10 MB of digits on a whole line")
+        << withLine(13, digits) << wholeError(digits) << ""
+        << "";
+    QTest::newRow("10 MB of zeros then 5 on a float line")
+        << withLine(10, QByteArray(10 * 1024 * 1024, '0') + "5") << ""
+        << "edtLA"
+        << "$5.00";
+    // The month list's edit line holds at most 32767 characters.
+    const QByteArray longMonth(10 * 1024 * 1024, 'x');
+    QTest::newRow("10 MB month text is cut to the edit line's length")
+        << withLine(148, longMonth) << ""
+        << "cbHSPClosingMonth" << QString::fromLatin1(longMonth.left(32767));
+
+    QTest::newRow("NUL inside a number") << withLine(10, QByteArray("12\0"
+                                                                    "34",
+                                                                    5))
+                                         << floatError(QByteArray("12\0"
+                                                                  "34",
+                                                                  5))
+                                         << ""
+                                         << "";
+    QTest::newRow("NUL in the month text")
+        << withLine(148, QByteArray("Ju\0ly", 5)) << ""
+        << "cbHSPClosingMonth" << QString::fromLatin1(QByteArray("Ju\0ly", 5));
+    QTest::newRow("file of 0 bytes") << QByteArray() << wholeError("") << ""
+                                     << "";
+    QTest::newRow("only line breaks") << QByteArray(400, '\n') << wholeError("") << ""
+                                      << "";
+    QTest::newRow("100 lines") << goodLines().mid(0, 100).join("\r\n") << floatError("") << ""
+                               << "";
+    QTest::newRow("lines beyond 184 are ignored") << goodLines().join("\r\n") + "\r\nextra\r\nlines"
+                                                  << ""
+                                                  << "edtLA"
+                                                  << "$7.00";
+    QTest::newRow("spread mode far above its items") << withLine(121, "2147483647") << ""
+                                                     << "edtLA"
+                                                     << "$7.00";
+    QTest::newRow("spread mode far below its items") << withLine(121, "-2147483648") << ""
+                                                     << "edtLA"
+                                                     << "$7.00";
+    QTest::newRow("high bytes in the month text")
+        << withLine(148, "M\xe4rz") << ""
+        << "cbHSPClosingMonth" << QString::fromLatin1("M\xe4rz");
+}
+
+void TestBadInputScenario::badLine()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    const QString file = m_dir->filePath(QStringLiteral("bad.ktl"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    const QStringList before = allShown(*m_frm);
+
+    if (!error.isEmpty())
+        watchdog().expectMessage();
+    guarded(m_frm.get(), [&] { loadScenarioFile(*m_frm, file); });
+
+    if (error.isEmpty()) {
+        QCOMPARE(watchdog().takeMessages(), QStringList());
+        QCOMPARE(fieldText(*m_frm, field), shown);
+        QCOMPARE(m_frm->state().CurrentFileName, file);
+        return;
+    }
+    // The user sees the one message; nothing of the file was stored.
+    QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(allShown(*m_frm), before);
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+
+    // The error itself names the line's text.
+    m_frm->fileContents()->setPlainText(
+        splitScenarioText(QString::fromLatin1(contents)).join(QLatin1Char('\n')));
+    try {
+        ReadScenario(*m_frm);
+        QFAIL("no error");
+    } catch (const ConversionError& e) {
+        // The message travels as a C string, so a NUL in the line ends it.
+        QCOMPARE(QString::fromUtf8(e.what()), error.section(QChar(0), 0, 0));
+    }
+}
+
+void TestBadInputScenario::unreadablePaths_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // empty: nothing happens
+
+    QTest::newRow("a directory instead of a file") << "directory"
+                                                   << "";
+    QTest::newRow("a name that does not exist") << "missing"
+                                                << "";
+    QTest::newRow("a file without read permission") << "unreadable"
+                                                    << "An unidentified error has occurred.";
+}
+
+void TestBadInputScenario::unreadablePaths()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString file = m_dir->filePath(QStringLiteral("it.ktl"));
+    if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("it.ktl")));
+    } else if (kind == QLatin1String("unreadable")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(goodLines().join("\r\n"));
+        f.close();
+        QFile::setPermissions(file, QFileDevice::WriteOwner);
+        if (f.open(QIODevice::ReadOnly))
+            QSKIP("running with rights that ignore file permissions");
+    }
+    const QStringList before = allShown(*m_frm);
+
+    if (!message.isEmpty())
+        watchdog().expectMessage();
+    guarded(m_frm.get(), [&] { m_frm->MRUFileListMRUItemClick(file); });
+    QCOMPARE(watchdog().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(allShown(*m_frm), before);
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+}
+
+PELLATRA_GUI_TEST_MAIN(TestBadInputScenario)
+#include "tst_badinput_scenario.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+// A line chart of money over a count (payments, months), its value axis
+// labelled as currency amounts in the regional format. It knows nothing of
+// loans: a page hands it named lines of points.
+
+#include <QChartView>
+#include <QColor>
+#include <QDialog>
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class QLineSeries;
+
+namespace pellatra {
+
+struct ChartLine {
+    QString name; // the legend entry
+    QColor color;
+    bool dashed = false;
+    QList<QPointF> points;
+};
+
+class ScheduleChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit ScheduleChart(QWidget* parent = nullptr);
+
+    void setChartLocale(const QLocale& loc) { m_locale = loc; }
+    void setTitles(const QString& chartTitle, const QString& countTitle);
+    // Replaces every line; the axes are fitted to the points.
+    void setLines(const QList<ChartLine>& lines);
+
+    QList<QLineSeries*> lineSeries() const;
+    // The line with that legend entry, or nullptr.
+    QLineSeries* line(const QString& name) const;
+    // The labels of the money axis, lowest first.
+    QStringList moneyAxisLabels() const;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void applyTheme();
+
+    QLocale m_locale;
+    QString m_countTitle;
+    QStringList m_moneyLabels;
+};
+
+// A window holding one chart; Escape or "Close" closes it.
+class ChartWindow : public QDialog {
+    Q_OBJECT
+public:
+    ChartWindow(const QString& title, QWidget* parent);
+    ScheduleChart* chart() const { return m_chart; }
+
+private:
+    ScheduleChart* m_chart = nullptr;
+};
+
+} // namespace pellatra
