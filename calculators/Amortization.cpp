@@ -3,6 +3,7 @@
 #include "calculators/GridExport.h"
 #include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/MortLib.h"
@@ -23,11 +24,6 @@
 namespace pellatra {
 
 namespace {
-
-const char* const kMoney13 = "$#,###,###.##";
-const char* const kMoney17 = "$#,###,###,###.##";
-const char* const kRate = "###,###.####";
-const char* const kWhole = "iiiiii";
 
 const QString kFromCaption = QStringLiteral("From Payment #");
 // Ten spaces keep "Payment #" where it stands in "From Payment #".
@@ -58,10 +54,10 @@ struct AmortField {
 };
 // The four fields the value resets write, in their order.
 const AmortField kAmortFields[] = {
-    {"edtMortAmt", kMoney13, "Loan Amount", 100000, false},
-    {"edtIRate", kRate, "Interest Rate", 8.75, false},
-    {"edtNumPmts", kWhole, "Term in Months", 360, false},
-    {"edtAmortPayment", kMoney13, "Monthly Payment", 786.7, true},
+    {"edtMortAmt", masks::Amount7, "Loan Amount", 100000, false},
+    {"edtIRate", masks::Rate, "Interest Rate", 8.75, false},
+    {"edtNumPmts", masks::Whole, "Term in Months", 360, false},
+    {"edtAmortPayment", masks::Amount7, "Monthly Payment", 786.7, true},
 };
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& r,
@@ -194,16 +190,16 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     m_lblToPmt->setObjectName(QStringLiteral("lblToPmt"));
     label(QStringLiteral("Amount"), m_pnlAddExtra, QRect(136, 58, 44, 22),
           Qt::AlignLeft | Qt::AlignVCenter);
-    m_edtFromPmt = makeField(QStringLiteral("edtFromPmt"), QString::fromLatin1(kWhole),
+    m_edtFromPmt = makeField(QStringLiteral("edtFromPmt"), QString::fromLatin1(masks::Whole),
                              QStringLiteral("From Payment #"));
     m_edtFromPmt->setParent(m_pnlAddExtra);
     m_edtFromPmt->setGeometry(220, 6, 48, 22);
-    m_edtToPmt = makeField(QStringLiteral("edtToPmt"), QString::fromLatin1(kWhole),
+    m_edtToPmt = makeField(QStringLiteral("edtToPmt"), QString::fromLatin1(masks::Whole),
                            QStringLiteral("To Payment #"));
     m_edtToPmt->setParent(m_pnlAddExtra);
     m_edtToPmt->setGeometry(220, 32, 48, 22);
-    m_edtExtraAmount = makeField(QStringLiteral("edtExtraAmount"), QString::fromLatin1(kMoney17),
-                                 QStringLiteral("Amount"));
+    m_edtExtraAmount = makeField(QStringLiteral("edtExtraAmount"),
+                                 QString::fromLatin1(masks::Amount), QStringLiteral("Amount"));
     m_edtExtraAmount->setParent(m_pnlAddExtra);
     m_edtExtraAmount->setGeometry(180, 58, 88, 22);
 

@@ -1,6 +1,7 @@
 #include "calculators/Biweekly.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/FpCheck.h"
 #include "finance/FpError.h"
@@ -20,11 +21,6 @@ namespace pellatra {
 
 namespace {
 
-const char* const kAmount = "$#,###,###,###.##";
-const char* const kRate = "###,###.####";
-const char* const kTerm = "iiiiii";
-const char* const kMonths = "##########";
-
 struct BwField {
     const char* name;
     const char* picture;
@@ -39,18 +35,18 @@ struct BwField {
 // In the order the reset writes them. The results are the stored figures of
 // the sample loan, written as they are rather than recomputed.
 const BwField kBwFields[] = {
-    {"edtMortgageAmount", kAmount, "Loan Amount", 100000, false, true, 0, 0},
-    {"edtMortgageInterest", kRate, "Interest Rate", 8.75, false, true, 0, 1},
-    {"edtMortgagePeriods", kTerm, "Term in Months", 360, false, true, 0, 2},
-    {"edtMortgagePayments", kAmount, "Monthly Payment", 786.70, true, true, 1, 0},
-    {"edtMortgageTotalPaid", kAmount, "Total Paid", 283212.00, true, true, 1, 1},
-    {"edtMortgageCostOfLoan", kAmount, "Interest Paid", 183212.00, true, true, 1, 2},
-    {"edtMortgageHalfPayments", kAmount, "Biweekly Payment", 393.35, true, true, 2, 0},
-    {"edtMortgageHalfTotalPaid", kAmount, "Total Paid", 226540.72, true, true, 2, 1},
-    {"edtMortgageHalfCostOfLoan", kAmount, "Interest Paid", 126540.72, true, true, 2, 2},
-    {"edtTimeSavedMonths", kMonths, "Months Saved", 94.19, true, false, 3, 0},
-    {"edtTimeSavedYears", kMonths, "Years Saved", 7.85, true, false, 3, 1},
-    {"edtInterestSaved", kAmount, "Interest Saved", 56671.28, true, true, 3, 2},
+    {"edtMortgageAmount", masks::Amount, "Loan Amount", 100000, false, true, 0, 0},
+    {"edtMortgageInterest", masks::Rate, "Interest Rate", 8.75, false, true, 0, 1},
+    {"edtMortgagePeriods", masks::Whole, "Term in Months", 360, false, true, 0, 2},
+    {"edtMortgagePayments", masks::Amount, "Monthly Payment", 786.70, true, true, 1, 0},
+    {"edtMortgageTotalPaid", masks::Amount, "Total Paid", 283212.00, true, true, 1, 1},
+    {"edtMortgageCostOfLoan", masks::Amount, "Interest Paid", 183212.00, true, true, 1, 2},
+    {"edtMortgageHalfPayments", masks::Amount, "Biweekly Payment", 393.35, true, true, 2, 0},
+    {"edtMortgageHalfTotalPaid", masks::Amount, "Total Paid", 226540.72, true, true, 2, 1},
+    {"edtMortgageHalfCostOfLoan", masks::Amount, "Interest Paid", 126540.72, true, true, 2, 2},
+    {"edtTimeSavedMonths", masks::TimeSaved, "Months Saved", 94.19, true, false, 3, 0},
+    {"edtTimeSavedYears", masks::TimeSaved, "Years Saved", 7.85, true, false, 3, 1},
+    {"edtInterestSaved", masks::Amount, "Interest Saved", 56671.28, true, true, 3, 2},
 };
 
 // The table's geometry: a caption column at the left, three field columns,

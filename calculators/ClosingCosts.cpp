@@ -1,6 +1,7 @@
 #include "calculators/ClosingCosts.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/Lsc.h"
 #include "widgets/HoverColour.h"
@@ -19,13 +20,6 @@ namespace pellatra {
 
 namespace {
 
-const char* const kAmount = "$#,###,###,###.##";
-const char* const kRate = "###.####";
-const char* const kTerm = "iiiiii";
-const char* const kRatio = "99";
-const char* const kFee = "$###,###.##";
-const char* const kPanelResult = "$##,###.##";
-
 struct EccInput {
     const char* name;
     const char* picture;
@@ -36,18 +30,18 @@ struct EccInput {
 
 // The page's inputs in layout and Tab order; the last two share a row.
 const EccInput kInputs[] = {
-    {"edtECCIncome", kAmount, "Monthly Income", 4000},
-    {"edtECCDebt", kAmount, "Monthly Debt", 450},
-    {"edtEccInterest", kRate, "Interest Rate", 7.0},
-    {"edtEccOriginationPoints", kRate, "Origination Points", 0},
-    {"edtEccDiscountPoints", kRate, "Discount Points", 0},
-    {"edtEccTerm", kTerm, "Term (Years)", 30},
-    {"edtEccDownPaymentPercent", kRate, "Down Payment Percent", 20},
-    {"edtECCTax", kAmount, "Real Estate Taxes", 1800, "(Annual Estimate)"},
-    {"edtECCInsurance", kAmount, "Homeowner's Insurance", 360, "(Annual Estimate)"},
-    {"edtECCAssociationFee", kAmount, "Association Fee", 0, "(MonthlyEstimate)"},
-    {"edtEccHousingRatio", kRatio, "Qualifying Ratios Housing", 28},
-    {"edtEccDebtRatio", kRatio, "Qualifying Ratios Debt", 40},
+    {"edtECCIncome", masks::Amount, "Monthly Income", 4000},
+    {"edtECCDebt", masks::Amount, "Monthly Debt", 450},
+    {"edtEccInterest", masks::ShortRate, "Interest Rate", 7.0},
+    {"edtEccOriginationPoints", masks::ShortRate, "Origination Points", 0},
+    {"edtEccDiscountPoints", masks::ShortRate, "Discount Points", 0},
+    {"edtEccTerm", masks::Whole, "Term (Years)", 30},
+    {"edtEccDownPaymentPercent", masks::ShortRate, "Down Payment Percent", 20},
+    {"edtECCTax", masks::Amount, "Real Estate Taxes", 1800, "(Annual Estimate)"},
+    {"edtECCInsurance", masks::Amount, "Homeowner's Insurance", 360, "(Annual Estimate)"},
+    {"edtECCAssociationFee", masks::Amount, "Association Fee", 0, "(MonthlyEstimate)"},
+    {"edtEccHousingRatio", masks::Ratio, "Qualifying Ratios Housing", 28},
+    {"edtEccDebtRatio", masks::Ratio, "Qualifying Ratios Debt", 40},
 };
 
 // The closing-costs panel from top to bottom. The typed fees come in the
@@ -349,25 +343,25 @@ void ClosingCostsPage::buildResults()
         const char* picture;
     };
     const Result results[] = {
-        {"edtEccCPurchasePrice", "Purchase Price", kAmount},
-        {"edtEccCDownPayment", "Down Payment Amount", kAmount},
-        {"edtEccCLoanAmount", "Loan Amount", kAmount},
-        {"edtEccCPandI", "Principal & Interest", kAmount},
-        {"edtEccCMonthlyTax", "Real Estate Taxes", kAmount},
-        {"edtEccCMonthlyInsurance", "Homeowner's Insurance", kAmount},
-        {"edtEccCpmi", "Private Mortgage Insurance", kAmount},
-        {"edtEccCMonthlyPayment", "Total Monthly Payment", kAmount},
-        {"edtEccCClosingCosts", "Estimated Closing Costs", kAmount},
-        {"edtEccCEscrows", "Estimated Escrows", kAmount},
-        {"edtEccCHousingRatio", "Your Actual Housing Ratio", kRatio},
-        {"edtEccCDebtRatio", "Your Actual Debt Ratio", kRatio},
-        {"edtEccCCashRequiredToClose", "Cash Required at Closing", kAmount},
+        {"edtEccCPurchasePrice", "Purchase Price", masks::Amount},
+        {"edtEccCDownPayment", "Down Payment Amount", masks::Amount},
+        {"edtEccCLoanAmount", "Loan Amount", masks::Amount},
+        {"edtEccCPandI", "Principal & Interest", masks::Amount},
+        {"edtEccCMonthlyTax", "Real Estate Taxes", masks::Amount},
+        {"edtEccCMonthlyInsurance", "Homeowner's Insurance", masks::Amount},
+        {"edtEccCpmi", "Private Mortgage Insurance", masks::Amount},
+        {"edtEccCMonthlyPayment", "Total Monthly Payment", masks::Amount},
+        {"edtEccCClosingCosts", "Estimated Closing Costs", masks::Amount},
+        {"edtEccCEscrows", "Estimated Escrows", masks::Amount},
+        {"edtEccCHousingRatio", "Your Actual Housing Ratio", masks::Ratio},
+        {"edtEccCDebtRatio", "Your Actual Debt Ratio", masks::Ratio},
+        {"edtEccCCashRequiredToClose", "Cash Required at Closing", masks::Amount},
     };
     int top = 6;
     for (const Result& r : results) {
         const QString name = QString::fromLatin1(r.name);
         const QString caption = QString::fromLatin1(r.caption);
-        const bool ratio = QLatin1String(r.picture) == QLatin1String(kRatio);
+        const bool ratio = QLatin1String(r.picture) == QLatin1String(masks::Ratio);
         NumericEdit* f = makeField(name, QString::fromLatin1(r.picture), caption, true);
         f->setGeometry(ratio ? kResultFieldLeft + kResultFieldWidth - 32 : kResultFieldLeft, top,
                        ratio ? 32 : kResultFieldWidth, kFieldHeight);
@@ -413,9 +407,10 @@ void ClosingCostsPage::buildClosingPanel()
     for (const ClosingLine& line : kClosingLines) {
         const QString caption = QString::fromLatin1(line.caption);
         label(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
-        NumericEdit* f = makeField(QString::fromLatin1(line.name),
-                                   QString::fromLatin1(line.computed ? kPanelResult : kFee),
-                                   caption, line.computed);
+        NumericEdit* f =
+            makeField(QString::fromLatin1(line.name),
+                      QString::fromLatin1(line.computed ? masks::PanelAmount : masks::Fee), caption,
+                      line.computed);
         f->setParent(m_pnlClosing);
         f->setGeometry(178, top, 108, kFieldHeight);
         f->show();
@@ -449,9 +444,9 @@ void ClosingCostsPage::buildEscrowPanel()
     for (const EscrowLine& line : kEscrowLines) {
         const QString caption = QString::fromLatin1(line.caption);
         const QString unit = line.unit ? QString::fromLatin1(line.unit) : QString();
-        row(caption, top, QString::fromLatin1(line.amount), kPanelResult);
+        row(caption, top, QString::fromLatin1(line.amount), masks::PanelAmount);
         NumericEdit* count =
-            makeField(QString::fromLatin1(line.count), QString::fromLatin1(kTerm),
+            makeField(QString::fromLatin1(line.count), QString::fromLatin1(masks::Whole),
                       unit.isEmpty() ? caption : caption + QStringLiteral(" / ") + unit);
         count->setParent(m_pnlEscrow);
         count->setGeometry(124, top + 18, 44, kFieldHeight);
@@ -464,7 +459,7 @@ void ClosingCostsPage::buildEscrowPanel()
         }
         top += 44;
     }
-    row(QStringLiteral("PMI Premium Rate"), top, QStringLiteral("edtPMIPercent"), kRate);
+    row(QStringLiteral("PMI Premium Rate"), top, QStringLiteral("edtPMIPercent"), masks::ShortRate);
     top += 50;
     m_btnClosePnlEscrow =
         makeButton(m_pnlEscrow, QStringLiteral("btnClosePnlEscrow"), QStringLiteral("OK"),

@@ -2,6 +2,7 @@
 
 #include "calculators/GridExport.h"
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/Lsc.h"
 #include "widgets/NumericEdit.h"
@@ -77,11 +78,6 @@ QString SpreadRadioGroup::itemText(int index) const
 // ------------------------------------------------------------------- page
 
 namespace {
-
-const char* const kMoney13 = "$#,###,###.##";
-const char* const kMoney17 = "$#,###,###,###.##";
-const char* const kRate = "###,###.####";
-const char* const kWhole = "iiiiii";
 
 struct Step {
     const char* caption;
@@ -231,13 +227,14 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
         bool result;
     };
     const FieldSpec fields[] = {
-        {"edtLoan", kMoney17, "Loan", QRect(116, 8, 46, 23), QRect(166, 8, 80, 23), false},
-        {"edtInterest", kRate, "Rate", QRect(116, 35, 46, 23), QRect(166, 35, 80, 23), false},
-        {"edtTerm", kWhole, "Months", QRect(116, 62, 46, 23), QRect(166, 62, 80, 23), false},
-        {"edtPayment", kMoney13, "Payment", QRect(116, 89, 46, 23), QRect(166, 89, 80, 23), false},
-        {"edtTotalPaid", kMoney13, "Total Amount Paid", QRect(251, 87, 112, 23),
+        {"edtLoan", masks::Amount, "Loan", QRect(116, 8, 46, 23), QRect(166, 8, 80, 23), false},
+        {"edtInterest", masks::Rate, "Rate", QRect(116, 35, 46, 23), QRect(166, 35, 80, 23), false},
+        {"edtTerm", masks::Whole, "Months", QRect(116, 62, 46, 23), QRect(166, 62, 80, 23), false},
+        {"edtPayment", masks::Amount7, "Payment", QRect(116, 89, 46, 23), QRect(166, 89, 80, 23),
+         false},
+        {"edtTotalPaid", masks::Amount7, "Total Amount Paid", QRect(251, 87, 112, 23),
          QRect(367, 87, 100, 23), true},
-        {"edtInterestPaid", kMoney13, "Interest Paid", QRect(251, 113, 112, 23),
+        {"edtInterestPaid", masks::Amount7, "Interest Paid", QRect(251, 113, 112, 23),
          QRect(367, 113, 100, 23), true},
     };
     for (const FieldSpec& f : fields) {
@@ -566,10 +563,10 @@ void LoanSpreadPage::selectCentre()
 void LoanSpreadPage::applyMode(int mode)
 {
     m_spreadMode = mode;
-    const ModeSpec& spec = kModes[mode];
+    const ModeSpec& layout = kModes[mode];
     for (const Figure& f : kFigures) {
         NumericEdit* e = field(QString::fromLatin1(f.name));
-        const bool computed = qstrcmp(f.name, spec.computed) == 0;
+        const bool computed = qstrcmp(f.name, layout.computed) == 0;
         e->setColors(QColor(), QColor());
         e->setResult(computed);
         const QString hint = (computed ? QStringLiteral("Calculated ") : QStringLiteral("Enter ")) +
@@ -588,17 +585,17 @@ void LoanSpreadPage::applyMode(int mode)
         }
         return m_rgPayments;
     };
-    group(spec.hidden)->hide();
-    group(spec.left)->move(kLeftGroupX, kGroupY);
-    group(spec.left)->show();
-    group(spec.right)->move(kRightGroupX, kGroupY);
-    group(spec.right)->show();
-    m_lblLeft->setText(QString::fromLatin1(spec.leftLabel));
-    m_lblRight->setText(QString::fromLatin1(spec.rightLabel));
+    group(layout.hidden)->hide();
+    group(layout.left)->move(kLeftGroupX, kGroupY);
+    group(layout.left)->show();
+    group(layout.right)->move(kRightGroupX, kGroupY);
+    group(layout.right)->show();
+    m_lblLeft->setText(QString::fromLatin1(layout.leftLabel));
+    m_lblRight->setText(QString::fromLatin1(layout.rightLabel));
     // A reset of all calculators can change the mode from another page; the
     // focus stays where the user is.
     if (showing())
-        field(QString::fromLatin1(spec.focus))->setFocus(Qt::OtherFocusReason);
+        field(QString::fromLatin1(layout.focus))->setFocus(Qt::OtherFocusReason);
 }
 
 void LoanSpreadPage::rgCalculateClick()

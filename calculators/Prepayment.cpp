@@ -2,6 +2,7 @@
 
 #include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "finance/FpError.h"
 #include "finance/Lsc.h"
 #include "finance/WholeNumber.h"
@@ -21,10 +22,6 @@ namespace pellatra {
 
 namespace {
 
-const char* const kAmount = "$#,###,###,###.##";
-const char* const kRate = "###.####";
-const char* const kTerm = "iiiiii";
-
 struct PpcField {
     const char* name;
     const char* picture;
@@ -38,28 +35,28 @@ struct PpcField {
 // In the order the reset writes them. The results are the stored figures of
 // the sample loan with a prepayment of 100.00, written as they are.
 const PpcField kPpcFields[] = {
-    {"edtPPCAmountBorrowed", kAmount, "Amount Borrowed", 100000, false, 0, 0},
-    {"edtPPCInterest", kRate, "Interest Rate", 8.75, false, 0, 1},
-    {"edtPPCTerm", kTerm, "Term in Months", 360, false, 0, 2},
-    {"edtPPCPropertyTaxes", kAmount, "Annual Property Taxes", 1200, false, 0, 3},
-    {"edtPPCInsurance", kAmount, "Annual Insurance", 580, false, 0, 4},
-    {"edtPPCPMI", kAmount, "Annual PMI Payments", 600, false, 0, 5},
-    {"edtPPCPayment", kAmount, "Monthly Payment ( P&I )", 786.70, true, 0, 6},
-    {"edtPPCTotalPayment", kAmount, "Regular Payment Amount w/ Taxes and Insurance", 985.03, true,
-     0, 7},
-    {"edtPPCTotalInterest", kAmount, "Total Interest Over Term", 183212.97, true, 0, 8},
-    {"edtPPCTotalPrincipalAndInterest", kAmount, "Total Interest and Principal", 283212.97, true, 0,
-     9},
-    {"edtPPCExtraAmount", kAmount, "Amount of Monthly Prepayment", 100, false, 1, 0},
-    {"edtPPCNewPayment", kAmount, "New Monthly Payment ( P&I )", 886.70, true, 1, 1},
-    {"edtPPCNewTotalPayment", kAmount, "New Payment Amount w/ Taxes and Insurance", 1085.03, true,
-     1, 2},
-    {"edtPPCTotalInterestWithPrepayments", kAmount, "New Interest Over Term", 110882.68, true, 1,
-     3},
-    {"edtPPCTotalInterestAndPrincipalWithPrepayments", kAmount, "Total Interest and Principal",
-     210882.68, true, 1, 4},
-    {"edtPPCNewTerm", kTerm, "New Term in Months", 238, true, 1, 5},
-    {"edtPPCSavings", kAmount, "Amount Saved by Prepaying", 72330.29, true, 1, 6},
+    {"edtPPCAmountBorrowed", masks::Amount, "Amount Borrowed", 100000, false, 0, 0},
+    {"edtPPCInterest", masks::ShortRate, "Interest Rate", 8.75, false, 0, 1},
+    {"edtPPCTerm", masks::Whole, "Term in Months", 360, false, 0, 2},
+    {"edtPPCPropertyTaxes", masks::Amount, "Annual Property Taxes", 1200, false, 0, 3},
+    {"edtPPCInsurance", masks::Amount, "Annual Insurance", 580, false, 0, 4},
+    {"edtPPCPMI", masks::Amount, "Annual PMI Payments", 600, false, 0, 5},
+    {"edtPPCPayment", masks::Amount, "Monthly Payment ( P&I )", 786.70, true, 0, 6},
+    {"edtPPCTotalPayment", masks::Amount, "Regular Payment Amount w/ Taxes and Insurance", 985.03,
+     true, 0, 7},
+    {"edtPPCTotalInterest", masks::Amount, "Total Interest Over Term", 183212.97, true, 0, 8},
+    {"edtPPCTotalPrincipalAndInterest", masks::Amount, "Total Interest and Principal", 283212.97,
+     true, 0, 9},
+    {"edtPPCExtraAmount", masks::Amount, "Amount of Monthly Prepayment", 100, false, 1, 0},
+    {"edtPPCNewPayment", masks::Amount, "New Monthly Payment ( P&I )", 886.70, true, 1, 1},
+    {"edtPPCNewTotalPayment", masks::Amount, "New Payment Amount w/ Taxes and Insurance", 1085.03,
+     true, 1, 2},
+    {"edtPPCTotalInterestWithPrepayments", masks::Amount, "New Interest Over Term", 110882.68, true,
+     1, 3},
+    {"edtPPCTotalInterestAndPrincipalWithPrepayments", masks::Amount,
+     "Total Interest and Principal", 210882.68, true, 1, 4},
+    {"edtPPCNewTerm", masks::Whole, "New Term in Months", 238, true, 1, 5},
+    {"edtPPCSavings", masks::Amount, "Amount Saved by Prepaying", 72330.29, true, 1, 6},
 };
 
 const char* const kExtraAmount = "edtPPCExtraAmount";

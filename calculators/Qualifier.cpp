@@ -1,6 +1,7 @@
 #include "calculators/Qualifier.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "finance/Rw_money.h"
 #include "widgets/NumericEdit.h"
 
@@ -9,12 +10,6 @@
 namespace pellatra {
 
 namespace {
-
-const char* const kInputAmount = "$#,###,###.##";
-const char* const kResultAmount = "$#,###,###,###.##";
-const char* const kRate = "###,###.####";
-const char* const kTerm = "iiiiii";
-const char* const kRatio = "99";
 
 struct MqValue {
     const char* name;
@@ -141,7 +136,7 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
         label(who, this, QRect(8, top, 82, kFieldHeight));
         for (int k = 0; k < 5; ++k) {
             const MoneyColumn& c = kMoneyColumns[k];
-            add(QString::fromLatin1(c.stem) + QString::number(row + 1), kInputAmount,
+            add(QString::fromLatin1(c.stem) + QString::number(row + 1), masks::Amount7,
                 who + QLatin1Char(' ') + QString::fromLatin1(c.caption),
                 QRect(columnX(k), top, kColumnWidth, kFieldHeight), false);
         }
@@ -152,17 +147,18 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     label(QStringLiteral("Qualifying Ratios"), this, QRect(8, ratiosTop, 110, kFieldHeight));
     label(QStringLiteral("Housing"), this, QRect(118, ratiosTop, 52, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtHousingRatio"), kRatio, QStringLiteral("Qualifying Ratios Housing"),
-        QRect(174, ratiosTop, 32, kFieldHeight), false);
+    add(QStringLiteral("edtHousingRatio"), masks::Ratio,
+        QStringLiteral("Qualifying Ratios Housing"), QRect(174, ratiosTop, 32, kFieldHeight),
+        false);
     label(QStringLiteral("%"), this, QRect(208, ratiosTop, 14, kFieldHeight));
     label(QStringLiteral("Debt"), this, QRect(222, ratiosTop, 36, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtDebtRatio"), kRatio, QStringLiteral("Qualifying Ratios Debt"),
+    add(QStringLiteral("edtDebtRatio"), masks::Ratio, QStringLiteral("Qualifying Ratios Debt"),
         QRect(262, ratiosTop, 32, kFieldHeight), false);
     label(QStringLiteral("%"), this, QRect(296, ratiosTop, 14, kFieldHeight));
     label(QStringLiteral("Cash You have Available for Down Payment"), this,
           QRect(320, ratiosTop - 7, columnX(4) - 326, 36), Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtMQDownPayment"), kInputAmount,
+    add(QStringLiteral("edtMQDownPayment"), masks::Amount7,
         QStringLiteral("Cash You have Available for Down Payment"),
         QRect(columnX(4), ratiosTop, kColumnWidth, kFieldHeight), false);
 
@@ -174,16 +170,16 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     for (int row = 1; row <= 3; ++row) {
         const int top = 236 + (row - 1) * 26;
         const QString n = QString::number(row);
-        add(QStringLiteral("edtMQir") + n, kRate, QStringLiteral("Interest Rate ") + n,
+        add(QStringLiteral("edtMQir") + n, masks::Rate, QStringLiteral("Interest Rate ") + n,
             QRect(columnX(0), top, kColumnWidth, kFieldHeight), false);
-        add(QStringLiteral("edtMQTerm") + n, kTerm, QStringLiteral("Term (Years) ") + n,
+        add(QStringLiteral("edtMQTerm") + n, masks::Whole, QStringLiteral("Term (Years) ") + n,
             QRect(columnX(1), top, kColumnWidth, kFieldHeight), false);
-        add(QStringLiteral("edtMQPayment") + n, kResultAmount,
+        add(QStringLiteral("edtMQPayment") + n, masks::Amount,
             QStringLiteral("Monthly Payment (P&I) ") + n,
             QRect(columnX(2), top, kColumnWidth, kFieldHeight), true);
-        add(QStringLiteral("edtMQLoan") + n, kResultAmount, QStringLiteral("Loan Amount ") + n,
+        add(QStringLiteral("edtMQLoan") + n, masks::Amount, QStringLiteral("Loan Amount ") + n,
             QRect(columnX(3), top, kColumnWidth, kFieldHeight), true);
-        add(QStringLiteral("edtMQPurchasePrice") + n, kResultAmount,
+        add(QStringLiteral("edtMQPurchasePrice") + n, masks::Amount,
             QStringLiteral("Purchase Price ") + n,
             QRect(columnX(4), top, kColumnWidth, kFieldHeight), true);
     }
@@ -193,12 +189,12 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     label(QStringLiteral("Your Ratios"), this, QRect(8, yoursTop, 110, kFieldHeight));
     label(QStringLiteral("Housing"), this, QRect(118, yoursTop, 52, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtCalculatedHousingRatio"), kRatio, QStringLiteral("Your Ratios Housing"),
-        QRect(174, yoursTop, 32, kFieldHeight), true);
+    add(QStringLiteral("edtCalculatedHousingRatio"), masks::Ratio,
+        QStringLiteral("Your Ratios Housing"), QRect(174, yoursTop, 32, kFieldHeight), true);
     label(QStringLiteral("%"), this, QRect(208, yoursTop, 14, kFieldHeight));
     label(QStringLiteral("Debt"), this, QRect(222, yoursTop, 36, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtCalculatedDebtRatio"), kRatio, QStringLiteral("Your Ratios Debt"),
+    add(QStringLiteral("edtCalculatedDebtRatio"), masks::Ratio, QStringLiteral("Your Ratios Debt"),
         QRect(262, yoursTop, 32, kFieldHeight), true);
     label(QStringLiteral("%"), this, QRect(296, yoursTop, 14, kFieldHeight));
 

@@ -1,6 +1,7 @@
 #include "calculators/QuickCalc.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/FpCheck.h"
 #include "finance/Lsc.h"
@@ -14,10 +15,6 @@ namespace pellatra {
 
 namespace {
 
-const char* const kAmount = "$#,###,###,###.##";
-const char* const kRate = "###,###.####";
-const char* const kTerm = "iiiiii";
-
 struct QcField {
     const char* name;
     const char* picture;
@@ -26,17 +23,17 @@ struct QcField {
 
 // Both tabs' fields in the order the reset writes them.
 const QcField kQcFields[] = {
-    {"edtLA", kAmount, 100000},
-    {"edtIR", kRate, 8.75},
-    {"edtPMT", kAmount, 786.7},
-    {"edtN", kTerm, 360},
-    {"edtMPISalesPrice", kAmount, 125000},
-    {"edtMPIDownPaymentSum", kAmount, 25000},
-    {"edtMPIDownPaymentPercent", kRate, 20},
-    {"edtMPILoanAmount", kAmount, 100000},
-    {"edtMPIInterestRate", kRate, 8.75},
-    {"edtMPITermInMonths", kTerm, 360},
-    {"edtMPIPayment", kAmount, 786.7},
+    {"edtLA", masks::Amount, 100000},
+    {"edtIR", masks::Rate, 8.75},
+    {"edtPMT", masks::Amount, 786.7},
+    {"edtN", masks::Whole, 360},
+    {"edtMPISalesPrice", masks::Amount, 125000},
+    {"edtMPIDownPaymentSum", masks::Amount, 25000},
+    {"edtMPIDownPaymentPercent", masks::Rate, 20},
+    {"edtMPILoanAmount", masks::Amount, 100000},
+    {"edtMPIInterestRate", masks::Rate, 8.75},
+    {"edtMPITermInMonths", masks::Whole, 360},
+    {"edtMPIPayment", masks::Amount, 786.7},
 };
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& r,
@@ -72,8 +69,8 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     auto* tab1 = new QWidget;
     tab1->setObjectName(QStringLiteral("tabMissingLoanVariables"));
     m_nbkQuickCalc->addTab(tab1, QStringLiteral("Missing Loan Variables"));
-    label(QStringLiteral("Click the variable you wish to calculate"), tab1,
-          QRect(60, 16, 170, 36), Qt::AlignLeft | Qt::AlignTop)
+    label(QStringLiteral("Click the variable you wish to calculate"), tab1, QRect(60, 16, 170, 36),
+          Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
     label(QStringLiteral("Enter 3 known values, using the Tab key to move among fields."), tab1,
           QRect(250, 16, 280, 36), Qt::AlignLeft | Qt::AlignTop)
@@ -100,9 +97,8 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         b->setStatusTip(b->toolTip());
         b->setGeometry(60, top, 160, 27);
         const SolveFor which = v.which;
-        connect(b, &QPushButton::clicked, this, [this, b, which] {
-            guarded(b, [this, which] { choose(which); });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, b, which] { guarded(b, [this, which] { choose(which); }); });
         tabOrder << b;
         top += 40;
     }
@@ -111,8 +107,8 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     top = 60;
     for (int k = 0; k < 4; ++k) {
         const QcField& f = kQcFields[k];
-        NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
-                                   accessible[k]);
+        NumericEdit* e =
+            makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture), accessible[k]);
         e->setParent(tab1);
         e->setGeometry(250, top + 1, 150, 25);
         e->show();

@@ -1,6 +1,7 @@
 #include "calculators/Refinance.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "finance/Lsc.h"
 #include "finance/Rw_money.h"
 #include "widgets/NumericEdit.h"
@@ -21,11 +22,6 @@ namespace pellatra {
 
 namespace {
 
-const char* const kAmount = "$#,###,###,###.##";
-const char* const kRate = "###,###.####";
-const char* const kTerm = "iiiiii";
-const char* const kFee = "$#,###,###.##";
-
 struct RefiField {
     const char* name;
     const char* caption;
@@ -37,24 +33,24 @@ struct RefiField {
 // The page's fields in the order the reset writes them: the current loan,
 // the new loan, then the savings.
 const RefiField kRefiFields[] = {
-    {"edtOldLoan", "Current Balance", kAmount, false, 100000},
-    {"edtOldTerm", "Term in Months", kTerm, false, 360},
-    {"edtOldInterestRate", "Interest Rate", kRate, false, 8.75},
-    {"edtOldPaymentsMade", "Payments Made", kTerm, false, 0},
-    {"edtOldPaymentsRemaining", "Payments Remaining", kTerm, true, 360},
-    {"edtOldPayment", "Payment", kAmount, true, 786.70},
-    {"edtNewLoan", "New Balance", kAmount, false, 100000},
-    {"edtNewTerm", "Term in Months", kTerm, false, 240},
-    {"edtNewInterestRate", "Interest Rate", kRate, false, 7.25},
-    {"edtRefiClosingCosts", "Closing Costs", kAmount, false, 0},
-    {"edtMonthsUntilSell", "Months Until You Will Sell", kTerm, false, 240},
-    {"edtNewPayment", "Payment", kAmount, true, 790.38},
-    {"edtPaymentSaved", "Monthly Payment Savings", kAmount, true, -3.68},
-    {"edtTotalPaymentSaved", "Total Monthly Payment Savings", kAmount, true, -882.14},
-    {"edtOldEquity", "Equity in Old Loan", kAmount, true, 37228.05},
-    {"edtNewEquity", "Equity in New Loan", kAmount, true, 100000},
-    {"edtEquitySavings", "Total Equity Savings", kAmount, true, 62771.95},
-    {"edtTotalSaved", "Total Saved", kAmount, true, 61889.81},
+    {"edtOldLoan", "Current Balance", masks::Amount, false, 100000},
+    {"edtOldTerm", "Term in Months", masks::Whole, false, 360},
+    {"edtOldInterestRate", "Interest Rate", masks::Rate, false, 8.75},
+    {"edtOldPaymentsMade", "Payments Made", masks::Whole, false, 0},
+    {"edtOldPaymentsRemaining", "Payments Remaining", masks::Whole, true, 360},
+    {"edtOldPayment", "Payment", masks::Amount, true, 786.70},
+    {"edtNewLoan", "New Balance", masks::Amount, false, 100000},
+    {"edtNewTerm", "Term in Months", masks::Whole, false, 240},
+    {"edtNewInterestRate", "Interest Rate", masks::Rate, false, 7.25},
+    {"edtRefiClosingCosts", "Closing Costs", masks::Amount, false, 0},
+    {"edtMonthsUntilSell", "Months Until You Will Sell", masks::Whole, false, 240},
+    {"edtNewPayment", "Payment", masks::Amount, true, 790.38},
+    {"edtPaymentSaved", "Monthly Payment Savings", masks::Amount, true, -3.68},
+    {"edtTotalPaymentSaved", "Total Monthly Payment Savings", masks::Amount, true, -882.14},
+    {"edtOldEquity", "Equity in Old Loan", masks::Amount, true, 37228.05},
+    {"edtNewEquity", "Equity in New Loan", masks::Amount, true, 100000},
+    {"edtEquitySavings", "Total Equity Savings", masks::Amount, true, 62771.95},
+    {"edtTotalSaved", "Total Saved", masks::Amount, true, 61889.81},
 };
 
 // Where each of kRefiFields goes: caption and field rectangles.
@@ -284,8 +280,8 @@ void RefinancePage::buildClosingCostsPanel()
         const int y = 48 + row * 30;
         const QString caption = QString::fromLatin1(kFees[k].caption);
         QLabel* l = label(caption, m_pnlClosingCosts, QRect(x, y, 160, 22));
-        NumericEdit* e =
-            makeField(QString::fromLatin1(kFees[k].name), QString::fromLatin1(kFee), caption);
+        NumericEdit* e = makeField(QString::fromLatin1(kFees[k].name),
+                                   QString::fromLatin1(masks::Amount7), caption);
         e->setParent(m_pnlClosingCosts);
         e->setGeometry(x + 162, y, 92, 22);
         l->setBuddy(e);

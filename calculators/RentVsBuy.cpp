@@ -1,5 +1,6 @@
 #include "calculators/RentVsBuy.h"
 
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/Lsc.h"
@@ -15,10 +16,6 @@ namespace pellatra {
 
 namespace {
 
-const char* const kMoney = "$#,###,###.##";
-const char* const kPercent = "###.####";
-const char* const kYears = "iiiiii";
-
 struct RvbField {
     const char* name;
     const char* caption;
@@ -29,29 +26,32 @@ struct RvbField {
 
 // Left column, then right column: the order the reset writes them.
 const RvbField kRvbFields[] = {
-    {"edtRVBMonthlyRent", "Current Monthly Rent", kMoney, false, 950},
-    {"edtRVBRentIncrease", "Estimated Annual Rent Increase Percentage", kPercent, false, 3.5},
-    {"edtRVBTerm", "Years Before You Will Move", kYears, false, 5},
-    {"edtRVBRentSpent", "Total You Will Spend on Rent", kMoney, true, 61132.11},
-    {"edtRVBDownPayment", "Cash Available for Down Payment", kMoney, false, 5000},
-    {"edtRVBEstimatedReturn", "Estimated Annual Return if Invested (%)", kPercent, false, 4.5},
-    {"edtRVBInvestmentValue", "Value of Investment ($)", kMoney, true, 6258.98},
-    {"edtRVBInterestRate", "Interest Rate of Home Loan (%)", kPercent, false, 7.0},
-    {"edtRVBLoanTerm", "Term of Home Loan in Years", kYears, false, 30},
-    {"edtRVBHousePrice", "Price of Home You Can Afford at Your Rent Payment", kMoney, true, 147793},
-    {"edtRVBIncomeTax", "Personal Income Tax Rate (%) (Include Federal + State)", kPercent, false,
-     33},
-    {"edtRVBPropertyTax", "Annual Real Estate Tax Rate (%)", kPercent, false, 1.2},
-    {"edtRVBTaxDeductions", "Total of Interest Tax Deductions ($)", kMoney, true, 20304.28},
-    {"edtRVBPropertyAppreciation", "Property Appreciation Rate (%)", kPercent, false, 7.0},
-    {"edtRVBAppreciation", "Appreciation of Property ($)", kMoney, true, 57481.24},
-    {"edtRVBAnnualMaintenance", "Estimated Annual Home Maintenance Expenses ($)", kMoney, false,
-     500},
-    {"edtRVBSellingCostPercent", "Estimated Selling Costs as % of House Value", kPercent, false,
-     7.0},
-    {"edtRVBValueOfPurchase", "Effective Gain of Owning", kMoney, true, 8870.38},
-    {"edtRVBValueOfRenting", "Actual Cost of Renting", kMoney, true, -59873.13},
-    {"edtRVBGain", "Effective Gain of Owning vs. Renting", kMoney, true, 68743.51},
+    {"edtRVBMonthlyRent", "Current Monthly Rent", masks::Amount7, false, 950},
+    {"edtRVBRentIncrease", "Estimated Annual Rent Increase Percentage", masks::ShortRate, false,
+     3.5},
+    {"edtRVBTerm", "Years Before You Will Move", masks::Whole, false, 5},
+    {"edtRVBRentSpent", "Total You Will Spend on Rent", masks::Amount7, true, 61132.11},
+    {"edtRVBDownPayment", "Cash Available for Down Payment", masks::Amount7, false, 5000},
+    {"edtRVBEstimatedReturn", "Estimated Annual Return if Invested (%)", masks::ShortRate, false,
+     4.5},
+    {"edtRVBInvestmentValue", "Value of Investment ($)", masks::Amount7, true, 6258.98},
+    {"edtRVBInterestRate", "Interest Rate of Home Loan (%)", masks::ShortRate, false, 7.0},
+    {"edtRVBLoanTerm", "Term of Home Loan in Years", masks::Whole, false, 30},
+    {"edtRVBHousePrice", "Price of Home You Can Afford at Your Rent Payment", masks::Amount7, true,
+     147793},
+    {"edtRVBIncomeTax", "Personal Income Tax Rate (%) (Include Federal + State)", masks::ShortRate,
+     false, 33},
+    {"edtRVBPropertyTax", "Annual Real Estate Tax Rate (%)", masks::ShortRate, false, 1.2},
+    {"edtRVBTaxDeductions", "Total of Interest Tax Deductions ($)", masks::Amount7, true, 20304.28},
+    {"edtRVBPropertyAppreciation", "Property Appreciation Rate (%)", masks::ShortRate, false, 7.0},
+    {"edtRVBAppreciation", "Appreciation of Property ($)", masks::Amount7, true, 57481.24},
+    {"edtRVBAnnualMaintenance", "Estimated Annual Home Maintenance Expenses ($)", masks::Amount7,
+     false, 500},
+    {"edtRVBSellingCostPercent", "Estimated Selling Costs as % of House Value", masks::ShortRate,
+     false, 7.0},
+    {"edtRVBValueOfPurchase", "Effective Gain of Owning", masks::Amount7, true, 8870.38},
+    {"edtRVBValueOfRenting", "Actual Cost of Renting", masks::Amount7, true, -59873.13},
+    {"edtRVBGain", "Effective Gain of Owning vs. Renting", masks::Amount7, true, 68743.51},
 };
 
 constexpr int kRowsPerColumn = 10;

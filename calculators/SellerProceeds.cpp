@@ -1,6 +1,7 @@
 #include "calculators/SellerProceeds.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "widgets/NumericEdit.h"
 
 #include <QApplication>
@@ -13,9 +14,6 @@
 namespace pellatra {
 
 namespace {
-
-const char* const kMoney = "$#,###,###,###.##";
-const char* const kPercent = "###.####";
 
 const char* const kMonths[] = {"January",   "February", "March",    "April",
                                "May",       "June",     "July",     "August",
@@ -55,31 +53,31 @@ constexpr QRect rightField(int row)
 // The entry and result fields in the order the reset writes them; the month
 // list comes between the other loans and the property taxes.
 const HspField kHspFields[] = {
-    {"edtHSPHouseSalesPrice", "House Sales Price", kMoney, false, 100000, leftCaption(0),
+    {"edtHSPHouseSalesPrice", "House Sales Price", masks::Amount, false, 100000, leftCaption(0),
      leftField(0)},
-    {"edtHSPFirstLoanBalance", "First Loan Balance", kMoney, false, 0, leftCaption(1),
+    {"edtHSPFirstLoanBalance", "First Loan Balance", masks::Amount, false, 0, leftCaption(1),
      leftField(1)},
-    {"edtHSPSecondLoanBalance", "Second Loan Balance", kMoney, false, 0, leftCaption(2),
+    {"edtHSPSecondLoanBalance", "Second Loan Balance", masks::Amount, false, 0, leftCaption(2),
      leftField(2)},
-    {"edtHSPOtherLoans", "Other Loans", kMoney, false, 0, leftCaption(3), leftField(3)},
-    {"edtHSPPropertyTaxes", "Annual Property Taxes", kMoney, false, 580, leftCaption(5),
+    {"edtHSPOtherLoans", "Other Loans", masks::Amount, false, 0, leftCaption(3), leftField(3)},
+    {"edtHSPPropertyTaxes", "Annual Property Taxes", masks::Amount, false, 580, leftCaption(5),
      leftField(5)},
-    {"edtHSPPropertyTaxesPaid", "Property Taxes Paid", kMoney, true, 338.33, leftCaption(6),
+    {"edtHSPPropertyTaxesPaid", "Property Taxes Paid", masks::Amount, true, 338.33, leftCaption(6),
      leftField(6)},
-    {"edtHSPTransferTaxPercent", "Transfer Taxes (%)", kPercent, false, 2, leftCaption(7),
+    {"edtHSPTransferTaxPercent", "Transfer Taxes (%)", masks::ShortRate, false, 2, leftCaption(7),
      leftField(7)},
-    {"edtHSPTransferTaxesPaid", "Transfer Taxes Paid", kMoney, true, 2000, leftCaption(8),
+    {"edtHSPTransferTaxesPaid", "Transfer Taxes Paid", masks::Amount, true, 2000, leftCaption(8),
      leftField(8)},
-    {"edtHSPPrepaymentPenalty", "Mortgage Prepayment Penalty", kMoney, false, 0, rightCaption(0),
-     rightField(0)},
-    {"edtHSPSalesCommission", "Sales Commission", kMoney, false, 5000, rightCaption(1),
+    {"edtHSPPrepaymentPenalty", "Mortgage Prepayment Penalty", masks::Amount, false, 0,
+     rightCaption(0), rightField(0)},
+    {"edtHSPSalesCommission", "Sales Commission", masks::Amount, false, 5000, rightCaption(1),
      rightField(1)},
-    {"edtHSPOtherSalesCommission", "Other Sales Commission", kMoney, false, 0, rightCaption(2),
-     rightField(2)},
-    {"edtHSPOtherFees", "Other Fees", kMoney, false, 750, rightCaption(3), rightField(3)},
-    {"edtHSPCosts", "COSTS", kMoney, true, 8088.33, QRect(110, kResultsTop, 48, 22),
+    {"edtHSPOtherSalesCommission", "Other Sales Commission", masks::Amount, false, 0,
+     rightCaption(2), rightField(2)},
+    {"edtHSPOtherFees", "Other Fees", masks::Amount, false, 750, rightCaption(3), rightField(3)},
+    {"edtHSPCosts", "COSTS", masks::Amount, true, 8088.33, QRect(110, kResultsTop, 48, 22),
      QRect(160, kResultsTop, 120, 22)},
-    {"edtHSPNetGain", "NET GAIN", kMoney, true, 91911.67, QRect(396, kResultsTop, 80, 22),
+    {"edtHSPNetGain", "NET GAIN", masks::Amount, true, 91911.67, QRect(396, kResultsTop, 80, 22),
      QRect(480, kResultsTop, 98, 22)},
 };
 

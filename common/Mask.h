@@ -9,6 +9,19 @@
 
 namespace pellatra {
 
+// The pictures in use, by what they hold.
+namespace masks {
+inline constexpr const char* Amount = "$#,###,###,###.##"; // up to 10 integer digits
+inline constexpr const char* Amount7 = "$#,###,###.##";    // up to 7
+inline constexpr const char* Fee = "$###,###.##";          // closing-cost fees
+inline constexpr const char* PanelAmount = "$##,###.##";   // closing-cost panel results
+inline constexpr const char* Rate = "###,###.####";        // rates and percentages
+inline constexpr const char* ShortRate = "###.####";       // rates, points
+inline constexpr const char* Ratio = "99";                 // qualifying ratios
+inline constexpr const char* Whole = "iiiiii";             // terms, payment numbers
+inline constexpr const char* TimeSaved = "##########";     // months and years, 2 decimals
+} // namespace masks
+
 struct MaskSpec {
     QString picture;          // e.g. "$#,###,###,###.##"
     int integerDigits = 0;    // positions before the decimal point
