@@ -1,5 +1,6 @@
 #include "persistence/regftyp.h"
 
+#include "common/AtomicFile.h"
 #include "common/ProgramPaths.h"
 
 #include <QDir>
@@ -25,10 +26,9 @@ bool writeIfDifferent(const QString& path, const QByteArray& text)
         return false;
     existing.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return out.write(text) == text.size();
+    // The desktop's indexers may read the file at any moment: never let them
+    // see half of it.
+    return writeFileAtomically(path, text);
 }
 
 void refresh(const QString& tool, const QString& folder)

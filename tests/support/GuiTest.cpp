@@ -30,6 +30,12 @@ void prepareGuiTestProcess()
     // Never reach for the network from a test; the update check honours this.
     qputenv("PELLATRA_NO_NETWORK", "1");
     QStandardPaths::setTestModeEnabled(true);
+    // Test mode still keeps its folders under the home folder, which every
+    // suite (and every build folder's suites) would share: each test process
+    // gets a home of its own.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pellatra-home-XXXXXX"));
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
 }
 
 void prepareGuiTestApplication()
