@@ -1,6 +1,7 @@
 #include "calculators/CalcPage.h"
 
 #include "common/EventGuard.h"
+#include "widgets/MessageBox.h"
 #include "widgets/NumericEdit.h"
 
 #include <QCoreApplication>
@@ -77,10 +78,7 @@ void CalcPage::onExit(NumericEdit* f, std::function<void()> handler)
 
 void CalcPage::inform(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pellatra"), text, QMessageBox::Ok,
-                    host().dialogParent());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    informBox(host().dialogParent(), text);
 }
 
 } // namespace pellatra

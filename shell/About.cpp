@@ -3,6 +3,7 @@
 #include "common/Resources.h"
 #include "shell/MakerAddresses.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/MessageBox.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -79,12 +80,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     m_ovcUrl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_ovcUrl1->setGeometry(2, 136, 203, 16);
     connect(m_ovcUrl1, &LinkLabel::openFailed, this, [this](const QUrl& url) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Pellatra"),
-                        QStringLiteral("The web page %1 could not be opened.")
-                            .arg(url.isEmpty() ? m_ovcUrl1->text() : url.toString()),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        informBox(this, QStringLiteral("The web page %1 could not be opened.")
+                            .arg(url.isEmpty() ? m_ovcUrl1->text() : url.toString()));
     });
 
     QLabel* picture = label(panel, "Image2", {}, {panel->width() - 148, 1, 144, 155});

@@ -51,6 +51,7 @@
 #include <QToolButton>
 
 #include "widgets/HoverColour.h"
+#include "widgets/MessageBox.h"
 #include "widgets/RotatedLabel.h"
 
 namespace pellatra {
@@ -735,19 +736,12 @@ void TfrmMain::enterTarget(const NavTarget& t)
 
 void TfrmMain::inform(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pellatra"), text, QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    informBox(this, text);
 }
 
 bool TfrmMain::confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return confirmBox(this, text);
 }
 
 void TfrmMain::AppOnException(QObject* /*sender*/, std::exception_ptr error)

@@ -3,6 +3,7 @@
 #include "common/EventGuard.h"
 #include "common/Resources.h"
 #include "shell/UpdateInfo.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -216,11 +217,7 @@ void TfrmUpdate::CheckUpdate()
     if (!ok) {
         // Closed while the check ran: nobody is waiting for the answer.
         if (isVisible()) {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Pellatra"),
-                            QStringLiteral("Get Info failed due to:\n") + m_info->lastError(),
-                            QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
+            informBox(this, QStringLiteral("Get Info failed due to:\n") + m_info->lastError());
         }
         emit checkFinished(false);
         return;

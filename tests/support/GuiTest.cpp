@@ -128,7 +128,7 @@ void ModalWatchdog::poll()
         return;
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (m_expected.isEmpty()) {
-        m_unexpected.append(box ? box->text() : modal->metaObject()->className());
+        m_unexpected.append(box ? box->text() : QString::fromLatin1(modal->metaObject()->className()));
         if (box && box->escapeButton())
             box->escapeButton()->click();
         else if (box && !box->buttons().isEmpty())
@@ -149,7 +149,9 @@ void ModalWatchdog::poll()
         modal->close();
         return;
     }
-    m_messages.append(box->text());
+    // The text as the program gave it, line breaks and all.
+    const QVariant source = box->property("sourceText");
+    m_messages.append(source.isValid() ? source.toString() : box->text());
     if (QAbstractButton* b = box->button(e.button))
         b->click();
     else
