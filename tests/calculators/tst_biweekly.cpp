@@ -59,19 +59,15 @@ private:
 
 void TestBiweekly::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    m_frm->gotoPage("BW");
+    m_frm = pellatra::test::openMainWindow("BW");
+    QVERIFY(m_frm);
     m_page = m_frm->page("BW");
     QVERIFY(m_page);
 }
 
 void TestBiweekly::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 

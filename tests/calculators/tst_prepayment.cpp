@@ -70,19 +70,15 @@ private:
 
 void TestPrepayment::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    m_frm->gotoPage("PPC");
+    m_frm = pellatra::test::openMainWindow("PPC");
+    QVERIFY(m_frm);
     m_page = m_frm->prepaymentPage();
     QVERIFY(m_page);
 }
 
 void TestPrepayment::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
     void entryNeitherRecalculatesNorMovesAway();
 
 private:
-    NumericEdit* f(const char* name) const;
+    NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
     void typeInputs(const Values& inputs);
 
     std::unique_ptr<TfrmMain> m_frm;
@@ -78,28 +78,16 @@ private:
 
 void TestRefinance::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    m_frm->gotoPage("RC");
+    m_frm = pellatra::test::openMainWindow("RC");
+    QVERIFY(m_frm);
     m_page = qobject_cast<RefinancePage*>(m_frm->page("RC"));
     QVERIFY(m_page);
 }
 
 void TestRefinance::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-NumericEdit* TestRefinance::f(const char* name) const
-{
-    NumericEdit* e = m_page->field(QString::fromLatin1(name));
-    if (!e)
-        qFatal("no field %s", name);
-    return e;
 }
 
 void TestRefinance::typeInputs(const Values& inputs)

@@ -67,7 +67,7 @@ private Q_SLOTS:
     void entryDoesNotRecalculate();
 
 private:
-    NumericEdit* f(const char* name) const;
+    NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
     void typeInputs(const Values& inputs);
 
     std::unique_ptr<TfrmMain> m_frm;
@@ -76,28 +76,16 @@ private:
 
 void TestRentVsBuy::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    m_frm->gotoPage("RVB");
+    m_frm = pellatra::test::openMainWindow("RVB");
+    QVERIFY(m_frm);
     m_page = qobject_cast<RentVsBuyPage*>(m_frm->page("RVB"));
     QVERIFY(m_page);
 }
 
 void TestRentVsBuy::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-NumericEdit* TestRentVsBuy::f(const char* name) const
-{
-    NumericEdit* e = m_page->field(QString::fromLatin1(name));
-    if (!e)
-        qFatal("no field %s", name);
-    return e;
 }
 
 void TestRentVsBuy::typeInputs(const Values& inputs)

@@ -56,7 +56,7 @@ private Q_SLOTS:
     void entryDoesNotRecalculate();
 
 private:
-    NumericEdit* f(const char* name) const;
+    NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
     QComboBox* month() const { return m_page->closingMonth(); }
     void focus(QWidget* w);
     void typeInputs(const Values& inputs);
@@ -68,28 +68,16 @@ private:
 
 void TestSellerProceeds::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    m_frm->gotoPage("HSP");
+    m_frm = pellatra::test::openMainWindow("HSP");
+    QVERIFY(m_frm);
     m_page = qobject_cast<SellerProceedsPage*>(m_frm->page("HSP"));
     QVERIFY(m_page);
 }
 
 void TestSellerProceeds::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-NumericEdit* TestSellerProceeds::f(const char* name) const
-{
-    NumericEdit* e = m_page->field(QString::fromLatin1(name));
-    if (!e)
-        qFatal("no field %s", name);
-    return e;
 }
 
 QString TestSellerProceeds::focusedName() const

@@ -1,12 +1,14 @@
 #include "tests/support/GuiTest.h"
 
 #include "common/ProgramPaths.h"
+#include "shell/Main.h"
+#include "widgets/NumericEdit.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -71,6 +73,33 @@ void writePreferencesFile(const QString& text)
         f.write(text.toUtf8());
 }
 
+std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId)
+{
+    writePreferencesFile({});
+    auto frm = std::make_unique<TfrmMain>();
+    frm->show();
+    if (!QTest::qWaitForWindowActive(frm.get()))
+        return nullptr;
+    if (!pageId.isEmpty())
+        frm->gotoPage(pageId);
+    return frm;
+}
+
+void closeMainWindow(std::unique_ptr<TfrmMain>& frm)
+{
+    if (frm)
+        frm->state().CurrentFileName.clear();
+    frm.reset();
+}
+
+NumericEdit* requireField(const QWidget* root, const char* name)
+{
+    auto* e = root->findChild<NumericEdit*>(QString::fromLatin1(name));
+    if (!e)
+        qFatal("no field %s", name);
+    return e;
+}
+
 QString focusedName()
 {
     QWidget* w = QApplication::focusWidget();
@@ -128,7 +157,8 @@ void ModalWatchdog::poll()
         return;
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (m_expected.isEmpty()) {
-        m_unexpected.append(box ? box->text() : QString::fromLatin1(modal->metaObject()->className()));
+        m_unexpected.append(box ? box->text()
+                                : QString::fromLatin1(modal->metaObject()->className()));
         if (box && box->escapeButton())
             box->escapeButton()->click();
         else if (box && !box->buttons().isEmpty())

@@ -6,7 +6,6 @@
 // message boxes a test expects and fails the test on any other.
 
 #include <QApplication>
-#include <QtTest>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -14,8 +13,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
+#include <memory>
+
+namespace pellatra {
+class NumericEdit;
+class TfrmMain;
+} // namespace pellatra
 
 namespace pellatra::test {
 
@@ -37,6 +43,16 @@ QString focusedName();
 // Types `text` into a field as a user would: focus it, select what it
 // holds, type over it. The focus stays in the field.
 void typeInto(QWidget* field, const QString& text);
+
+// A main window as the program opens it, with no KTLV.INI, shown and active,
+// on the page `pageId` when one is given; nullptr when it could not be
+// shown.
+std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId = {});
+// Closes it without the save question.
+void closeMainWindow(std::unique_ptr<TfrmMain>& frm);
+// The entry field `name` under `root`; a missing one ends the suite, since
+// every later check would only repeat that.
+NumericEdit* requireField(const QWidget* root, const char* name);
 
 // Answers modal dialogs. Each expectation is consumed by the next modal
 // message box; a box with no expectation is closed and recorded as
