@@ -500,84 +500,77 @@ void DeskCalculator::refresh()
     m_tape->scrollToBottom();
 }
 
+namespace {
+
+struct KeyBinding {
+    int key;
+    DeskCalculatorEngine::Key command;
+};
+
+using K = DeskCalculatorEngine::Key;
+
+// Ctrl+letter for the memory keys, as the keypad has no keys of its own.
+const KeyBinding kControlKeys[] = {
+    {Qt::Key_L, K::MemoryClear},
+    {Qt::Key_R, K::MemoryRecall},
+    {Qt::Key_P, K::MemoryAdd},
+    {Qt::Key_Q, K::MemorySubtract},
+};
+
+const KeyBinding kPlainKeys[] = {
+    {Qt::Key_Return, K::Equals},     {Qt::Key_Enter, K::Equals}, {Qt::Key_Backspace, K::Backspace},
+    {Qt::Key_Delete, K::ClearEntry}, {Qt::Key_F9, K::Sign},
+};
+
+struct CharBinding {
+    char c;
+    DeskCalculatorEngine::Key command;
+};
+
+const CharBinding kCharacters[] = {
+    {'+', K::Add},      {'-', K::Subtract}, {'*', K::Multiply}, {'x', K::Multiply},
+    {'X', K::Multiply}, {'/', K::Divide},   {'=', K::Equals},   {'%', K::Percent},
+    {'c', K::Clear},    {'C', K::Clear},
+};
+
+template <class Table, class Match>
+const DeskCalculatorEngine::Key* bound(const Table& table, Match match)
+{
+    for (const auto& b : table)
+        if (match(b))
+            return &b.command;
+    return nullptr;
+}
+
+} // namespace
+
 void DeskCalculator::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const int key = e->key();
+    const Key* command = nullptr;
     if (mods & Qt::ControlModifier) {
-        switch (e->key()) {
-        case Qt::Key_L:
-            press(Key::MemoryClear);
-            return;
-        case Qt::Key_R:
-            press(Key::MemoryRecall);
-            return;
-        case Qt::Key_P:
-            press(Key::MemoryAdd);
-            return;
-        case Qt::Key_Q:
-            press(Key::MemorySubtract);
-            return;
-        default:
-            QDialog::keyPressEvent(e);
-            return;
+        command = bound(kControlKeys, [key](const KeyBinding& b) { return b.key == key; });
+    } else {
+        command = bound(kPlainKeys, [key](const KeyBinding& b) { return b.key == key; });
+        const QString text = e->text();
+        if (!command && text.size() == 1) {
+            const QChar c = text.front();
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+                press(static_cast<Key>(static_cast<int>(Key::Digit0) + (c.unicode() - '0')));
+                return;
+            }
+            if (c == QLatin1Char('.') || QString(c) == locale().decimalPoint()) {
+                press(Key::Point);
+                return;
+            }
+            const char latin = c.toLatin1();
+            command = bound(kCharacters, [latin](const CharBinding& b) { return b.c == latin; });
         }
     }
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        press(Key::Equals);
+    if (command) {
+        press(*command);
         return;
-    case Qt::Key_Backspace:
-        press(Key::Backspace);
-        return;
-    case Qt::Key_Delete:
-        press(Key::ClearEntry);
-        return;
-    case Qt::Key_F9:
-        press(Key::Sign);
-        return;
-    default:
-        break;
-    }
-    const QString text = e->text();
-    if (text.size() == 1) {
-        const QChar c = text.front();
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            press(static_cast<Key>(static_cast<int>(Key::Digit0) + (c.unicode() - '0')));
-            return;
-        }
-        if (c == QLatin1Char('.') || QString(c) == locale().decimalPoint()) {
-            press(Key::Point);
-            return;
-        }
-        switch (c.toLatin1()) {
-        case '+':
-            press(Key::Add);
-            return;
-        case '-':
-            press(Key::Subtract);
-            return;
-        case '*':
-        case 'x':
-        case 'X':
-            press(Key::Multiply);
-            return;
-        case '/':
-            press(Key::Divide);
-            return;
-        case '=':
-            press(Key::Equals);
-            return;
-        case '%':
-            press(Key::Percent);
-            return;
-        case 'c':
-        case 'C':
-            press(Key::Clear);
-            return;
-        default:
-            break;
-        }
     }
     // Escape and the rest keep their dialog meaning.
     QDialog::keyPressEvent(e);
