@@ -10,6 +10,7 @@
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 #include "widgets/StringGrid.h"
+#include "widgets/WaitCursor.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -70,20 +71,6 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& r,
     return l;
 }
 
-// The engine's money texts are fixed-point with "." whatever the locale.
-double readPaymentText(const std::string& text)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && *first == ' ')
-        ++first;
-    double v = 0.0;
-    const auto result = std::from_chars(first, last, v);
-    if (result.ec != std::errc())
-        throw ConversionError("'" + text + "' is not a valid floating point value");
-    return v;
-}
-
 // The page's geometry is fixed in pixels (the grid's column widths above
 // all), so it is set in a compact face with Arial's metrics.
 QFont compactFont()
@@ -92,15 +79,6 @@ QFont compactFont()
     f.setPixelSize(11);
     return f;
 }
-
-// The hourglass for the length of a fill, back to normal also on an error.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -310,7 +288,7 @@ void AmortizationPage::FillAmortizationGrid()
         const std::array<std::string, 7> texts = PaymentTexts(p);
         ScheduleRow row;
         for (int k = 0; k < 6; ++k)
-            row.money[k] = readPaymentText(texts[k + 1]);
+            row.money[k] = PaymentTextValue(texts[k + 1]);
         // Principal and balance both zero: the loan was paid off before.
         if (row.money[0] == 0.0 && row.money[5] == 0.0)
             break;

@@ -8,6 +8,7 @@
 #include "finance/WholeNumber.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
+#include "widgets/WaitCursor.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -94,30 +95,6 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& r,
     l->setWordWrap(true);
     return l;
 }
-
-// A money or number text of a schedule record read back as a number; the
-// record texts always use "." whatever the user's regional settings.
-double recordValue(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    double v = 0;
-    if (first != std::string::npos) {
-        const char* begin = text.data() + first;
-        const char* end = text.data() + text.size();
-        const auto [ptr, ec] = std::from_chars(begin, end, v);
-        if (ec == std::errc() && ptr == end)
-            return v;
-    }
-    throw ConversionError("'" + text + "' is not a valid floating point value");
-}
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -207,7 +184,7 @@ void PrepaymentPage::CalcPPC()
 
         // A new schedule drops any earlier prepayment.
         m_engine.Initialize(n, a, i * 1200 / 100, 12);
-        const double ti = recordValue(PaymentTexts(m_engine.payment(n))[4]);
+        const double ti = PaymentTextValue(PaymentTexts(m_engine.payment(n))[4]);
         field(QStringLiteral("edtPPCTotalInterest"))->setValue(ti);
         field(QStringLiteral("edtPPCTotalPrincipalAndInterest"))->setValue(ti + a);
 
@@ -236,8 +213,8 @@ void PrepaymentPage::InitPPC()
         double newTerm = field(QStringLiteral("edtPPCTerm"))->value();
         for (const TPayment& record : records) {
             const auto texts = PaymentTexts(record);
-            const double balance = recordValue(texts[6]);
-            if (!(balance > 0) || balance < recordValue(texts[5])) {
+            const double balance = PaymentTextValue(texts[6]);
+            if (!(balance > 0) || balance < PaymentTextValue(texts[5])) {
                 newTerm = wholeFromText(texts[0]);
                 break;
             }
@@ -245,7 +222,7 @@ void PrepaymentPage::InitPPC()
         field(QStringLiteral("edtPPCNewTerm"))->setValue(newTerm);
     }
 
-    const double tn = recordValue(PaymentTexts(m_engine.payment(m_engine.NumPayments()))[4]);
+    const double tn = PaymentTextValue(PaymentTexts(m_engine.payment(m_engine.NumPayments()))[4]);
     field(QStringLiteral("edtPPCTotalInterestWithPrepayments"))->setValue(tn);
     NumericEdit* newTotal = field(QStringLiteral("edtPPCTotalInterestAndPrincipalWithPrepayments"));
     newTotal->setValue(tn + field(QStringLiteral("edtPPCAmountBorrowed"))->value());

@@ -1,6 +1,7 @@
 #include "finance/MortLib.h"
 
 #include "finance/FpCheck.h"
+#include "finance/FpError.h"
 #include "finance/Lsc.h"
 
 #include <algorithm>
@@ -253,6 +254,20 @@ bool TMortgage::reportOutOfRange()
     if (onMessage)
         onMessage(kExtraPaymentsMessage);
     return false;
+}
+
+double PaymentTextValue(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    double v = 0;
+    if (first != std::string::npos) {
+        const char* begin = text.data() + first;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(begin, end, v);
+        if (ec == std::errc() && ptr == end)
+            return v;
+    }
+    throw ConversionError("'" + text + "' is not a valid floating point value");
 }
 
 } // namespace pellatra

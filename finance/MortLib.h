@@ -49,6 +49,10 @@ double PeriodicPayment(std::int32_t n, double i, double pv);
 // thousands separators, right-aligned in 12 and cut to 15 characters.
 std::array<std::string, 7> PaymentTexts(const TPayment& payment);
 
+// One of those texts read back as a number ("." whatever the locale, leading
+// blanks allowed); anything else raises ConversionError.
+double PaymentTextValue(const std::string& text);
+
 class TMortgage {
 public:
     // Receives kExtraPaymentsMessage when a setter is given a payment number

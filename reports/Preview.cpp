@@ -1,6 +1,7 @@
 #include "reports/Preview.h"
 
 #include "common/EventGuard.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,15 +30,6 @@ namespace {
 constexpr int kToolbarHeight = 30;
 constexpr int kPreviewHelpContext = 35;
 constexpr int kArrowStep = 50;
-
-// Restores the normal cursor however the printing ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

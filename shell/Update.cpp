@@ -4,6 +4,7 @@
 #include "common/Resources.h"
 #include "shell/UpdateInfo.h"
 #include "widgets/MessageBox.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,15 +29,6 @@ void setTextColour(QLabel* label, const QColor& colour)
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
 }
-
-// Hourglass for the length of the check, whatever way it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Geometry of the panel's two columns.
 constexpr int kCaptionLeft = 8;

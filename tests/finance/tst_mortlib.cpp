@@ -77,6 +77,9 @@ private slots:
     void periodicPaymentIsSolvePmt();
     void paymentTexts_data();
     void paymentTexts();
+    void paymentTextsReadBack();
+    void paymentTextValueRejects_data();
+    void paymentTextValueRejects();
 };
 
 void TestMortLib::sampleSchedule_data()
@@ -431,6 +434,34 @@ void TestMortLib::paymentTexts()
     for (const std::string& text : PaymentTexts(record))
         texts << QString::fromStdString(text);
     QTEST(texts, "texts");
+}
+
+void TestMortLib::paymentTextsReadBack()
+{
+    // The pages read the schedule only through these texts: each must read
+    // back as the field rounded to cents.
+    TMortgage m;
+    m.Initialize(360, 100000, 0.0875, 12);
+    const auto texts = PaymentTexts(m.payment(360));
+    QCOMPARE(PaymentTextValue(texts[0]), 360.0);
+    QCOMPARE(PaymentTextValue(texts[1]), 781.00);
+    QCOMPARE(PaymentTextValue(texts[4]), 183212.97);
+    QCOMPARE(PaymentTextValue(texts[6]), 0.97);
+}
+
+void TestMortLib::paymentTextValueRejects_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "     ";
+    QTest::newRow("trailing text") << "  12.50abc";
+    QTest::newRow("comma decimal") << "12,50";
+}
+
+void TestMortLib::paymentTextValueRejects()
+{
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, PaymentTextValue(text.toStdString()));
 }
 
 QTEST_APPLESS_MAIN(TestMortLib)
