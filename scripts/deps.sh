@@ -1,17 +1,54 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Pellatra
-# need, but only those that are missing. Sourced by run.sh and test.sh.
+# The Debian packages each command of the project needs, installed only when
+# missing. Sourced by the scripts; each then asks for its purposes with
+# pellatra_need, e.g. `pellatra_need build test`. The lists hold everything
+# a minimal Debian 12 (debootstrap --variant=minbase) lacks, recommends
+# included, since apt runs with --no-install-recommends.
 set -euo pipefail
 
-PELLATRA_PACKAGES=(
+# Building and starting the program: the README's run command.
+PELLATRA_PACKAGES_BUILD=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev qt6-svg-dev
-  libsimpleini-dev libsodium-dev libbenchmark-dev
-  fonts-liberation
-  xvfb xauth
-  clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils appstream shared-mime-info poppler-utils
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+  libsimpleini-dev libsodium-dev
+  # Loaded at run time, so no build step notices them missing: the window
+  # system plugins, the help engine's SQLite driver and the report font.
+  qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation
 )
+# The README's test command adds the benchmarks (built, not run) and the
+# tools the install suites drive: CPack's Debian package needs dpkg-shlibdeps
+# and `file`; the desktop metadata is checked with the desktop's own tools.
+PELLATRA_PACKAGES_TEST=(
+  libbenchmark-dev
+  dpkg-dev file
+  desktop-file-utils appstream shared-mime-info
+)
+# The fuzz pass builds with clang and links libFuzzer.
+PELLATRA_PACKAGES_FUZZ=(clang libclang-rt-14-dev)
+# Rendering reports to look at: a display for the program, PDF to PNG.
+PELLATRA_PACKAGES_LOOK=(xvfb xauth poppler-utils)
+# The clean-machine check builds a minimal Debian root.
+PELLATRA_PACKAGES_FRESH=(debootstrap git ca-certificates)
+
+# Prints the packages of the given purposes (build, test, fuzz, look, fresh).
+pellatra_packages_for() {
+  local purpose
+  for purpose in "$@"; do
+    case $purpose in
+    build) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" ;;
+    test) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_TEST[@]}" ;;
+    sanitize) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_TEST[@]}" ;;
+    fuzz) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_FUZZ[@]}" ;;
+    look) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_LOOK[@]}" ;;
+    fresh) printf '%s\n' "${PELLATRA_PACKAGES_FRESH[@]}" ;;
+    *)
+      echo "deps.sh: unknown purpose '$purpose'" >&2
+      return 2
+      ;;
+    esac
+  done | sort -u
+}
 
 pellatra_install_missing() {
   local missing=()
@@ -22,13 +59,29 @@ pellatra_install_missing() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
     sudo=(sudo)
   fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing missing packages: ${missing[*]}"
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+    ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "Could not install the missing packages; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# Installs what the given purposes need.
+pellatra_need() {
+  local list
+  list=$(pellatra_packages_for "$@")
+  # shellcheck disable=SC2086 # one package a word
+  pellatra_install_missing $list
 }
 
 pellatra_configure_and_build() {
@@ -40,4 +93,3 @@ pellatra_configure_and_build() {
 }
 
 PELLATRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-pellatra_install_missing "${PELLATRA_PACKAGES[@]}"

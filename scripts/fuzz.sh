@@ -7,6 +7,7 @@
 # executions per target to build-fuzz/fuzz-summary.txt.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+pellatra_need fuzz
 seconds=${1:-30}
 build_dir="$PELLATRA_ROOT/build-fuzz"
 fuzz_dir="$PELLATRA_ROOT/fuzz"

@@ -10,7 +10,7 @@ out=${2:-$build/reports-out}
 
 # shellcheck source=scripts/deps.sh
 source "$root/scripts/deps.sh"
-pellatra_install_missing poppler-utils fonts-liberation
+pellatra_need test look
 
 cmake --build "$build" --target reports_tst_reports
 rm -rf "$out"

@@ -4,6 +4,7 @@
 # abort instead of recovering), so CI fails on the first one.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+pellatra_need sanitize
 export QT_QPA_PLATFORM=offscreen
 build_dir="$PELLATRA_ROOT/build-asan"
 pellatra_configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -2,9 +2,16 @@
 # Builds the Debian package with CPack and checks what apt would install:
 # the dependencies on the Qt modules, libsodium and the report font, and the
 # program, help, desktop entry, MIME package, metainfo and icons under /usr.
+# The checked package is left in the build folder, where a clean-machine
+# check installs it.
 set -euo pipefail
 : "${PELLATRA_CPACK:?}" "${PELLATRA_BUILD_DIR:?}" "${PELLATRA_DESKTOP_ID:?}"
-command -v dpkg-deb >/dev/null || { echo "dpkg-deb missing: skipped"; exit 77; }
+# The test command installs these; a missing one is a fault of the set-up,
+# never a reason to skip.
+for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file; do
+  command -v "${tool%%:*}" >/dev/null ||
+    { echo "FAIL: ${tool%%:*} missing: install the Debian package ${tool#*:}" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,4 +46,6 @@ done
 dpkg-deb -x "$deb" "$work/x"
 grep -qx 'Exec="/usr/bin/pellatra" %f' "$work/x/usr/share/applications/$PELLATRA_DESKTOP_ID.desktop" ||
   fail "the packaged desktop entry does not start /usr/bin/pellatra"
+rm -f "$PELLATRA_BUILD_DIR"/pellatra_*.deb
+cp "$deb" "$PELLATRA_BUILD_DIR/"
 echo "ok"
