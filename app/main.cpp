@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 #include "common/ProgramPaths.h"
 #include "common/TerminationSignals.h"
+#include "shell/CommandLine.h"
 #include "shell/HelpViewer.h"
 #include "shell/Splash.h"
 
@@ -16,7 +17,15 @@ Q_LOGGING_CATEGORY(lcInstall, "pellatra.install", QtWarningMsg)
 
 int main(int argc, char** argv)
 {
+    // Help and version answer on the terminal, with no display needed.
+    if (pellatra::wantsTextOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return pellatra::answerOnTerminal(pellatra::parseCommandLine(app.arguments()));
+    }
     QApplication app(argc, argv);
+    const pellatra::CommandLine line = pellatra::parseCommandLine(app.arguments());
+    if (line.action != pellatra::CommandLine::Action::Window)
+        return pellatra::answerOnTerminal(line);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
     // Wayland desktops match the window to its desktop entry by this name.
@@ -45,6 +54,12 @@ int main(int argc, char** argv)
                     << "help collection:" << help->engine()->collectionFile();
             qCInfo(lcInstall).noquote() << "running";
         });
+    }
+    if (!line.scenarioFile.isEmpty()) {
+        // Once the loop runs, so that a message about the file sits over the
+        // shown window.
+        QTimer::singleShot(0, &frm,
+                           [&frm, file = line.scenarioFile] { frm.openFromCommandLine(file); });
     }
     const int rc = app.exec();
     delete splash.data();

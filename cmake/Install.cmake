@@ -113,7 +113,7 @@ if(PELLATRA_BUILD_TESTS)
       "PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR}" "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}"
       "PELLATRA_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}"
       "PELLATRA_INSTALL_DATADIR=${CMAKE_INSTALL_DATADIR}")
-  foreach(script installed_program validate_metadata debian_package)
+  foreach(script installed_program validate_metadata debian_package command_line)
     add_test(NAME install/${script}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/${script}.sh)
     set_tests_properties(install/${script} PROPERTIES

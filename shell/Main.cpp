@@ -27,15 +27,16 @@
 #include "shell/Disclaim.h"
 #include "shell/HelpViewer.h"
 #include "shell/MakerAddresses.h"
-#include "widgets/DeskCalculator.h"
 #include "shell/Update.h"
 #include "shell/UpdateInfo.h"
+#include "widgets/DeskCalculator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,9 +113,8 @@ const std::vector<NavTarget>& navTargets()
         {"RVB", "Rent vs. Buy Calculator", 90, "btnRVB", "  Rent vs. Buy Calculator",
          "Go to Rent vs. Buy Calculator", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB",
          "Rent &vs Buy Calculator", true},
-        {"BW", "Bi-weekly Payments", 100, "btnBW", "  Biweekly Payments",
-         "Go to Biweekly Payments", "mnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW",
-         "&Biweekly Payments", true},
+        {"BW", "Bi-weekly Payments", 100, "btnBW", "  Biweekly Payments", "Go to Biweekly Payments",
+         "mnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW", "&Biweekly Payments", true},
         {"PPC", "Prepayment Calculator", 120, "btnPPC", "  Prepayment Calculator",
          "Go to Prepayment Calculator", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC",
          "&Prepayment Calculator", true},
@@ -138,10 +138,9 @@ QString unidentifiedErrorText()
 }
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       m_locale(programLocale())
 {
     initResources();
@@ -166,11 +165,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     {
         QPalette pal = m_panel2->palette();
         pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Highlight));
-        pal.setColor(QPalette::WindowText,
-                     pal.color(QPalette::Active, QPalette::HighlightedText));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::Active, QPalette::HighlightedText));
         m_panel2->setPalette(pal);
     }
-    m_panel2->setGeometry(0, kButtonBarHeight, 25, kNotebookTop - kButtonBarHeight + kNotebookHeight);
+    m_panel2->setGeometry(0, kButtonBarHeight, 25,
+                          kNotebookTop - kButtonBarHeight + kNotebookHeight);
     m_lblCalculatorName = new RotatedLabel(m_panel2);
     m_lblCalculatorName->setObjectName(QStringLiteral("lblCalculatorName"));
     QFont bandFont(QStringLiteral("Arial"));
@@ -192,15 +191,14 @@ TfrmMain::TfrmMain(QWidget* parent)
         m_nbkMain->setPalette(pal);
     }
     m_nbkMain->setProperty("helpContext", 30);
-    connect(m_nbkMain, &QStackedWidget::currentChanged, this,
-            [this] { nbkMainPageChanged(); });
+    connect(m_nbkMain, &QStackedWidget::currentChanged, this, [this] { nbkMainPageChanged(); });
 
     buildMenuPage();
     // Notebook order.
     m_pages = {
-        new QuickCalcPage(*this),   new ClosingCostsPage(*this), new QualifierPage(*this),
-        new BiweeklyPage(*this),    new RefinancePage(*this),    new LoanSpreadPage(*this),
-        new AmortizationPage(*this), new RentVsBuyPage(*this),   new PrepaymentPage(*this),
+        new QuickCalcPage(*this),      new ClosingCostsPage(*this), new QualifierPage(*this),
+        new BiweeklyPage(*this),       new RefinancePage(*this),    new LoanSpreadPage(*this),
+        new AmortizationPage(*this),   new RentVsBuyPage(*this),    new PrepaymentPage(*this),
         new SellerProceedsPage(*this),
     };
     for (CalcPage* p : m_pages) {
@@ -291,13 +289,14 @@ void TfrmMain::buildButtonBar(QWidget* client)
         {"btnExit", "exit", "Exit Pellatra ...", 0, &TfrmMain::MnuFileExitClick},
     };
     for (const Bar& b : bar) {
-        QToolButton* button = makeBarButton(QString::fromLatin1(b.name),
-                                            QString::fromLatin1(b.icon), QString::fromLatin1(b.hint));
+        QToolButton* button = makeBarButton(
+            QString::fromLatin1(b.name), QString::fromLatin1(b.icon), QString::fromLatin1(b.hint));
         button->move(b.left, 4);
         if (b.handler) {
             auto handler = b.handler;
-            connect(button, &QToolButton::clicked, this,
-                    [this, button, handler] { runGuarded(button, [this, handler] { (this->*handler)(); }); });
+            connect(button, &QToolButton::clicked, this, [this, button, handler] {
+                runGuarded(button, [this, handler] { (this->*handler)(); });
+            });
         }
         if (qstrcmp(b.name, "btnPrint") == 0)
             m_btnPrint = button;
@@ -507,8 +506,8 @@ void TfrmMain::buildMenus()
     web->setObjectName(QStringLiteral("mnuInternetWeb"));
     m_actions.insert(web->objectName(), web->menuAction());
     addAction(web, QStringLiteral("mnuInternetWebURL"), QStringLiteral("&Home Page"), nullptr);
-    addAction(web, QStringLiteral("CorvaneFreewarePage1"), QStringLiteral("Corvane' &Freeware Page"),
-              nullptr);
+    addAction(web, QStringLiteral("CorvaneFreewarePage1"),
+              QStringLiteral("Corvane' &Freeware Page"), nullptr);
     web->addSeparator();
     addAction(web, QStringLiteral("SuggestionBox1"), QStringLiteral("&Suggestion Box"), nullptr);
     QMenu* mail = internet->addMenu(QStringLiteral("Contact Corvane by &Email"));
@@ -547,9 +546,8 @@ void TfrmMain::buildPopupMenus()
     m_mnuPopCalcs = new QMenu(this);
     m_mnuPopCalcs->setObjectName(QStringLiteral("mnuPopCalcs"));
     for (const NavTarget& t : navTargets()) {
-        addNavAction(m_mnuPopup, t.popItem, t.itemCaption == QLatin1String("Main Menu")
-                                                 ? t.itemCaption
-                                                 : t.itemCaption);
+        addNavAction(m_mnuPopup, t.popItem,
+                     t.itemCaption == QLatin1String("Main Menu") ? t.itemCaption : t.itemCaption);
         addNavAction(m_mnuPopCalcs, t.popCalcsItem, t.itemCaption);
         if (t.pageId == QLatin1String("Menu")) {
             m_mnuPopup->addSeparator();
@@ -557,8 +555,8 @@ void TfrmMain::buildPopupMenus()
         }
     }
     m_mnuPopup->addSeparator();
-    addAction(m_mnuPopup, QStringLiteral("mnuPopGlossary"), QStringLiteral("Home Buyer's &Glossary"),
-              &TfrmMain::MnuHelpGlossaryClick);
+    addAction(m_mnuPopup, QStringLiteral("mnuPopGlossary"),
+              QStringLiteral("Home Buyer's &Glossary"), &TfrmMain::MnuHelpGlossaryClick);
     addAction(m_mnuPopup, QStringLiteral("mnuPopDisclaimer"), QStringLiteral("&Disclaimer..."),
               &TfrmMain::MnuHelpDisclaimerClick);
     m_mnuPopup->addSeparator();
@@ -832,7 +830,7 @@ void TfrmMain::FormActivate()
 
 int TfrmMain::helpContextOf(const QString& pageId)
 {
-    static const char* const order[] = {"Menu", "QC", "MQ", "LS", "Amort", "ECC",
+    static const char* const order[] = {"Menu", "QC",  "MQ", "LS",  "Amort", "ECC",
                                         "RC",   "RVB", "BW", "PPC", "HSP"};
     for (const char* id : order)
         if (pageId == QLatin1String(id))
@@ -1010,6 +1008,15 @@ void TfrmMain::MRUFileListMRUItemClick(const QString& path)
 {
     reopenScenario(*this, path);
 }
+void TfrmMain::openFromCommandLine(const QString& path)
+{
+    runGuarded(this, [this, path] {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (!loadScenarioFile(*this, absolute))
+            inform(QStringLiteral("Cannot open file %1").arg(absolute));
+    });
+}
+
 void TfrmMain::Print()
 {
     printActivePage(*this);
@@ -1023,7 +1030,7 @@ void TfrmMain::MnuFileExitClick()
 void TfrmMain::resetThisCalculator(bool sample)
 {
     m_state.UseSampleValues = sample ? 1 : 0;
-    static const char* const order[] = {"QC", "ECC", "MQ", "RVB", "RC",
+    static const char* const order[] = {"QC", "ECC", "MQ",    "RVB", "RC",
                                         "BW", "LS",  "Amort", "PPC", "HSP"};
     const QString active = activePageId();
     for (const char* id : order)

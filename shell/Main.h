@@ -40,14 +40,14 @@ class SellerProceedsPage;
 
 // One navigation target: the menu page or a calculator.
 struct NavTarget {
-    QString pageId;     // "Menu", "QC", …
-    QString name;       // shown in the left band
+    QString pageId; // "Menu", "QC", …
+    QString name;   // shown in the left band
     int helpContext = 0;
     QString menuButton; // button of the menu page; empty for "Menu"
     QString menuButtonCaption;
     QString menuButtonHint;
-    QString mainItem;   // item of the Calculators menu
-    QString popItem;    // item of the window's popup menu
+    QString mainItem;     // item of the Calculators menu
+    QString popItem;      // item of the window's popup menu
     QString popCalcsItem; // item of the calculators popup menu
     QString itemCaption;
     bool printableOnEntry = true;
@@ -123,6 +123,9 @@ public:
     void mnuFileSaveAsClick();
     void mnuFileCloseClick();
     void MRUFileListMRUItemClick(const QString& path);
+    // Opens a scenario file named on the command line (a double-click in a
+    // file manager), as Reopen does; a file that is not there is reported.
+    void openFromCommandLine(const QString& path);
     void Print();
 
     // The reset menu.

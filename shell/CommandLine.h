@@ -1,0 +1,31 @@
+#pragma once
+
+// The program's command line: `pellatra [FILE.ktl]`, `--help`, `--version`.
+// The desktop entry passes a double-clicked scenario file as FILE.
+
+#include <QString>
+#include <QStringList>
+
+namespace pellatra {
+
+struct CommandLine {
+    enum class Action { Window, Help, Version, Error };
+    Action action = Action::Window;
+    QString scenarioFile; // empty when none was given
+    QString error;        // the one-line reason, for Action::Error
+    QString helpText;     // for Action::Help
+};
+
+// Reads the arguments (the program name first, as in argv). Qt's own
+// window-system options have been taken out by QApplication before this
+// runs in the window; for text-only answers they are simply not expected.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Whether the arguments ask for text on the terminal only (help, version, or
+// an argument error), which needs no window system and so no display.
+bool wantsTextOnly(int argc, char** argv);
+
+// Prints the answer for a text-only action and returns the exit code.
+int answerOnTerminal(const CommandLine& line);
+
+} // namespace pellatra
