@@ -118,6 +118,9 @@ if(PELLATRA_BUILD_TESTS)
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/${script}.sh)
     set_tests_properties(install/${script} PROPERTIES
       ENVIRONMENT "${PELLATRA_INSTALL_TEST_ENV}" LABELS "install"
-      SKIP_RETURN_CODE 77 TIMEOUT 600)
+      SKIP_RETURN_CODE 77 TIMEOUT 600
+      # Each install of the build writes the desktop entry's staged copy in
+      # the build folder, so two at once could read each other's half file.
+      RESOURCE_LOCK pellatra_build_install)
   endforeach()
 endif()

@@ -4,17 +4,19 @@
 #include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
 #include "calculators/Prepayment.h"
+#include "shell/CalculatorRegistry.h"
 #include "shell/Main.h"
 
 namespace pellatra {
 
 namespace {
 
-// Runs each page's share of an all-calculator reset, in the given order.
-void resetPages(TfrmMain& frm, std::initializer_list<const char*> order, bool sample)
+// Runs each page's share of an all-calculator reset, in the registry's
+// order for it.
+void resetPages(TfrmMain& frm, int CalculatorEntry::*order, bool sample)
 {
-    for (const char* id : order)
-        frm.page(QString::fromLatin1(id))->resetForAll(sample);
+    for (const CalculatorEntry* e : calculatorsInOrder(order))
+        frm.page(e->nav.pageId)->resetForAll(sample);
 }
 
 } // namespace
@@ -35,7 +37,7 @@ void ResetAllToZero(TfrmMain& frm)
     s.UseSampleValues = 0;
     s.General = GeneralValues{0, 0, 0, 0, 0, 0, 0};
     s.DefaultCalculator = 0;
-    resetPages(frm, {"QC", "ECC", "RVB", "RC", "BW", "LS", "Amort", "PPC", "HSP", "MQ"}, false);
+    resetPages(frm, &CalculatorEntry::zeroResetPlace, false);
     if (auto* ecc = qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC"))))
         ecc->setLocksLocked();
     const QString active = frm.activePageId();
@@ -47,7 +49,7 @@ void ResetAllToZero(TfrmMain& frm)
 
 void ResetAllToSamples(TfrmMain& frm)
 {
-    resetPages(frm, {"QC", "ECC", "MQ", "RVB", "RC", "BW", "LS", "Amort", "PPC", "HSP"}, true);
+    resetPages(frm, &CalculatorEntry::sampleResetPlace, true);
 }
 
 } // namespace pellatra

@@ -253,36 +253,10 @@ void PrintCalcs(TfrmMain& frm)
                                                 "indicated below."));
         // The month as the page shows it: a number, or "never".
         auto* refi = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));
-        r.setText(QStringLiteral("qrEdtBreakEven"), refi ? refi->breakEvenField()->text() : QString());
+        r.setText(QStringLiteral("qrEdtBreakEven"),
+                  refi ? refi->breakEvenField()->text() : QString());
     }
     pc.preview(r);
-}
-
-void printActivePage(TfrmMain& frm)
-{
-    MainState& st = frm.state();
-    st.CalcReportKind = TQRCalcs::KindNone;
-    const QString id = frm.activePageId();
-    if (id == QLatin1String("MQ"))
-        st.CalcReportKind = TQRCalcs::KindMQ;
-    else if (id == QLatin1String("BW"))
-        st.CalcReportKind = TQRCalcs::KindBW;
-    else if (id == QLatin1String("RC"))
-        st.CalcReportKind = TQRCalcs::KindRefi;
-
-    if (id == QLatin1String("ECC"))
-        PrintECC(frm);
-    else if (id == QLatin1String("LS"))
-        PrintLSC(frm);
-    else if (id == QLatin1String("Amort"))
-        PrintAmortizer(frm);
-    else if (id == QLatin1String("RVB"))
-        PrintRVB(frm);
-    else if (id == QLatin1String("PPC"))
-        PrintPPC(frm);
-    else if (id == QLatin1String("HSP"))
-        PrintHSP(frm);
-    PrintCalcs(frm);
 }
 
 void printSetup(TfrmMain& frm)

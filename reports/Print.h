@@ -80,8 +80,6 @@ private:
     QString m_lastProgressCaption;
 };
 
-// The main window's print command.
-void printActivePage(TfrmMain& frm);
 // The main window's Print Setup command.
 void printSetup(TfrmMain& frm);
 

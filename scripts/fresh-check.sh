@@ -37,6 +37,12 @@ cache=${PELLATRA_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pellatra-fresh}
 base=$cache/bookworm-minbase
 archives=$cache/apt-archives
 mkdir -p "$cache" "$archives/partial"
+# One check at a time: they share the base root and the package cache.
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+  echo "fresh-check: waiting for another check to finish"
+  flock 9
+fi
 runs=$(mktemp -d "$cache/run.XXXXXX")
 
 say() { printf '\n==== fresh-check: %s\n' "$*"; }

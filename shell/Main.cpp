@@ -22,7 +22,9 @@
 #include "persistence/Scenario.h"
 #include "persistence/regftyp.h"
 #include "reports/Print.h"
+#include "reports/Qrcalc.h"
 #include "shell/About.h"
+#include "shell/CalculatorRegistry.h"
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
 #include "shell/HelpViewer.h"
@@ -90,38 +92,12 @@ protected:
 
 const std::vector<NavTarget>& navTargets()
 {
-    static const std::vector<NavTarget> targets = {
-        {"Menu", "Main Menu", 5, "", "", "", "mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain",
-         "Main Menu", false},
-        {"QC", "Quick Calculators", 20, "btnQC", "  Quick Calculators", "Go to Quick Calculators",
-         "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC", "&Quick Calculators", false},
-        {"MQ", "Mortgage Qualifier", 30, "btnMQ", "  Mortgage Qualifier",
-         "Go to Mortgage Qualifier", "mnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ",
-         "&Mortgage Qualifier", true},
-        {"LS", "Loan Spread Calculator", 40, "btnLSC", "  Loan Spread Calculator",
-         "Go to Loan Spread Calculator", "mnuCalculatorsLS", "mnuPopLS", "mnuPopCalcsLS",
-         "Loan &Spread Calculator", true},
-        {"Amort", "Loan Amortizations", 50, "btnAmort", "  Loan Amortizations",
-         "Go to Loan Amortizations", "mnuCalculatorsAmort", "mnuPopAmort", "mnuPopCalcsAmort",
-         "Loan &Amortizations", true},
-        {"ECC", "Estimated Closing Costs", 70, "btnECC", "  Estimated Closing Costs",
-         "Go to Estimated Closing Costs", "mnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC",
-         "&Estimated Closing Costs", true},
-        {"RC", "Refinancing Calculator", 80, "btnRC", "  Refinancing Calculator",
-         "Go to Refinancing Calculator", "mnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC",
-         "&Refinancing Calculator", true},
-        {"RVB", "Rent vs. Buy Calculator", 90, "btnRVB", "  Rent vs. Buy Calculator",
-         "Go to Rent vs. Buy Calculator", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB",
-         "Rent &vs Buy Calculator", true},
-        {"BW", "Bi-weekly Payments", 100, "btnBW", "  Biweekly Payments", "Go to Biweekly Payments",
-         "mnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW", "&Biweekly Payments", true},
-        {"PPC", "Prepayment Calculator", 120, "btnPPC", "  Prepayment Calculator",
-         "Go to Prepayment Calculator", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC",
-         "&Prepayment Calculator", true},
-        {"HSP", "Home Seller's Proceeds", 130, "btnHSP", "  Home Seller's Proceeds",
-         "Go to Home Seller's Proceeds Calculator", "mnuCalculatorsHSP", "mnuPopHSP",
-         "mnuPopCalcsHSP", "&Home Seller's Proceeds", true},
-    };
+    static const std::vector<NavTarget> targets = [] {
+        std::vector<NavTarget> t;
+        for (const CalculatorEntry& e : calculatorRegistry())
+            t.push_back(e.nav);
+        return t;
+    }();
     return targets;
 }
 
@@ -195,12 +171,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     buildMenuPage();
     // Notebook order.
-    m_pages = {
-        new QuickCalcPage(*this),      new ClosingCostsPage(*this), new QualifierPage(*this),
-        new BiweeklyPage(*this),       new RefinancePage(*this),    new LoanSpreadPage(*this),
-        new AmortizationPage(*this),   new RentVsBuyPage(*this),    new PrepaymentPage(*this),
-        new SellerProceedsPage(*this),
-    };
+    for (const CalculatorEntry* e : calculatorsInOrder(&CalculatorEntry::notebookPlace))
+        m_pages.push_back(e->make(*this));
     for (CalcPage* p : m_pages) {
         p->setProperty("helpContext", helpContextOf(p->pageId()));
         m_nbkMain->addWidget(p);
@@ -830,14 +802,8 @@ void TfrmMain::FormActivate()
 
 int TfrmMain::helpContextOf(const QString& pageId)
 {
-    static const char* const order[] = {"Menu", "QC",  "MQ", "LS",  "Amort", "ECC",
-                                        "RC",   "RVB", "BW", "PPC", "HSP"};
-    for (const char* id : order)
-        if (pageId == QLatin1String(id))
-            for (const NavTarget& t : navTargets())
-                if (t.pageId == pageId)
-                    return t.helpContext;
-    return 0;
+    const CalculatorEntry* e = calculatorEntry(pageId);
+    return e ? e->nav.helpContext : 0;
 }
 
 void TfrmMain::btnHelpClick()
@@ -1019,7 +985,13 @@ void TfrmMain::openFromCommandLine(const QString& path)
 
 void TfrmMain::Print()
 {
-    printActivePage(*this);
+    // The page's own report first, then the calculator summary in the
+    // layout the page chooses.
+    const CalculatorEntry* e = calculatorEntry(activePageId());
+    m_state.CalcReportKind = e ? e->calcReportKind : TQRCalcs::KindNone;
+    if (e && e->printReport)
+        e->printReport(*this);
+    PrintCalcs(*this);
 }
 
 void TfrmMain::MnuFileExitClick()
@@ -1030,14 +1002,8 @@ void TfrmMain::MnuFileExitClick()
 void TfrmMain::resetThisCalculator(bool sample)
 {
     m_state.UseSampleValues = sample ? 1 : 0;
-    static const char* const order[] = {"QC", "ECC", "MQ",    "RVB", "RC",
-                                        "BW", "LS",  "Amort", "PPC", "HSP"};
-    const QString active = activePageId();
-    for (const char* id : order)
-        if (active == QLatin1String(id)) {
-            page(active)->resetValues();
-            return;
-        }
+    if (CalcPage* p = page(activePageId()))
+        p->resetValues();
 }
 
 void TfrmMain::mnuResetThisZeroClick()

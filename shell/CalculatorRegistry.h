@@ -1,0 +1,41 @@
+#pragma once
+
+// The calculator registry: one row per navigation target (the menu page and
+// each calculator) holding everything the window, the menus, help, printing
+// and the resets need to know of it. A new calculator is a page class and a
+// row here.
+
+#include "calculators/CalcPage.h"
+#include "shell/Main.h"
+
+#include <vector>
+
+namespace pellatra {
+
+struct CalculatorEntry {
+    NavTarget nav; // id, captions, menu items, help context
+    // The page, made by the window; nullptr for the menu page.
+    CalcPage* (*make)(CalcHost& host) = nullptr;
+    // The page's own report, printed before the calculator summary;
+    // nullptr when the page has none.
+    void (*printReport)(TfrmMain& frm) = nullptr;
+    // The CalcReportKind that chooses the calculator summary's layout.
+    int calcReportKind = 0;
+    // Places in the notebook and in the two all-calculator resets, from 0;
+    // -1 where the target takes no part.
+    int notebookPlace = -1;
+    int zeroResetPlace = -1;
+    int sampleResetPlace = -1;
+};
+
+// The rows in the order of the Calculators menu (the order of
+// DefaultCalculator), "Menu" first.
+const std::vector<CalculatorEntry>& calculatorRegistry();
+
+// The row of a page id, or nullptr.
+const CalculatorEntry* calculatorEntry(const QString& pageId);
+
+// The rows that have a place in the given order, in that order.
+std::vector<const CalculatorEntry*> calculatorsInOrder(int CalculatorEntry::*place);
+
+} // namespace pellatra
