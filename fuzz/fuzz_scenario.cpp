@@ -35,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 frm->gotoPage(QString::fromLatin1(page));
         }
         // Loaded as the Open command loads it: line breaks of any kind.
-        frm->fileContents()->setPlainText(
-            splitScenarioText(fuzz::latin1Text(data, size)).join(QLatin1Char('\n')));
-        ReadScenario(*frm);
+        ReadScenario(*frm, splitScenarioText(fuzz::latin1Text(data, size)));
     } catch (const ConversionError&) {
     } catch (const FloatingPointError&) {
     }

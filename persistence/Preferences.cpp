@@ -1,12 +1,13 @@
 #include "persistence/Preferences.h"
 
 #include "calculators/ClosingCosts.h"
+#include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/ProgramPaths.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
-#include "shell/Main.h"
+#include "widgets/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,7 +210,7 @@ StartPreferences readStartPreferences(const QLocale& loc)
     return p;
 }
 
-void ReadPreferences(TfrmMain& frm)
+void ReadPreferences(Workspace& frm)
 {
     MainState& s = frm.state();
     s.UseSampleValues = 0;
@@ -225,7 +226,7 @@ void ReadPreferences(TfrmMain& frm)
     // The window is still being created, so the error cannot travel to its
     // handler; it is shown once and the program starts with the defaults.
     if (!p.error.isEmpty())
-        frm.inform(p.error);
+        informBox(frm.dialogParent(), p.error);
 
     if (auto* ecc = qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC")))) {
         ecc->setLocksLocked();

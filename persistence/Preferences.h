@@ -15,7 +15,7 @@
 
 namespace pellatra {
 
-class TfrmMain;
+class Workspace;
 
 // A write to the preferences file that the system refused.
 class PreferencesWriteError : public std::runtime_error {
@@ -49,7 +49,7 @@ StartPreferences readStartPreferences(const QLocale& loc);
 // Runs once while the main window is created: fills its state, reports a
 // key that is no number, sets the closing-cost locks and gives the
 // closing-costs page its access to the file.
-void ReadPreferences(TfrmMain& frm);
+void ReadPreferences(Workspace& frm);
 
 // The closing-costs panel's ten fees, missing keys taking their defaults.
 // A key that is no number raises ConversionError before anything is

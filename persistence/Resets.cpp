@@ -4,40 +4,38 @@
 #include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
 #include "calculators/Prepayment.h"
-#include "shell/CalculatorRegistry.h"
-#include "shell/Main.h"
+#include "calculators/Workspace.h"
 
 namespace pellatra {
 
 namespace {
 
-// Runs each page's share of an all-calculator reset, in the registry's
-// order for it.
-void resetPages(TfrmMain& frm, int CalculatorEntry::*order, bool sample)
+// Runs each page's share of an all-calculator reset, in that reset's order.
+void resetPages(Workspace& frm, bool sample)
 {
-    for (const CalculatorEntry* e : calculatorsInOrder(order))
-        frm.page(e->nav.pageId)->resetForAll(sample);
+    for (CalcPage* p : frm.pagesInResetOrder(sample))
+        p->resetForAll(sample);
 }
 
 } // namespace
 
-void ResetAmortValues(TfrmMain& frm)
+void ResetAmortValues(Workspace& frm)
 {
     frm.amortizationPage()->resetValues();
 }
 
-void ResetPPCValues(TfrmMain& frm)
+void ResetPPCValues(Workspace& frm)
 {
     frm.prepaymentPage()->resetValues();
 }
 
-void ResetAllToZero(TfrmMain& frm)
+void ResetAllToZero(Workspace& frm)
 {
     MainState& s = frm.state();
     s.UseSampleValues = 0;
     s.General = GeneralValues{0, 0, 0, 0, 0, 0, 0};
     s.DefaultCalculator = 0;
-    resetPages(frm, &CalculatorEntry::zeroResetPlace, false);
+    resetPages(frm, false);
     if (auto* ecc = qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC"))))
         ecc->setLocksLocked();
     const QString active = frm.activePageId();
@@ -47,9 +45,9 @@ void ResetAllToZero(TfrmMain& frm)
         frm.loanSpreadPage()->ChooseLoanSpreadCalculator();
 }
 
-void ResetAllToSamples(TfrmMain& frm)
+void ResetAllToSamples(Workspace& frm)
 {
-    resetPages(frm, &CalculatorEntry::sampleResetPlace, true);
+    resetPages(frm, true);
 }
 
 } // namespace pellatra

@@ -2,15 +2,15 @@
 
 namespace pellatra {
 
-class TfrmMain;
+class Workspace;
 
 // The two single-page resets that start-up runs before everything else.
-void ResetAmortValues(TfrmMain& frm);
-void ResetPPCValues(TfrmMain& frm);
+void ResetAmortValues(Workspace& ws);
+void ResetPPCValues(Workspace& ws);
 
 // Every calculator to zero values (clearing the value-set flag and the
 // general preference values) or to sample values.
-void ResetAllToZero(TfrmMain& frm);
-void ResetAllToSamples(TfrmMain& frm);
+void ResetAllToZero(Workspace& ws);
+void ResetAllToSamples(Workspace& ws);
 
 } // namespace pellatra

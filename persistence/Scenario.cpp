@@ -3,19 +3,16 @@
 #include "calculators/Amortization.h"
 #include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
+#include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
-#include "persistence/RecentFiles.h"
-#include "shell/Main.h"
 #include "widgets/NumericEdit.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 #include <stdexcept>
@@ -253,20 +250,14 @@ int* wholeState(MainState& s, const char* name)
     return nullptr;
 }
 
-NumericEdit* fieldOf(TfrmMain& frm, const char* name)
+NumericEdit* fieldOf(Workspace& ws, const char* name)
 {
-    auto* f = frm.findChild<NumericEdit*>(QString::fromLatin1(name));
-    if (!f)
-        throw std::logic_error(std::string("scenario line without its field: ") + name);
-    return f;
+    return ws.controlNamed<NumericEdit>(QString::fromLatin1(name));
 }
 
-QComboBox* monthList(TfrmMain& frm)
+QComboBox* monthList(Workspace& ws)
 {
-    auto* c = frm.findChild<QComboBox*>(QStringLiteral("cbHSPClosingMonth"));
-    if (!c)
-        throw std::logic_error("scenario line without the closing month list");
-    return c;
+    return ws.controlNamed<QComboBox>(QStringLiteral("cbHSPClosingMonth"));
 }
 
 bool wholeLine(const ScenarioLine& l)
@@ -308,7 +299,7 @@ QStringList splitScenarioText(const QString& text)
     return lines;
 }
 
-QStringList scenarioTexts(TfrmMain& frm)
+QStringList WriteScenario(Workspace& frm)
 {
     const QLocale loc = frm.locale();
     MainState& s = frm.state();
@@ -339,17 +330,9 @@ QStringList scenarioTexts(TfrmMain& frm)
     return out;
 }
 
-// The line buffer holds one value per line; the file's own CR LF breaks are
-// put in when it is written.
-void WriteScenario(TfrmMain& frm)
-{
-    frm.fileContents()->setPlainText(scenarioTexts(frm).join(QLatin1Char('\n')));
-}
-
-void ReadScenario(TfrmMain& frm)
+void ReadScenario(Workspace& frm, const QStringList& texts)
 {
     const QLocale loc = frm.locale();
-    const QStringList texts = splitScenarioText(frm.fileContents()->toPlainText());
     const auto& lines = scenarioLines();
 
     // Every line is converted before anything is stored, so that a file
@@ -403,134 +386,27 @@ void ReadScenario(TfrmMain& frm)
 
 // ------------------------------------------------------------------ files
 
-namespace {
-
-void setCurrentFile(TfrmMain& frm, const QString& path)
-{
-    frm.state().CurrentFileName = path;
-    frm.setWindowTitle(path.isEmpty() ? QStringLiteral("Pellatra")
-                                      : QStringLiteral("Pellatra - ") + QFileInfo(path).fileName());
-}
-
-// The Save dialog offers the name chosen last time in this window.
-const char kLastSaveName[] = "pellatraLastSaveName";
-
-QString lastSaveName(const TfrmMain& frm)
-{
-    const QString name = frm.property(kLastSaveName).toString();
-    return name.isEmpty() ? QStringLiteral("untitled.ktl") : name;
-}
-
-const QString kFilter = QStringLiteral("Pellatra File (*.ktl)");
-
-QString chooseSaveName(TfrmMain& frm)
-{
-    QFileDialog dlg(&frm, QStringLiteral("Save As"));
-    dlg.setObjectName(QStringLiteral("dlgSave"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(kFilter);
-    dlg.setDefaultSuffix(QStringLiteral("ktl"));
-    dlg.selectFile(lastSaveName(frm));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
-    QString chosen = dlg.selectedFiles().constFirst();
-    if (QFileInfo(chosen).suffix().isEmpty()) {
-        // The dialog adds the extension only to some ways of naming a file;
-        // its overwrite question saw the name as typed, so ask again here.
-        chosen += QStringLiteral(".ktl");
-        if (QFileInfo::exists(chosen) &&
-            !frm.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                             .arg(QFileInfo(chosen).fileName())))
-            return {};
-    }
-    frm.setProperty(kLastSaveName, chosen);
-    return chosen;
-}
-
-} // namespace
-
-bool loadScenarioFile(TfrmMain& frm, const QString& path)
+bool loadScenarioFile(Workspace& frm, const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Cannot open file %1").arg(path).toStdString());
-    frm.fileContents()->setPlainText(
-        splitScenarioText(QString::fromLatin1(file.readAll())).join(QLatin1Char('\n')));
+        throw std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
+    const QStringList lines = splitScenarioText(QString::fromLatin1(file.readAll()));
     file.close();
-    ReadScenario(frm);
-    setCurrentFile(frm, path);
-    frm.update();
+    ReadScenario(frm, lines);
+    frm.setCurrentFileName(path);
     return true;
 }
 
-void writeScenarioFile(TfrmMain& frm, const QString& path)
+void writeScenarioFile(Workspace& frm, const QString& path)
 {
-    WriteScenario(frm);
     // The old file stays whole until the new one has been written in full.
-    const QByteArray bytes =
-        splitScenarioText(frm.fileContents()->toPlainText()).join(QLatin1String("\r\n")).toLatin1();
+    const QByteArray bytes = WriteScenario(frm).join(QLatin1String("\r\n")).toLatin1();
     if (!writeFileAtomically(path, bytes))
-        throw std::runtime_error(
-            QStringLiteral("Cannot create file %1").arg(path).toStdString());
-}
-
-void closeScenario(TfrmMain& frm)
-{
-    const QString current = frm.state().CurrentFileName;
-    if (current.isEmpty())
-        return;
-    frm.recentFiles().add(current);
-    setCurrentFile(frm, {});
-}
-
-void openScenario(TfrmMain& frm)
-{
-    closeScenario(frm);
-    QFileDialog dlg(&frm, QStringLiteral("Open"));
-    dlg.setObjectName(QStringLiteral("dlgOpen"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    // A name that does not exist is accepted, and then nothing happens.
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(kFilter);
-    dlg.selectFile(QStringLiteral("*.ktl"));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    loadScenarioFile(frm, dlg.selectedFiles().constFirst());
-    frm.update();
-}
-
-void reopenScenario(TfrmMain& frm, const QString& path)
-{
-    loadScenarioFile(frm, path);
-    frm.update();
-}
-
-void saveScenario(TfrmMain& frm)
-{
-    const QString current = frm.state().CurrentFileName;
-    if (!current.isEmpty()) {
-        writeScenarioFile(frm, current);
-        frm.update();
-        return;
-    }
-    saveScenarioAs(frm);
-}
-
-void saveScenarioAs(TfrmMain& frm)
-{
-    const QString chosen = chooseSaveName(frm);
-    if (chosen.isEmpty())
-        return;
-    writeScenarioFile(frm, chosen);
-    setCurrentFile(frm, chosen);
-    frm.update();
+        throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }
 
 } // namespace pellatra

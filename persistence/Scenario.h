@@ -10,7 +10,7 @@
 
 namespace pellatra {
 
-class TfrmMain;
+class Workspace;
 
 // What a line of the file holds and how it is written.
 enum class ScenarioForm {
@@ -22,9 +22,9 @@ enum class ScenarioForm {
 };
 
 struct ScenarioLine {
-    int line;             // 1-based
+    int line; // 1-based
     ScenarioForm form;
-    const char* name;     // field name, or the state value's name
+    const char* name; // field name, or the state value's name
 };
 
 // The 184 lines in file order; writing and reading both walk this table.
@@ -32,31 +32,23 @@ const std::vector<ScenarioLine>& scenarioLines();
 
 constexpr int kScenarioLineCount = 184;
 
-// Renders every value into the window's line buffer.
-void WriteScenario(TfrmMain& frm);
-// The rendered lines, without touching the line buffer.
-QStringList scenarioTexts(TfrmMain& frm);
+// The 184 lines of the open calculators' values, in file order.
+QStringList WriteScenario(Workspace& ws);
 
-// Applies the line buffer's lines 1-184 to their destinations. The whole
-// buffer is checked first: a line that is no value of its form raises
-// ConversionError and nothing at all is stored.
-void ReadScenario(TfrmMain& frm);
+// Applies lines 1-184 to their destinations. All lines are checked first: a
+// line that is no value of its form raises ConversionError and nothing at
+// all is stored.
+void ReadScenario(Workspace& ws, const QStringList& lines);
 
 // Splits a file's text at CR LF, LF or CR.
 QStringList splitScenarioText(const QString& text);
 
-// The file commands.
-void openScenario(TfrmMain& frm);                          // btnOpenClick
-void reopenScenario(TfrmMain& frm, const QString& path);   // MRUFileListMRUItemClick
-void saveScenario(TfrmMain& frm);                          // btnSaveClick
-void saveScenarioAs(TfrmMain& frm);                        // mnuFileSaveAsClick
-void closeScenario(TfrmMain& frm);                         // mnuFileCloseClick
-
-// Loads a file into the window (steps 3 and 4 of Open); false when the file
-// does not exist. Throws on a file that cannot be read or a bad line.
-bool loadScenarioFile(TfrmMain& frm, const QString& path);
+// Loads a file into the workspace and makes it the current file; false when
+// the file does not exist. Throws on a file that cannot be read or a bad
+// line.
+bool loadScenarioFile(Workspace& ws, const QString& path);
 // Writes the scenario to path, replacing the file atomically; throws
 // "Cannot create file %s" when it cannot.
-void writeScenarioFile(TfrmMain& frm, const QString& path);
+void writeScenarioFile(Workspace& ws, const QString& path);
 
 } // namespace pellatra

@@ -3,6 +3,7 @@
 #include "calculators/Amortization.h"
 #include "calculators/LoanSpread.h"
 #include "calculators/Refinance.h"
+#include "calculators/Workspace.h"
 #include "common/TextForms.h"
 #include "reports/QrHsp.h"
 #include "reports/QrPpc.h"
@@ -11,7 +12,6 @@
 #include "reports/Qrchart.h"
 #include "reports/Qrgfe.h"
 #include "reports/Qrgrid.h"
-#include "shell/Main.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
@@ -28,20 +28,17 @@ using namespace report;
 
 namespace {
 
-NumericEdit& fieldOf(TfrmMain& frm, const QString& name)
+NumericEdit& fieldOf(Workspace& frm, const QString& name)
 {
-    auto* f = frm.findChild<NumericEdit*>(name);
-    if (!f)
-        throw std::logic_error("the main window has no field " + name.toStdString());
-    return *f;
+    return *frm.controlNamed<NumericEdit>(name);
 }
 
-double valueOf(TfrmMain& frm, const char* name)
+double valueOf(Workspace& frm, const char* name)
 {
     return fieldOf(frm, QLatin1String(name)).value();
 }
 
-void fillFromFields(Report& r, const std::vector<FieldText>& table, TfrmMain& frm,
+void fillFromFields(Report& r, const std::vector<FieldText>& table, Workspace& frm,
                     const QLocale& loc)
 {
     for (const FieldText& t : table)
@@ -71,8 +68,9 @@ private:
 
 } // namespace
 
-PrintCenter::PrintCenter(TfrmMain& frm)
-    : QObject(&frm), m_frm(frm), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+PrintCenter::PrintCenter(Workspace& frm)
+    : QObject(frm.dialogParent()), m_frm(frm),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_amortization(std::make_unique<TQRAmortization>()),
       m_paymentChart(std::make_unique<TQRPaymentChart>()),
       m_prepayment(std::make_unique<TQrPrepaymentResults>()),
@@ -83,14 +81,15 @@ PrintCenter::PrintCenter(TfrmMain& frm)
     setObjectName(QStringLiteral("PrintCenter"));
     // Layout positions are measured from the paper's edge.
     m_printer->setFullPage(true);
-    m_progress = new ProgressWindow(&frm);
+    m_progress = new ProgressWindow(frm.dialogParent());
 }
 
 PrintCenter::~PrintCenter() = default;
 
-PrintCenter& PrintCenter::of(TfrmMain& frm)
+PrintCenter& PrintCenter::of(Workspace& frm)
 {
-    if (auto* pc = frm.findChild<PrintCenter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* pc =
+            frm.dialogParent()->findChild<PrintCenter*>(QString(), Qt::FindDirectChildrenOnly))
         return *pc;
     return *new PrintCenter(frm);
 }
@@ -98,7 +97,7 @@ PrintCenter& PrintCenter::of(TfrmMain& frm)
 TfrmPreview& PrintCenter::previewWindow()
 {
     if (!m_preview)
-        m_preview = new TfrmPreview(m_printer.get(), &m_frm);
+        m_preview = new TfrmPreview(m_printer.get(), m_frm.dialogParent());
     return *m_preview;
 }
 
@@ -130,7 +129,7 @@ void PrintCenter::preview(Report& r)
         previewWindow().MyPreview(job);
 }
 
-void PrintAmortizer(TfrmMain& frm)
+void PrintAmortizer(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQRAmortization& r = pc.amortization();
@@ -148,7 +147,7 @@ void PrintAmortizer(TfrmMain& frm)
     pc.preview(r);
 }
 
-void PrintLSC(TfrmMain& frm)
+void PrintLSC(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQRPaymentChart& r = pc.paymentChart();
@@ -174,7 +173,7 @@ void PrintLSC(TfrmMain& frm)
     pc.preview(r);
 }
 
-void PrintPPC(TfrmMain& frm)
+void PrintPPC(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQrPrepaymentResults& r = pc.prepaymentResults();
@@ -186,7 +185,7 @@ void PrintPPC(TfrmMain& frm)
     pc.preview(r);
 }
 
-void PrintECC(TfrmMain& frm)
+void PrintECC(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQRGoodFaith& r = pc.goodFaith();
@@ -210,7 +209,7 @@ void PrintECC(TfrmMain& frm)
     pc.preview(r);
 }
 
-void PrintRVB(TfrmMain& frm)
+void PrintRVB(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQRRentVsBuy& r = pc.rentVsBuy();
@@ -221,20 +220,18 @@ void PrintRVB(TfrmMain& frm)
     pc.preview(r);
 }
 
-void PrintHSP(TfrmMain& frm)
+void PrintHSP(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQRHomeSellersProceeds& r = pc.sellersProceeds();
     const QLocale loc = pc.locale();
     fillFromFields(r, TQRHomeSellersProceeds::fieldTexts(), frm, loc);
-    auto* month = frm.findChild<QComboBox*>(QStringLiteral("cbHSPClosingMonth"));
-    if (!month)
-        throw std::logic_error("the main window has no cbHSPClosingMonth");
+    auto* month = frm.controlNamed<QComboBox>(QStringLiteral("cbHSPClosingMonth"));
     r.setText(QStringLiteral("qrlblEstimatedClosingMonth"), month->currentText());
     pc.preview(r);
 }
 
-void PrintCalcs(TfrmMain& frm)
+void PrintCalcs(Workspace& frm)
 {
     const int kind = frm.state().CalcReportKind;
     if (kind != TQRCalcs::KindMQ && kind != TQRCalcs::KindBW && kind != TQRCalcs::KindRefi)
@@ -245,9 +242,7 @@ void PrintCalcs(TfrmMain& frm)
     r.chooseKind(kind);
     fillFromFields(r, TQRCalcs::fieldTexts(kind), frm, loc);
     if (kind == TQRCalcs::KindRefi) {
-        auto* sell = frm.findChild<QLabel*>(QStringLiteral("lblSell"));
-        if (!sell)
-            throw std::logic_error("the main window has no lblSell");
+        auto* sell = frm.controlNamed<QLabel>(QStringLiteral("lblSell"));
         r.setText(QStringLiteral("qrlblWhenYouSell"),
                   sell->text() + QStringLiteral(" your new loan will save you money as "
                                                 "indicated below."));
@@ -259,10 +254,10 @@ void PrintCalcs(TfrmMain& frm)
     pc.preview(r);
 }
 
-void printSetup(TfrmMain& frm)
+void printSetup(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
-    QPrintDialog dlg(&pc.printer(), &frm);
+    QPrintDialog dlg(&pc.printer(), frm.dialogParent());
     dlg.setObjectName(QStringLiteral("dlgPrintSetup"));
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);

@@ -14,7 +14,7 @@ class QPrinter;
 
 namespace pellatra {
 
-class TfrmMain;
+class Workspace;
 class TQRAmortization;
 class TQRPaymentChart;
 class TQrPrepaymentResults;
@@ -29,10 +29,10 @@ class TQRCalcs;
 class PrintCenter : public QObject {
     Q_OBJECT
 public:
-    explicit PrintCenter(TfrmMain& frm);
+    explicit PrintCenter(Workspace& frm);
     ~PrintCenter() override;
 
-    static PrintCenter& of(TfrmMain& frm);
+    static PrintCenter& of(Workspace& frm);
 
     QPrinter& printer() { return *m_printer; }
     TfrmPreview& previewWindow();
@@ -64,7 +64,7 @@ public:
     QLocale locale() const;
 
 private:
-    TfrmMain& m_frm;
+    Workspace& m_frm;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<TQRAmortization> m_amortization;
     std::unique_ptr<TQRPaymentChart> m_paymentChart;
@@ -81,15 +81,15 @@ private:
 };
 
 // The main window's Print Setup command.
-void printSetup(TfrmMain& frm);
+void printSetup(Workspace& frm);
 
 // The builders, one per report.
-void PrintAmortizer(TfrmMain& frm);
-void PrintLSC(TfrmMain& frm);
-void PrintPPC(TfrmMain& frm);
-void PrintECC(TfrmMain& frm);
-void PrintRVB(TfrmMain& frm);
-void PrintHSP(TfrmMain& frm);
-void PrintCalcs(TfrmMain& frm);
+void PrintAmortizer(Workspace& frm);
+void PrintLSC(Workspace& frm);
+void PrintPPC(Workspace& frm);
+void PrintECC(Workspace& frm);
+void PrintRVB(Workspace& frm);
+void PrintHSP(Workspace& frm);
+void PrintCalcs(Workspace& frm);
 
 } // namespace pellatra

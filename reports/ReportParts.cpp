@@ -1,7 +1,7 @@
 #include "reports/ReportParts.h"
 
 #include "common/TextForms.h"
-#include "shell/MakerAddresses.h"
+#include "common/MakerAddresses.h"
 
 namespace pellatra::report {
 

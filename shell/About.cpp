@@ -1,7 +1,7 @@
 #include "shell/About.h"
 
 #include "common/Resources.h"
-#include "shell/MakerAddresses.h"
+#include "common/MakerAddresses.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/MessageBox.h"
 

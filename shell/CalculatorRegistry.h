@@ -18,7 +18,7 @@ struct CalculatorEntry {
     CalcPage* (*make)(CalcHost& host) = nullptr;
     // The page's own report, printed before the calculator summary;
     // nullptr when the page has none.
-    void (*printReport)(TfrmMain& frm) = nullptr;
+    void (*printReport)(Workspace& ws) = nullptr;
     // The CalcReportKind that chooses the calculator summary's layout.
     int calcReportKind = 0;
     // Places in the notebook and in the two all-calculator resets, from 0;

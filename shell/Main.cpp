@@ -12,6 +12,7 @@
 #include "calculators/RentVsBuy.h"
 #include "calculators/SellerProceeds.h"
 #include "common/EventGuard.h"
+#include "common/MakerAddresses.h"
 #include "common/ProgramPaths.h"
 #include "common/Resources.h"
 #include "common/TextForms.h"
@@ -27,8 +28,8 @@
 #include "shell/CalculatorRegistry.h"
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
+#include "shell/FileCommands.h"
 #include "shell/HelpViewer.h"
-#include "shell/MakerAddresses.h"
 #include "shell/Update.h"
 #include "shell/UpdateInfo.h"
 #include "widgets/DeskCalculator.h"
@@ -126,12 +127,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(client);
-
-    // The scenario file's line buffer, hidden under the notebook.
-    m_memFileContents = new QPlainTextEdit(client);
-    m_memFileContents->setObjectName(QStringLiteral("memFileContents"));
-    m_memFileContents->setGeometry(kNotebookLeft, kNotebookTop, 10, 10);
-    m_memFileContents->hide();
 
     buildButtonBar(client);
 
@@ -582,21 +577,20 @@ CalcPage* TfrmMain::page(const QString& pageId) const
     return qobject_cast<CalcPage*>(m_pageById.value(pageId));
 }
 
-QuickCalcPage* TfrmMain::quickCalcPage() const
+std::vector<CalcPage*> TfrmMain::pagesInResetOrder(bool sample) const
 {
-    return qobject_cast<QuickCalcPage*>(page(QStringLiteral("QC")));
+    std::vector<CalcPage*> pages;
+    for (const CalculatorEntry* e : calculatorsInOrder(sample ? &CalculatorEntry::sampleResetPlace
+                                                              : &CalculatorEntry::zeroResetPlace))
+        pages.push_back(page(e->nav.pageId));
+    return pages;
 }
-LoanSpreadPage* TfrmMain::loanSpreadPage() const
+
+void TfrmMain::setCurrentFileName(const QString& path)
 {
-    return qobject_cast<LoanSpreadPage*>(page(QStringLiteral("LS")));
-}
-AmortizationPage* TfrmMain::amortizationPage() const
-{
-    return qobject_cast<AmortizationPage*>(page(QStringLiteral("Amort")));
-}
-PrepaymentPage* TfrmMain::prepaymentPage() const
-{
-    return qobject_cast<PrepaymentPage*>(page(QStringLiteral("PPC")));
+    m_state.CurrentFileName = path;
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Pellatra")
+                                  : QStringLiteral("Pellatra - ") + QFileInfo(path).fileName());
 }
 
 QAction* TfrmMain::action(const QString& objectName) const

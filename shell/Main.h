@@ -5,6 +5,7 @@
 
 #include "calculators/CalcPage.h"
 #include "calculators/MainState.h"
+#include "calculators/Workspace.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -17,7 +18,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QStatusBar;
@@ -61,7 +61,7 @@ const std::vector<NavTarget>& navTargets();
 QString calculationErrorText();
 QString unidentifiedErrorText();
 
-class TfrmMain : public QMainWindow, public CalcHost {
+class TfrmMain : public QMainWindow, public Workspace {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
@@ -134,16 +134,14 @@ public:
     void mnuResetSamplesClick();
     void mnuResetAllSamplesClick();
 
-    // Pages.
-    CalcPage* page(const QString& pageId) const;
-    const QList<CalcPage*>& calculatorPages() const { return m_pages; }
-    QuickCalcPage* quickCalcPage() const;
-    LoanSpreadPage* loanSpreadPage() const;
-    AmortizationPage* amortizationPage() const;
-    PrepaymentPage* prepaymentPage() const;
+    // Workspace
+    CalcPage* page(const QString& pageId) const override;
+    const QList<CalcPage*>& calculatorPages() const override { return m_pages; }
+    std::vector<CalcPage*> pagesInResetOrder(bool sample) const override;
+    // Keeps the name in the state and shows it in the caption.
+    void setCurrentFileName(const QString& path) override;
 
     QStackedWidget* notebook() const { return m_nbkMain; }
-    QPlainTextEdit* fileContents() const { return m_memFileContents; }
     QAction* action(const QString& objectName) const;
     MRUFileList& recentFiles() const { return *m_mru; }
     bool printingAllowed() const;
@@ -189,7 +187,6 @@ private:
     QWidget* m_panel2 = nullptr;
     RotatedLabel* m_lblCalculatorName = nullptr;
     QStatusBar* m_statusBar = nullptr;
-    QPlainTextEdit* m_memFileContents = nullptr;
     QToolButton* m_btnPrint = nullptr;
     QToolButton* m_btnReset = nullptr;
     QToolButton* m_btnExit = nullptr;

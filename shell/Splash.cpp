@@ -1,7 +1,7 @@
 #include "shell/Splash.h"
 
 #include "common/Resources.h"
-#include "shell/MakerAddresses.h"
+#include "common/MakerAddresses.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -231,10 +231,8 @@ void TestBadInputScenario::badLine()
     QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
 
     // The error itself names the line's text.
-    m_frm->fileContents()->setPlainText(
-        splitScenarioText(QString::fromLatin1(contents)).join(QLatin1Char('\n')));
     try {
-        ReadScenario(*m_frm);
+        ReadScenario(*m_frm, splitScenarioText(QString::fromLatin1(contents)));
         QFAIL("no error");
     } catch (const ConversionError& e) {
         // The message travels as a C string, so a NUL in the line ends it.

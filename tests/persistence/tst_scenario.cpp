@@ -251,9 +251,8 @@ void TestScenario::badFileChangesNothing()
     const QStringList before = shownValues(*m_frm);
     const MainState stateBefore = m_frm->state();
 
-    m_frm->fileContents()->setPlainText(QString::fromLatin1(contents));
     try {
-        ReadScenario(*m_frm);
+        ReadScenario(*m_frm, splitScenarioText(QString::fromLatin1(contents)));
         QFAIL("no error");
     } catch (const ConversionError& e) {
         QCOMPARE(QString::fromStdString(e.what()), error);

@@ -5,7 +5,7 @@
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
 #include "shell/Main.h"
-#include "shell/MakerAddresses.h"
+#include "common/MakerAddresses.h"
 #include "shell/Splash.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"

@@ -1,4 +1,4 @@
-#include "shell/MakerAddresses.h"
+#include "common/MakerAddresses.h"
 
 #include <QSettings>
 

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the layers above the pages (scenario files, preferences, resets,
+// reports) need of the open calculators: the pages, the run-wide state, the
+// locale and a parent for dialogs. The main window is one; those layers
+// never see the window itself.
+
+#include "calculators/CalcPage.h"
+
+#include <QList>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pellatra {
+
+class AmortizationPage;
+class LoanSpreadPage;
+class PrepaymentPage;
+class QuickCalcPage;
+
+class Workspace : public CalcHost {
+public:
+    // The calculator pages in notebook order.
+    virtual const QList<CalcPage*>& calculatorPages() const = 0;
+    // The calculator page of an id ("QC", …), or nullptr (also for "Menu").
+    virtual CalcPage* page(const QString& pageId) const = 0;
+    // The pages in the order of an all-calculator reset to zero or to the
+    // samples.
+    virtual std::vector<CalcPage*> pagesInResetOrder(bool sample) const = 0;
+    // The scenario file now open (empty: none) changed; the workspace keeps
+    // it in the state and shows it.
+    virtual void setCurrentFileName(const QString& path) = 0;
+
+    QuickCalcPage* quickCalcPage() const;
+    LoanSpreadPage* loanSpreadPage() const;
+    AmortizationPage* amortizationPage() const;
+    PrepaymentPage* prepaymentPage() const;
+
+    // The control of a page by objectName, for the scenario line table and
+    // the report tables, which name their fields; a name no page has is a
+    // programming error and throws std::logic_error naming it.
+    template <class T> T* controlNamed(const QString& name) const
+    {
+        for (CalcPage* p : calculatorPages())
+            if (T* c = p->findChild<T*>(name))
+                return c;
+        throw std::logic_error("no page has the control " + name.toStdString());
+    }
+};
+
+} // namespace pellatra

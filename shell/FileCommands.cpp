@@ -1,0 +1,106 @@
+#include "shell/FileCommands.h"
+
+#include "persistence/RecentFiles.h"
+#include "persistence/Scenario.h"
+#include "shell/Main.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace pellatra {
+
+namespace {
+
+// The Save dialog offers the name chosen last time in this window.
+const char kLastSaveName[] = "pellatraLastSaveName";
+
+QString lastSaveName(const TfrmMain& frm)
+{
+    const QString name = frm.property(kLastSaveName).toString();
+    return name.isEmpty() ? QStringLiteral("untitled.ktl") : name;
+}
+
+const QString kFilter = QStringLiteral("Pellatra File (*.ktl)");
+
+QString chooseSaveName(TfrmMain& frm)
+{
+    QFileDialog dlg(&frm, QStringLiteral("Save As"));
+    dlg.setObjectName(QStringLiteral("dlgSave"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilter(kFilter);
+    dlg.setDefaultSuffix(QStringLiteral("ktl"));
+    dlg.selectFile(lastSaveName(frm));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    QString chosen = dlg.selectedFiles().constFirst();
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+        // The dialog adds the extension only to some ways of naming a file;
+        // its overwrite question saw the name as typed, so ask again here.
+        chosen += QStringLiteral(".ktl");
+        if (QFileInfo::exists(chosen) &&
+            !frm.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(chosen).fileName())))
+            return {};
+    }
+    frm.setProperty(kLastSaveName, chosen);
+    return chosen;
+}
+
+} // namespace
+
+void closeScenario(TfrmMain& frm)
+{
+    const QString current = frm.state().CurrentFileName;
+    if (current.isEmpty())
+        return;
+    frm.recentFiles().add(current);
+    frm.setCurrentFileName({});
+}
+
+void openScenario(TfrmMain& frm)
+{
+    closeScenario(frm);
+    QFileDialog dlg(&frm, QStringLiteral("Open"));
+    dlg.setObjectName(QStringLiteral("dlgOpen"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    // A name that does not exist is accepted, and then nothing happens.
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilter(kFilter);
+    dlg.selectFile(QStringLiteral("*.ktl"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    loadScenarioFile(frm, dlg.selectedFiles().constFirst());
+    frm.update();
+}
+
+void reopenScenario(TfrmMain& frm, const QString& path)
+{
+    loadScenarioFile(frm, path);
+    frm.update();
+}
+
+void saveScenario(TfrmMain& frm)
+{
+    const QString current = frm.state().CurrentFileName;
+    if (!current.isEmpty()) {
+        writeScenarioFile(frm, current);
+        frm.update();
+        return;
+    }
+    saveScenarioAs(frm);
+}
+
+void saveScenarioAs(TfrmMain& frm)
+{
+    const QString chosen = chooseSaveName(frm);
+    if (chosen.isEmpty())
+        return;
+    writeScenarioFile(frm, chosen);
+    frm.setCurrentFileName(chosen);
+    frm.update();
+}
+
+} // namespace pellatra
