@@ -4,9 +4,6 @@
 #include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
 #include "common/Mask.h"
-#include "common/TextForms.h"
-#include "finance/FpError.h"
-#include "finance/MortLib.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 #include "widgets/StringGrid.h"
@@ -19,8 +16,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include <charconv>
-#include <stdexcept>
+#include <exception>
+#include <utility>
 
 namespace pellatra {
 
@@ -43,7 +40,7 @@ const Column kColumns[] = {
     {"Extra Principal", 85},
     {"Balance", 90},
 };
-constexpr int kColumnCount = 7;
+constexpr int kColumnCount = kAmortizationColumnCount;
 constexpr int kGridTop = 150;
 
 struct AmortField {
@@ -86,21 +83,23 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("Amort"), parent)
 {
     setFont(compactFont());
-    newEngine();
 
+    static_assert(std::size(kAmortFields) == std::tuple_size_v<decltype(m_resetFields)>);
     int top = 10;
-    for (const AmortField& f : kAmortFields) {
+    for (std::size_t k = 0; k < std::size(kAmortFields); ++k) {
+        const AmortField& f = kAmortFields[k];
         const QString caption = QString::fromLatin1(f.caption);
         label(caption, this, QRect(6, top, 96, 23));
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(106, top, 110, 23);
+        m_resetFields[k] = e;
         top += 28;
     }
-    m_edtMortAmt = field(QStringLiteral("edtMortAmt"));
-    m_edtIRate = field(QStringLiteral("edtIRate"));
-    m_edtNumPmts = field(QStringLiteral("edtNumPmts"));
-    m_edtAmortPayment = field(QStringLiteral("edtAmortPayment"));
+    m_edtMortAmt = m_resetFields[0];
+    m_edtIRate = m_resetFields[1];
+    m_edtNumPmts = m_resetFields[2];
+    m_edtAmortPayment = m_resetFields[3];
 
     auto button = [this](QWidget* parent, const char* name, const QString& caption, const QRect& r,
                          void (AmortizationPage::*handler)()) {
@@ -229,16 +228,6 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
 
 AmortizationPage::~AmortizationPage() = default;
 
-void AmortizationPage::newEngine()
-{
-    m_engine = std::make_unique<TMortgage>();
-    m_engine->onMessage = [this](const std::string& text) { inform(QString::fromStdString(text)); };
-    m_engine->onExtraPanelRepaint = [this] {
-        if (m_pnlRemoveExtra->isVisible())
-            m_pnlRemoveExtra->repaint();
-    };
-}
-
 QWidget* AmortizationPage::entryFocus()
 {
     return m_edtMortAmt;
@@ -256,49 +245,35 @@ void AmortizationPage::setColumnsAndHeaders()
     g->endUpdate();
 }
 
+AmortizationInputs AmortizationPage::inputs() const
+{
+    return {m_edtMortAmt->value(), m_edtIRate->value(), m_edtNumPmts->intValue()};
+}
+
 void AmortizationPage::CalcAmortization()
 {
     m_btnAddExtra->setEnabled(true);
     host().AllowPrinting();
     if (isVisible())
         repaint();
-    const double amount = m_edtMortAmt->value();
-    const double rate = m_edtIRate->value() / 100;
-    const int n = m_edtNumPmts->intValue();
-    // A negative term is no schedule at all. The engine is left with an
-    // empty one rather than none, so that the page stays usable, and the
-    // user still hears that the term was not accepted.
-    m_engine->Initialize(n, amount, rate, 12);
-    FillAmortizationGrid();
-    if (n < 0)
-        throw std::invalid_argument("The number of payments cannot be negative");
+    const AmortizationInputs in = inputs();
+    WaitCursor wait;
+    AmortizationResults r = calculateAmortization(in);
+    const std::exception_ptr error = r.error;
+    FillAmortizationGrid(std::move(r));
+    if (error)
+        std::rethrow_exception(error);
 }
 
-void AmortizationPage::FillAmortizationGrid()
+void AmortizationPage::FillAmortizationGrid(AmortizationResults results)
 {
-    WaitCursor wait;
-    m_edtAmortPayment->setValue(m_engine->Payment());
+    m_engine = std::move(results.schedule);
+    m_edtAmortPayment->setValue(results.payment);
 
-    // The grid formats a row only when it is shown or read: a schedule of
-    // 32,767 payments would otherwise build some 200,000 currency texts for
-    // every fill. What is kept per row is what the texts are made of.
-    std::vector<ScheduleRow> rows;
-    rows.reserve(m_engine->Payments().size());
-    for (const TPayment& p : m_engine->Payments()) {
-        const std::array<std::string, 7> texts = PaymentTexts(p);
-        ScheduleRow row;
-        for (int k = 0; k < 6; ++k)
-            row.money[k] = PaymentTextValue(texts[k + 1]);
-        // Principal and balance both zero: the loan was paid off before.
-        if (row.money[0] == 0.0 && row.money[5] == 0.0)
-            break;
-        row.number = QString::fromStdString(texts[0]);
-        rows.push_back(std::move(row));
-    }
-
+    // The grid formats a row only when it is shown or read.
     StringGrid* g = m_grdAmortization;
     g->beginUpdate();
-    m_rows = std::move(rows);
+    m_rows = std::move(results.rows);
     setColumnsAndHeaders();
     g->setRowCount(1 + static_cast<int>(m_rows.size()));
     g->setCellSource(1, [this](int col, int row) { return scheduleText(col, row); });
@@ -310,12 +285,9 @@ void AmortizationPage::FillAmortizationGrid()
 QString AmortizationPage::scheduleText(int col, int row) const
 {
     const std::size_t k = static_cast<std::size_t>(row) - 1;
-    if (row < 1 || k >= m_rows.size() || col < 0 || col >= kColumnCount)
+    if (row < 1 || k >= m_rows.size())
         return {};
-    const ScheduleRow& r = m_rows[k];
-    if (col == 0)
-        return r.number;
-    return currencyText(r.money[static_cast<std::size_t>(col) - 1], host().locale(), 2);
+    return amortizationCellText(m_rows[k], col, host().locale());
 }
 
 void AmortizationPage::btnExtraClick()
@@ -356,37 +328,40 @@ AmortizationPage::ExtraChoice AmortizationPage::extraChoice() const
     return ExtraChoice::RangeOfPayments;
 }
 
+ExtraPaymentInputs AmortizationPage::extraInputs() const
+{
+    ExtraPaymentInputs in;
+    in.choice = extraChoice();
+    if (in.choice != ExtraChoice::AllPayments)
+        in.fromPayment = m_edtFromPmt->intValue();
+    if (in.choice == ExtraChoice::RangeOfPayments)
+        in.toPayment = m_edtToPmt->intValue();
+    in.amount = m_edtExtraAmount->value();
+    return in;
+}
+
 void AmortizationPage::btnRecalcExtraClick()
 {
-    const ExtraChoice choice = extraChoice();
-    int first = 0;
-    int last = 0;
-    if (choice != ExtraChoice::AllPayments)
-        first = m_edtFromPmt->intValue();
-    if (choice == ExtraChoice::RangeOfPayments)
-        last = m_edtToPmt->intValue();
-    const double amount = m_edtExtraAmount->value();
-    switch (choice) {
-    case ExtraChoice::OnePayment:
-        m_engine->SetExtraPayment(first, amount);
-        break;
-    case ExtraChoice::RangeOfPayments:
-        // A range running past the schedule is refused whole, with the
-        // engine's message, so the grid never shows extras that its
-        // principal and balance do not contain.
-        m_engine->SetExtraRange(first, last, amount);
-        break;
-    case ExtraChoice::AllPayments:
-        m_engine->SetExtraFrom(1, amount);
-        break;
+    const ExtraPaymentInputs in = extraInputs();
+    AmortizationResults r;
+    {
+        WaitCursor wait;
+        r = recalculateWithExtra(m_engine, in);
     }
-    FillAmortizationGrid();
+    if (!r.message.isEmpty())
+        inform(r.message);
+    // The panel's buttons are drawn again before the grid refills, whether
+    // the payment numbers were taken or not.
+    if (in.choice != ExtraChoice::AllPayments && m_pnlRemoveExtra->isVisible())
+        m_pnlRemoveExtra->repaint();
+    WaitCursor wait;
+    FillAmortizationGrid(std::move(r));
 }
 
 void AmortizationPage::btnRemoveClick()
 {
-    m_engine->ClearExtraPayments();
-    FillAmortizationGrid();
+    WaitCursor wait;
+    FillAmortizationGrid(removeExtraPayments(m_engine));
 }
 
 void AmortizationPage::btnCancelClick()
@@ -408,7 +383,7 @@ void AmortizationPage::refreshChart()
 {
     if (!m_chartWindow || !m_chartWindow->isVisible())
         return;
-    const TMortgage& engine = *m_engine;
+    const TMortgage& engine = m_engine;
     bool extras = false;
     for (const TPayment& p : engine.Payments())
         extras = extras || p.ExtraPrincipal != 0;
@@ -428,14 +403,14 @@ void AmortizationPage::refreshChart()
 
 void AmortizationPage::writeValues(bool sample)
 {
-    for (const AmortField& f : kAmortFields)
-        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+    for (std::size_t k = 0; k < std::size(kAmortFields); ++k)
+        m_resetFields[k]->setValue(sample ? kAmortFields[k].sample : 0);
 }
 
 void AmortizationPage::resetValues(bool sample)
 {
     m_grdAmortization->clearSelectedCell();
-    newEngine();
+    m_engine = TMortgage{};
     writeValues(sample);
     setColumnsAndHeaders();
     CalcAmortization();
@@ -454,7 +429,7 @@ void AmortizationPage::resetForAll(bool sample)
     // Samples for all calculators do not recalculate: the grid keeps what it
     // showed until the next Calculate or page entry.
     m_grdAmortization->clearSelectedCell();
-    newEngine();
+    m_engine = TMortgage{};
     writeValues(true);
     setColumnsAndHeaders();
     if (host().activePageId() == pageId())

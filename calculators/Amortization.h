@@ -1,11 +1,10 @@
 #pragma once
 
+#include "calculators/AmortizationModel.h"
 #include "calculators/CalcPage.h"
-
-#include <QString>
+#include "finance/MortLib.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 class QFrame;
@@ -18,14 +17,13 @@ namespace pellatra {
 class ChartWindow;
 class GridExport;
 class StringGrid;
-class TMortgage;
 
 // The "Amort" page: the payment schedule of a fixed-rate monthly loan, with
 // extra principal on one payment, a range of payments or all payments.
 class AmortizationPage : public CalcPage {
     Q_OBJECT
 public:
-    enum class ExtraChoice { OnePayment, RangeOfPayments, AllPayments };
+    using ExtraChoice = pellatra::ExtraChoice;
 
     explicit AmortizationPage(CalcHost& host, QWidget* parent = nullptr);
     ~AmortizationPage() override;
@@ -38,7 +36,6 @@ public:
 
     void ResetAmortValues() { resetValues(); }
     void CalcAmortization();
-    void FillAmortizationGrid();
 
     void btnExtraClick();
     void rbOnePmtClick() { SetExtraPaymentLabels(ExtraChoice::OnePayment); }
@@ -55,27 +52,26 @@ public:
     GridExport* gridExport() const { return m_export; }
 
     ExtraChoice extraChoice() const;
-    TMortgage& engine() const { return *m_engine; }
+    const TMortgage& engine() const { return m_engine; }
     StringGrid* grid() const { return m_grdAmortization; }
     QFrame* extraPanel() const { return m_pnlAddExtra; }
 
 private:
-    // One schedule row as the grid shows it: the engine's number text and
-    // its six money texts read back as numbers (whole cents).
-    struct ScheduleRow {
-        QString number;
-        std::array<double, 6> money{};
-    };
-
+    AmortizationInputs inputs() const;
+    ExtraPaymentInputs extraInputs() const;
+    // A step's payment and rows; its schedule becomes the page's engine.
+    // The caller shows the hourglass.
+    void FillAmortizationGrid(AmortizationResults results);
     void writeValues(bool sample);
     void setColumnsAndHeaders();
     QString scheduleText(int col, int row) const;
-    void newEngine();
     void refreshChart();
 
-    std::unique_ptr<TMortgage> m_engine;
-    std::vector<ScheduleRow> m_rows;
+    TMortgage m_engine;
+    std::vector<AmortizationRow> m_rows;
 
+    // The fields the value resets write, in the order of their table.
+    std::array<NumericEdit*, 4> m_resetFields{};
     NumericEdit* m_edtMortAmt = nullptr;
     NumericEdit* m_edtIRate = nullptr;
     NumericEdit* m_edtNumPmts = nullptr;

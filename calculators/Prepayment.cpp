@@ -4,8 +4,6 @@
 #include "common/EventGuard.h"
 #include "common/Mask.h"
 #include "finance/FpError.h"
-#include "finance/Lsc.h"
-#include "finance/WholeNumber.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 #include "widgets/WaitCursor.h"
@@ -15,15 +13,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <charconv>
+#include <optional>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 namespace pellatra {
 
 namespace {
 
+using Field = PrepaymentPage::Field;
+
 struct PpcField {
+    Field id;
     const char* name;
     const char* picture;
     const char* caption;
@@ -36,41 +37,51 @@ struct PpcField {
 // In the order the reset writes them. The results are the stored figures of
 // the sample loan with a prepayment of 100.00, written as they are.
 const PpcField kPpcFields[] = {
-    {"edtPPCAmountBorrowed", masks::Amount, "Amount Borrowed", 100000, false, 0, 0},
-    {"edtPPCInterest", masks::ShortRate, "Interest Rate", 8.75, false, 0, 1},
-    {"edtPPCTerm", masks::Whole, "Term in Months", 360, false, 0, 2},
-    {"edtPPCPropertyTaxes", masks::Amount, "Annual Property Taxes", 1200, false, 0, 3},
-    {"edtPPCInsurance", masks::Amount, "Annual Insurance", 580, false, 0, 4},
-    {"edtPPCPMI", masks::Amount, "Annual PMI Payments", 600, false, 0, 5},
-    {"edtPPCPayment", masks::Amount, "Monthly Payment ( P&I )", 786.70, true, 0, 6},
-    {"edtPPCTotalPayment", masks::Amount, "Regular Payment Amount w/ Taxes and Insurance", 985.03,
-     true, 0, 7},
-    {"edtPPCTotalInterest", masks::Amount, "Total Interest Over Term", 183212.97, true, 0, 8},
-    {"edtPPCTotalPrincipalAndInterest", masks::Amount, "Total Interest and Principal", 283212.97,
-     true, 0, 9},
-    {"edtPPCExtraAmount", masks::Amount, "Amount of Monthly Prepayment", 100, false, 1, 0},
-    {"edtPPCNewPayment", masks::Amount, "New Monthly Payment ( P&I )", 886.70, true, 1, 1},
-    {"edtPPCNewTotalPayment", masks::Amount, "New Payment Amount w/ Taxes and Insurance", 1085.03,
-     true, 1, 2},
-    {"edtPPCTotalInterestWithPrepayments", masks::Amount, "New Interest Over Term", 110882.68, true,
-     1, 3},
-    {"edtPPCTotalInterestAndPrincipalWithPrepayments", masks::Amount,
+    {Field::AmountBorrowed, "edtPPCAmountBorrowed", masks::Amount, "Amount Borrowed", 100000, false,
+     0, 0},
+    {Field::Interest, "edtPPCInterest", masks::ShortRate, "Interest Rate", 8.75, false, 0, 1},
+    {Field::Term, "edtPPCTerm", masks::Whole, "Term in Months", 360, false, 0, 2},
+    {Field::PropertyTaxes, "edtPPCPropertyTaxes", masks::Amount, "Annual Property Taxes", 1200,
+     false, 0, 3},
+    {Field::Insurance, "edtPPCInsurance", masks::Amount, "Annual Insurance", 580, false, 0, 4},
+    {Field::PMI, "edtPPCPMI", masks::Amount, "Annual PMI Payments", 600, false, 0, 5},
+    {Field::Payment, "edtPPCPayment", masks::Amount, "Monthly Payment ( P&I )", 786.70, true, 0, 6},
+    {Field::TotalPayment, "edtPPCTotalPayment", masks::Amount,
+     "Regular Payment Amount w/ Taxes and Insurance", 985.03, true, 0, 7},
+    {Field::TotalInterest, "edtPPCTotalInterest", masks::Amount, "Total Interest Over Term",
+     183212.97, true, 0, 8},
+    {Field::TotalPrincipalAndInterest, "edtPPCTotalPrincipalAndInterest", masks::Amount,
+     "Total Interest and Principal", 283212.97, true, 0, 9},
+    {Field::ExtraAmount, "edtPPCExtraAmount", masks::Amount, "Amount of Monthly Prepayment", 100,
+     false, 1, 0},
+    {Field::NewPayment, "edtPPCNewPayment", masks::Amount, "New Monthly Payment ( P&I )", 886.70,
+     true, 1, 1},
+    {Field::NewTotalPayment, "edtPPCNewTotalPayment", masks::Amount,
+     "New Payment Amount w/ Taxes and Insurance", 1085.03, true, 1, 2},
+    {Field::TotalInterestWithPrepayments, "edtPPCTotalInterestWithPrepayments", masks::Amount,
+     "New Interest Over Term", 110882.68, true, 1, 3},
+    {Field::TotalInterestAndPrincipalWithPrepayments,
+     "edtPPCTotalInterestAndPrincipalWithPrepayments", masks::Amount,
      "Total Interest and Principal", 210882.68, true, 1, 4},
-    {"edtPPCNewTerm", masks::Whole, "New Term in Months", 238, true, 1, 5},
-    {"edtPPCSavings", masks::Amount, "Amount Saved by Prepaying", 72330.29, true, 1, 6},
+    {Field::NewTerm, "edtPPCNewTerm", masks::Whole, "New Term in Months", 238, true, 1, 5},
+    {Field::Savings, "edtPPCSavings", masks::Amount, "Amount Saved by Prepaying", 72330.29, true, 1,
+     6},
 };
 
-const char* const kExtraAmount = "edtPPCExtraAmount";
-
-// The results with prepayment, which "Clear" sets to 0 when there is no
-// schedule to show them from.
-const char* const kPrepaymentResults[] = {
-    "edtPPCNewPayment",
-    "edtPPCNewTotalPayment",
-    "edtPPCTotalInterestWithPrepayments",
-    "edtPPCTotalInterestAndPrincipalWithPrepayments",
-    "edtPPCNewTerm",
-    "edtPPCSavings",
+// The results in the order a calculation computes them.
+constexpr std::pair<Field, std::optional<double> PrepaymentResults::*> kResults[] = {
+    {Field::Payment, &PrepaymentResults::payment},
+    {Field::TotalPayment, &PrepaymentResults::totalPayment},
+    {Field::TotalInterest, &PrepaymentResults::totalInterest},
+    {Field::TotalPrincipalAndInterest, &PrepaymentResults::totalPrincipalAndInterest},
+    {Field::NewPayment, &PrepaymentResults::newPayment},
+    {Field::NewTotalPayment, &PrepaymentResults::newTotalPayment},
+    {Field::NewTerm, &PrepaymentResults::newTerm},
+    {Field::TotalInterestWithPrepayments, &PrepaymentResults::totalInterestWithPrepayments},
+    {Field::TotalInterestAndPrincipalWithPrepayments,
+     &PrepaymentResults::totalInterestAndPrincipalWithPrepayments},
+    {Field::Savings, &PrepaymentResults::savings},
+    {Field::ExtraAmount, &PrepaymentResults::extraAmount},
 };
 
 // Two columns, captions at the left of their fields.
@@ -126,8 +137,9 @@ PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(g.fieldLeft, top, kFieldWidth, kFieldHeight);
+        m_fields[static_cast<std::size_t>(f.id)] = e;
         // The new term is the one field whose exit recalculates nothing.
-        if (e->objectName() != QLatin1String("edtPPCNewTerm"))
+        if (f.id != Field::NewTerm)
             onExit(e, [this] { CalcPPC(); });
         if (!f.result)
             inputs << e;
@@ -154,15 +166,34 @@ PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
 
 QWidget* PrepaymentPage::entryFocus()
 {
-    return field(QStringLiteral("edtPPCAmountBorrowed"));
+    return edit(Field::AmountBorrowed);
 }
 
-double PrepaymentPage::monthlyEscrow() const
+PrepaymentInputs PrepaymentPage::inputs() const
 {
-    return (field(QStringLiteral("edtPPCInsurance"))->value() +
-            field(QStringLiteral("edtPPCPMI"))->value() +
-            field(QStringLiteral("edtPPCPropertyTaxes"))->value()) /
-           12;
+    PrepaymentInputs in;
+    in.term = edit(Field::Term)->intValue();
+    in.amountBorrowed = edit(Field::AmountBorrowed)->value();
+    in.interestRate = edit(Field::Interest)->value();
+    in.propertyTaxes = edit(Field::PropertyTaxes)->value();
+    in.insurance = edit(Field::Insurance)->value();
+    in.pmi = edit(Field::PMI)->value();
+    in.extraAmount = edit(Field::ExtraAmount)->value();
+    return in;
+}
+
+void PrepaymentPage::showResults(PrepaymentResults r)
+{
+    const bool scheduled = r.schedule.has_value();
+    if (scheduled)
+        m_engine = std::move(*r.schedule);
+    for (const auto& [id, value] : kResults)
+        if (r.*value)
+            edit(id)->setValue(*(r.*value));
+    if (r.error)
+        std::rethrow_exception(r.error);
+    if (scheduled)
+        refreshChart();
 }
 
 void PrepaymentPage::CalcPPC()
@@ -170,66 +201,14 @@ void PrepaymentPage::CalcPPC()
     repaint();
     host().AllowPrinting();
     try {
-        const int n = field(QStringLiteral("edtPPCTerm"))->intValue();
-        const double a = field(QStringLiteral("edtPPCAmountBorrowed"))->value();
-        const double rate = field(QStringLiteral("edtPPCInterest"))->value();
-        const double e = monthlyEscrow();
-
-        const double i = rate / 1200;
-        const double p0 = SolvePMT(n, a, i);
-        field(QStringLiteral("edtPPCPayment"))->setValue(p0);
-        field(QStringLiteral("edtPPCTotalPayment"))->setValue(p0 + e);
-        if (n == 0)
-            return;
-
-        // A new schedule drops any earlier prepayment.
-        m_engine.Initialize(n, a, i * 1200 / 100, 12);
-        const double ti = PaymentTextValue(PaymentTexts(m_engine.payment(n))[4]);
-        field(QStringLiteral("edtPPCTotalInterest"))->setValue(ti);
-        field(QStringLiteral("edtPPCTotalPrincipalAndInterest"))->setValue(ti + a);
-
-        m_engine.SetExtraFrom(1, field(QString::fromLatin1(kExtraAmount))->value());
-        InitPPC();
+        WaitCursor wait;
+        showResults(calculatePrepayment(inputs()));
     } catch (const FloatingPointError&) {
         resetValues();
     } catch (const std::out_of_range&) {
         // A negative term leaves the engine without the payment asked for.
         resetValues();
     }
-}
-
-void PrepaymentPage::InitPPC()
-{
-    WaitCursor wait;
-    const double e = monthlyEscrow();
-    NumericEdit* newPayment = field(QStringLiteral("edtPPCNewPayment"));
-    newPayment->setValue(field(QString::fromLatin1(kExtraAmount))->value() + m_engine.Payment());
-    field(QStringLiteral("edtPPCNewTotalPayment"))->setValue(newPayment->value() + e);
-
-    // The payoff is the first payment that leaves nothing owing, or less
-    // than its own extra; a schedule that never gets there ends at the term.
-    const std::vector<TPayment>& records = m_engine.Payments();
-    if (!records.empty()) {
-        double newTerm = field(QStringLiteral("edtPPCTerm"))->value();
-        for (const TPayment& record : records) {
-            const auto texts = PaymentTexts(record);
-            const double balance = PaymentTextValue(texts[6]);
-            if (!(balance > 0) || balance < PaymentTextValue(texts[5])) {
-                newTerm = wholeFromText(texts[0]);
-                break;
-            }
-        }
-        field(QStringLiteral("edtPPCNewTerm"))->setValue(newTerm);
-    }
-
-    const double tn = PaymentTextValue(PaymentTexts(m_engine.payment(m_engine.NumPayments()))[4]);
-    field(QStringLiteral("edtPPCTotalInterestWithPrepayments"))->setValue(tn);
-    NumericEdit* newTotal = field(QStringLiteral("edtPPCTotalInterestAndPrincipalWithPrepayments"));
-    newTotal->setValue(tn + field(QStringLiteral("edtPPCAmountBorrowed"))->value());
-    field(QStringLiteral("edtPPCSavings"))
-        ->setValue(field(QStringLiteral("edtPPCTotalPrincipalAndInterest"))->value() -
-                   newTotal->value());
-    refreshChart();
 }
 
 void PrepaymentPage::btnPPCChartClick()
@@ -269,32 +248,21 @@ void PrepaymentPage::refreshChart()
 
 void PrepaymentPage::btnPPCClearClick()
 {
-    NumericEdit* extra = field(QString::fromLatin1(kExtraAmount));
-    if (m_engine.NumPayments() == 0) {
-        // Before the first calculation, or after a reset, there is no
-        // schedule to take the results from.
-        for (const char* name : kPrepaymentResults)
-            field(QString::fromLatin1(name))->setValue(0);
-        extra->setValue(0);
-        entryFocus()->setFocus(Qt::OtherFocusReason);
-        return;
+    const PrepaymentShown shown{edit(Field::Payment)->value(), edit(Field::TotalPayment)->value(),
+                                edit(Field::TotalPrincipalAndInterest)->value()};
+    {
+        WaitCursor wait;
+        showResults(clearPrepayment(inputs(), shown, m_engine));
     }
-    m_engine.ClearExtraPayments();
-    InitPPC();
-    extra->setValue(0);
     entryFocus()->setFocus(Qt::OtherFocusReason);
-    field(QStringLiteral("edtPPCNewPayment"))
-        ->setValue(field(QStringLiteral("edtPPCPayment"))->value());
-    field(QStringLiteral("edtPPCNewTotalPayment"))
-        ->setValue(field(QStringLiteral("edtPPCTotalPayment"))->value());
 }
 
 void PrepaymentPage::writeValues(bool sample, bool withExtraAmount)
 {
     for (const PpcField& f : kPpcFields) {
-        if (!withExtraAmount && qstrcmp(f.name, kExtraAmount) == 0)
+        if (!withExtraAmount && f.id == Field::ExtraAmount)
             continue;
-        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+        edit(f.id)->setValue(sample ? f.sample : 0);
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/PrepaymentModel.h"
 #include "finance/MortLib.h"
+
+#include <array>
+#include <cstddef>
 
 class QPushButton;
 
@@ -15,6 +19,28 @@ class ChartWindow;
 class PrepaymentPage : public CalcPage {
     Q_OBJECT
 public:
+    // The page's fields, in the order the value reset writes them.
+    enum class Field {
+        AmountBorrowed,
+        Interest,
+        Term,
+        PropertyTaxes,
+        Insurance,
+        PMI,
+        Payment,
+        TotalPayment,
+        TotalInterest,
+        TotalPrincipalAndInterest,
+        ExtraAmount,
+        NewPayment,
+        NewTotalPayment,
+        TotalInterestWithPrepayments,
+        TotalInterestAndPrincipalWithPrepayments,
+        NewTerm,
+        Savings,
+        Count
+    };
+
     explicit PrepaymentPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
@@ -24,7 +50,6 @@ public:
     QWidget* entryFocus() override;
 
     void CalcPPC();
-    void InitPPC();
     void btnPPCClearClick();
 
     const TMortgage& engine() const { return m_engine; }
@@ -33,11 +58,16 @@ public:
     ChartWindow* chartWindow() const { return m_chartWindow; }
 
 private:
+    NumericEdit* edit(Field f) const { return m_fields[static_cast<std::size_t>(f)]; }
+    PrepaymentInputs inputs() const;
+    // Takes over a calculation's schedule and writes the fields it set,
+    // then raises what stopped it.
+    void showResults(PrepaymentResults r);
     void writeValues(bool sample, bool withExtraAmount);
-    double monthlyEscrow() const;
     void refreshChart();
 
     TMortgage m_engine;
+    std::array<NumericEdit*, static_cast<std::size_t>(Field::Count)> m_fields{};
     QPushButton* m_btnPPCClear = nullptr;
     QPushButton* m_btnPPCChart = nullptr;
     ChartWindow* m_chartWindow = nullptr;

@@ -15,11 +15,10 @@ namespace pellatra {
 
 namespace {
 
-const char* const kMonths[] = {"January",   "February", "March",    "April",
-                               "May",       "June",     "July",     "August",
-                               "September", "October",  "November", "December"};
+using Field = SellerProceedsPage::Field;
 
 struct HspField {
+    Field id;
     const char* name;
     const char* caption;
     const char* picture;
@@ -53,32 +52,34 @@ constexpr QRect rightField(int row)
 // The entry and result fields in the order the reset writes them; the month
 // list comes between the other loans and the property taxes.
 const HspField kHspFields[] = {
-    {"edtHSPHouseSalesPrice", "House Sales Price", masks::Amount, false, 100000, leftCaption(0),
-     leftField(0)},
-    {"edtHSPFirstLoanBalance", "First Loan Balance", masks::Amount, false, 0, leftCaption(1),
-     leftField(1)},
-    {"edtHSPSecondLoanBalance", "Second Loan Balance", masks::Amount, false, 0, leftCaption(2),
-     leftField(2)},
-    {"edtHSPOtherLoans", "Other Loans", masks::Amount, false, 0, leftCaption(3), leftField(3)},
-    {"edtHSPPropertyTaxes", "Annual Property Taxes", masks::Amount, false, 580, leftCaption(5),
-     leftField(5)},
-    {"edtHSPPropertyTaxesPaid", "Property Taxes Paid", masks::Amount, true, 338.33, leftCaption(6),
-     leftField(6)},
-    {"edtHSPTransferTaxPercent", "Transfer Taxes (%)", masks::ShortRate, false, 2, leftCaption(7),
-     leftField(7)},
-    {"edtHSPTransferTaxesPaid", "Transfer Taxes Paid", masks::Amount, true, 2000, leftCaption(8),
-     leftField(8)},
-    {"edtHSPPrepaymentPenalty", "Mortgage Prepayment Penalty", masks::Amount, false, 0,
-     rightCaption(0), rightField(0)},
-    {"edtHSPSalesCommission", "Sales Commission", masks::Amount, false, 5000, rightCaption(1),
-     rightField(1)},
-    {"edtHSPOtherSalesCommission", "Other Sales Commission", masks::Amount, false, 0,
-     rightCaption(2), rightField(2)},
-    {"edtHSPOtherFees", "Other Fees", masks::Amount, false, 750, rightCaption(3), rightField(3)},
-    {"edtHSPCosts", "COSTS", masks::Amount, true, 8088.33, QRect(110, kResultsTop, 48, 22),
-     QRect(160, kResultsTop, 120, 22)},
-    {"edtHSPNetGain", "NET GAIN", masks::Amount, true, 91911.67, QRect(396, kResultsTop, 80, 22),
-     QRect(480, kResultsTop, 98, 22)},
+    {Field::HouseSalesPrice, "edtHSPHouseSalesPrice", "House Sales Price", masks::Amount, false,
+     100000, leftCaption(0), leftField(0)},
+    {Field::FirstLoanBalance, "edtHSPFirstLoanBalance", "First Loan Balance", masks::Amount, false,
+     0, leftCaption(1), leftField(1)},
+    {Field::SecondLoanBalance, "edtHSPSecondLoanBalance", "Second Loan Balance", masks::Amount,
+     false, 0, leftCaption(2), leftField(2)},
+    {Field::OtherLoans, "edtHSPOtherLoans", "Other Loans", masks::Amount, false, 0, leftCaption(3),
+     leftField(3)},
+    {Field::PropertyTaxes, "edtHSPPropertyTaxes", "Annual Property Taxes", masks::Amount, false,
+     580, leftCaption(5), leftField(5)},
+    {Field::PropertyTaxesPaid, "edtHSPPropertyTaxesPaid", "Property Taxes Paid", masks::Amount,
+     true, 338.33, leftCaption(6), leftField(6)},
+    {Field::TransferTaxPercent, "edtHSPTransferTaxPercent", "Transfer Taxes (%)", masks::ShortRate,
+     false, 2, leftCaption(7), leftField(7)},
+    {Field::TransferTaxesPaid, "edtHSPTransferTaxesPaid", "Transfer Taxes Paid", masks::Amount,
+     true, 2000, leftCaption(8), leftField(8)},
+    {Field::PrepaymentPenalty, "edtHSPPrepaymentPenalty", "Mortgage Prepayment Penalty",
+     masks::Amount, false, 0, rightCaption(0), rightField(0)},
+    {Field::SalesCommission, "edtHSPSalesCommission", "Sales Commission", masks::Amount, false,
+     5000, rightCaption(1), rightField(1)},
+    {Field::OtherSalesCommission, "edtHSPOtherSalesCommission", "Other Sales Commission",
+     masks::Amount, false, 0, rightCaption(2), rightField(2)},
+    {Field::OtherFees, "edtHSPOtherFees", "Other Fees", masks::Amount, false, 750, rightCaption(3),
+     rightField(3)},
+    {Field::Costs, "edtHSPCosts", "COSTS", masks::Amount, true, 8088.33,
+     QRect(110, kResultsTop, 48, 22), QRect(160, kResultsTop, 120, 22)},
+    {Field::NetGain, "edtHSPNetGain", "NET GAIN", masks::Amount, true, 91911.67,
+     QRect(396, kResultsTop, 80, 22), QRect(480, kResultsTop, 98, 22)},
 };
 
 constexpr int kMonthFieldsBefore = 4;
@@ -137,6 +138,7 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(f.field_rect);
+        m_fields[static_cast<std::size_t>(f.id)] = e;
         l->setBuddy(e);
         onExit(e, [this, e] { CalcHSP(e); });
         if (!f.result)
@@ -155,8 +157,7 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
     m_cbHSPClosingMonth->setCompleter(nullptr);
     m_cbHSPClosingMonth->setInsertPolicy(QComboBox::NoInsert);
     m_cbHSPClosingMonth->setMaxVisibleItems(12);
-    for (const char* m : kMonths)
-        m_cbHSPClosingMonth->addItem(QString::fromLatin1(m));
+    m_cbHSPClosingMonth->addItems(closingMonthNames());
     m_cbHSPClosingMonth->setGeometry(leftField(4));
     setClosingMonthText(QStringLiteral("July"));
     m_cbHSPClosingMonth->installEventFilter(this);
@@ -185,8 +186,8 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(8, kResultsTop - 12, 571, 4);
     setBold(label(QStringLiteral("RESULTS"), this, QRect(8, kResultsTop, 90, 22)));
-    for (const char* name : {"edtHSPCosts", "edtHSPNetGain"}) {
-        NumericEdit* e = field(QString::fromLatin1(name));
+    for (Field result : {Field::Costs, Field::NetGain}) {
+        NumericEdit* e = edit(result);
         setBold(e);
         for (QLabel* l : findChildren<QLabel*>())
             if (l->buddy() == e)
@@ -196,15 +197,24 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
 
 QWidget* SellerProceedsPage::entryFocus()
 {
-    return field(QStringLiteral("edtHSPHouseSalesPrice"));
+    return edit(Field::HouseSalesPrice);
 }
 
-int SellerProceedsPage::monthNumber(const QString& text)
+SellerProceedsInputs SellerProceedsPage::inputs() const
 {
-    for (int k = 0; k < 12; ++k)
-        if (text == QLatin1String(kMonths[k]))
-            return k + 1;
-    return 0;
+    SellerProceedsInputs in;
+    in.houseSalesPrice = edit(Field::HouseSalesPrice)->value();
+    in.firstLoanBalance = edit(Field::FirstLoanBalance)->value();
+    in.secondLoanBalance = edit(Field::SecondLoanBalance)->value();
+    in.otherLoans = edit(Field::OtherLoans)->value();
+    in.closingMonth = m_cbHSPClosingMonth->currentText();
+    in.propertyTaxes = edit(Field::PropertyTaxes)->value();
+    in.transferTaxPercent = edit(Field::TransferTaxPercent)->value();
+    in.prepaymentPenalty = edit(Field::PrepaymentPenalty)->value();
+    in.salesCommission = edit(Field::SalesCommission)->value();
+    in.otherSalesCommission = edit(Field::OtherSalesCommission)->value();
+    in.otherFees = edit(Field::OtherFees)->value();
+    return in;
 }
 
 void SellerProceedsPage::setClosingMonthText(const QString& text)
@@ -240,39 +250,18 @@ void SellerProceedsPage::CalcHSP(QObject* sender)
 
     if (sender == m_cbHSPClosingMonth) {
         const QString text = m_cbHSPClosingMonth->currentText();
-        const int typed = monthNumber(text);
-        if (typed == 0)
-            setClosingMonthText(QStringLiteral("January"));
-        else if (m_cbHSPClosingMonth->currentIndex() != typed - 1)
-            // A typed name also chooses its item; otherwise the list would
-            // choose it by itself when it is left and raise a second event.
-            setClosingMonthText(text);
+        const QString shown = closingMonthAfterEdit(text);
+        // A typed name also chooses its item; otherwise the list would
+        // choose it by itself when it is left and raise a second event.
+        if (shown != text || m_cbHSPClosingMonth->currentIndex() != closingMonthNumber(shown) - 1)
+            setClosingMonthText(shown);
     }
 
-    const double price = field(QStringLiteral("edtHSPHouseSalesPrice"))->value();
-    const double firstLoan = field(QStringLiteral("edtHSPFirstLoanBalance"))->value();
-    const double secondLoan = field(QStringLiteral("edtHSPSecondLoanBalance"))->value();
-    const double otherLoans = field(QStringLiteral("edtHSPOtherLoans"))->value();
-    const double annualTaxes = field(QStringLiteral("edtHSPPropertyTaxes"))->value();
-    const double transferPercent = field(QStringLiteral("edtHSPTransferTaxPercent"))->value();
-    const int month = monthNumber(m_cbHSPClosingMonth->currentText());
-    const double penalty = field(QStringLiteral("edtHSPPrepaymentPenalty"))->value();
-    const double commission = field(QStringLiteral("edtHSPSalesCommission"))->value();
-    const double otherCommission = field(QStringLiteral("edtHSPOtherSalesCommission"))->value();
-    const double otherFees = field(QStringLiteral("edtHSPOtherFees"))->value();
-
-    const double loans = firstLoan + secondLoan + otherLoans;
-    // The seller owes January through the closing month, that month whole.
-    const double taxesPaid = month * (annualTaxes / 12);
-    const double transferTax = (transferPercent / 100) * price;
-    const double costs =
-        penalty + (commission + otherCommission + otherFees) + (transferTax + taxesPaid) + loans;
-    const double netGain = price - costs;
-
-    field(QStringLiteral("edtHSPPropertyTaxesPaid"))->setValue(taxesPaid);
-    field(QStringLiteral("edtHSPTransferTaxesPaid"))->setValue(transferTax);
-    field(QStringLiteral("edtHSPCosts"))->setValue(costs);
-    field(QStringLiteral("edtHSPNetGain"))->setValue(netGain);
+    const SellerProceedsResults r = calculateSellerProceeds(inputs());
+    edit(Field::PropertyTaxesPaid)->setValue(r.propertyTaxesPaid);
+    edit(Field::TransferTaxesPaid)->setValue(r.transferTaxesPaid);
+    edit(Field::Costs)->setValue(r.costs);
+    edit(Field::NetGain)->setValue(r.netGain);
 }
 
 void SellerProceedsPage::writeValues(bool sample)
@@ -282,7 +271,7 @@ void SellerProceedsPage::writeValues(bool sample)
         for (int k = 0; k < static_cast<int>(std::size(kHspFields)); ++k) {
             const HspField& f = kHspFields[k];
             if (f.result == results)
-                field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+                edit(f.id)->setValue(sample ? f.sample : 0);
             if (!results && k == kMonthFieldsBefore - 1)
                 setClosingMonthText(sample ? QStringLiteral("July") : QStringLiteral("January"));
         }
@@ -293,7 +282,7 @@ void SellerProceedsPage::resetValues(bool sample)
 {
     writeValues(sample);
     if (host().activePageId() == pageId())
-        field(QStringLiteral("edtHSPHouseSalesPrice"))->setFocus(Qt::OtherFocusReason);
+        entryFocus()->setFocus(Qt::OtherFocusReason);
 }
 
 void SellerProceedsPage::resetForAll(bool sample)

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/SellerProceedsModel.h"
+
+#include <array>
+#include <cstddef>
 
 class QComboBox;
 
@@ -11,6 +15,25 @@ namespace pellatra {
 class SellerProceedsPage : public CalcPage {
     Q_OBJECT
 public:
+    // The page's entry and result fields, in the order of their table.
+    enum class Field {
+        HouseSalesPrice,
+        FirstLoanBalance,
+        SecondLoanBalance,
+        OtherLoans,
+        PropertyTaxes,
+        PropertyTaxesPaid,
+        TransferTaxPercent,
+        TransferTaxesPaid,
+        PrepaymentPenalty,
+        SalesCommission,
+        OtherSalesCommission,
+        OtherFees,
+        Costs,
+        NetGain,
+        Count
+    };
+
     explicit SellerProceedsPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
@@ -26,15 +49,15 @@ public:
     QComboBox* closingMonth() const { return m_cbHSPClosingMonth; }
     void setClosingMonthText(const QString& text);
 
-    // The month number of a month name, 1-12; 0 for any other text.
-    static int monthNumber(const QString& text);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NumericEdit* edit(Field f) const { return m_fields[static_cast<std::size_t>(f)]; }
+    SellerProceedsInputs inputs() const;
     void writeValues(bool sample);
 
+    std::array<NumericEdit*, static_cast<std::size_t>(Field::Count)> m_fields{};
     QComboBox* m_cbHSPClosingMonth = nullptr;
 };
 

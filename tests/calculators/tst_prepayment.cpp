@@ -1,8 +1,9 @@
 // The Prepayment Calculator page: its calculation from typed inputs (the
-// sample loan with and without a prepayment, a prepayment above the loan,
-// term 0), the reset that answers a failure, "Clear" with and without a
-// schedule, which fields recalculate when left, and the value resets with
-// what each keeps of the page's engine and prepayment.
+// sample loan, and term 0, which leaves fields as they were), the reset
+// that answers a failure, "Clear" with and without a schedule, which fields
+// recalculate when left, and the value resets with what each keeps of the
+// page's engine and prepayment. The figures of other loans are checked
+// without a window in models/prepaymentmodel.
 
 #include "calculators/Prepayment.h"
 #include "shell/Main.h"
@@ -107,17 +108,8 @@ void TestPrepayment::calculation_data()
     QTest::addColumn<QList<double>>("results"); // in the order of kResults
 
     QTest::newRow("sample loan, prepayment 100") << kSampleInputs << kSampleResults;
-    QList<double> inputs = kSampleInputs;
-    inputs[6] = 0;
-    QTest::newRow("no prepayment") << inputs << kWithoutPrepayment;
-    // The first payment takes the whole balance; what is paid beyond it is
-    // no saving.
-    inputs[6] = 200000;
-    QTest::newRow("prepayment above the loan")
-        << inputs << QList<double>{786.70,    985.03, 183212.97, 283212.97, 200786.70,
-                                   200985.03, 729.17, 100729.17, 1,         182483.80};
     // Term 0 stops after the regular payment: the other results stay.
-    inputs = kSampleInputs;
+    QList<double> inputs = kSampleInputs;
     inputs[2] = 0;
     QList<double> results = kSampleResults;
     results[0] = 0;

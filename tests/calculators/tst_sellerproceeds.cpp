@@ -1,5 +1,7 @@
-// Home Seller's Proceeds: the costs of selling and the net gain, the
-// closing-month list and its typing rule, the value sets and the entry.
+// Home Seller's Proceeds: the costs of selling and the net gain from typed
+// figures, the closing-month list and its typing rule, the value sets and
+// the entry. Other figures and month texts are checked without a window in
+// models/sellerproceedsmodel.
 
 #include "calculators/SellerProceeds.h"
 #include "shell/Main.h"
@@ -112,13 +114,7 @@ void TestSellerProceeds::calcHSP_data()
     QTest::addColumn<Values>("results");
 
     QTest::newRow("samples") << kSampleInputs << "July" << kSampleResults;
-    QTest::newRow("December owes the whole year")
-        << kSampleInputs << "December" << Values{580, 2000, 8330, 91670};
-    QTest::newRow("January owes one month")
-        << kSampleInputs << "January" << Values{48.33, 2000, 7798.33, 92201.67};
-    QTest::newRow("loans above the price")
-        << Values{100000, 90000, 15000, 1000, 580, 2, 0, 5000, 0, 750} << "July"
-        << Values{338.33, 2000, 114088.33, -14088.33};
+    // Every field read: each cost and loan differs from the others.
     QTest::newRow("every cost counts")
         << Values{250000, 100000, 20000, 5000, 1200, 1.5, 2500, 15000, 1000, 400} << "March"
         << Values{300, 3750, 147950, 102050};
@@ -191,7 +187,7 @@ void TestSellerProceeds::pastedText()
     QCOMPARE(month()->currentText(), shown);
     // The typed name is also the chosen item, so leaving the list later
     // chooses nothing by itself.
-    QCOMPARE(month()->currentIndex(), SellerProceedsPage::monthNumber(shown) - 1);
+    QCOMPARE(month()->currentIndex(), closingMonthNumber(shown) - 1);
     QCOMPARE(f("edtHSPPropertyTaxesPaid")->value(), taxesPaid);
 }
 

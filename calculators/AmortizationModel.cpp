@@ -1,0 +1,101 @@
+#include "calculators/AmortizationModel.h"
+
+#include "common/Mask.h"
+#include "common/TextForms.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace pellatra {
+
+namespace {
+
+// The copy a step works on reports through its results, never through the
+// callbacks of the engine it was copied from.
+TMortgage workingCopy(const TMortgage& schedule)
+{
+    TMortgage copy = schedule;
+    copy.onMessage = nullptr;
+    copy.onExtraPanelRepaint = nullptr;
+    return copy;
+}
+
+} // namespace
+
+AmortizationResults amortizationResults(TMortgage schedule)
+{
+    AmortizationResults r;
+    r.payment = maskRound(parseMask(QString::fromLatin1(masks::Amount7)), schedule.Payment());
+
+    // What is kept per row is what its texts are made of: a schedule of
+    // 32,767 payments would otherwise cost some 200,000 currency texts on
+    // every fill, most of which nobody scrolls to.
+    r.rows.reserve(schedule.Payments().size());
+    for (const TPayment& p : schedule.Payments()) {
+        const std::array<std::string, 7> texts = PaymentTexts(p);
+        AmortizationRow row;
+        for (std::size_t k = 0; k < row.money.size(); ++k)
+            row.money[k] = PaymentTextValue(texts[k + 1]);
+        // Principal and balance both zero: the loan was paid off before.
+        if (row[AmortizationMoney::Principal] == 0.0 && row[AmortizationMoney::Balance] == 0.0)
+            break;
+        row.number = QString::fromStdString(texts[0]);
+        r.rows.push_back(std::move(row));
+    }
+    r.schedule = std::move(schedule);
+    return r;
+}
+
+AmortizationResults calculateAmortization(const AmortizationInputs& in)
+{
+    TMortgage schedule;
+    schedule.Initialize(in.numPayments, in.loanAmount, in.interestRate / 100, 12);
+    AmortizationResults r = amortizationResults(std::move(schedule));
+    // A negative term is no schedule at all. The page is left with an empty
+    // one rather than none, so that it stays usable.
+    if (in.numPayments < 0)
+        r.error = std::make_exception_ptr(
+            std::invalid_argument("The number of payments cannot be negative"));
+    return r;
+}
+
+AmortizationResults recalculateWithExtra(const TMortgage& schedule, const ExtraPaymentInputs& extra)
+{
+    TMortgage s = workingCopy(schedule);
+    bool stored = true;
+    switch (extra.choice) {
+    case ExtraChoice::OnePayment:
+        stored = s.SetExtraPayment(extra.fromPayment, extra.amount);
+        break;
+    case ExtraChoice::RangeOfPayments:
+        // A range running past the schedule is refused whole, so the grid
+        // never shows extras that its principal and balance do not contain.
+        stored = s.SetExtraRange(extra.fromPayment, extra.toPayment, extra.amount);
+        break;
+    case ExtraChoice::AllPayments:
+        s.SetExtraFrom(1, extra.amount);
+        break;
+    }
+    AmortizationResults r = amortizationResults(std::move(s));
+    if (!stored)
+        r.message = QString::fromLatin1(kExtraPaymentsMessage);
+    return r;
+}
+
+AmortizationResults removeExtraPayments(const TMortgage& schedule)
+{
+    TMortgage s = workingCopy(schedule);
+    s.ClearExtraPayments();
+    return amortizationResults(std::move(s));
+}
+
+QString amortizationCellText(const AmortizationRow& row, int col, const QLocale& loc)
+{
+    if (col == 0)
+        return row.number;
+    if (col < 0 || col >= kAmortizationColumnCount)
+        return {};
+    return currencyText(row.money[static_cast<std::size_t>(col) - 1], loc, 2);
+}
+
+} // namespace pellatra

@@ -1,0 +1,95 @@
+#pragma once
+
+// The Loan Amortizations page as plain data: the loan's terms, the extra
+// principal the panel attaches, and the schedule rows the grid shows. Each
+// step takes the schedule it works on and hands back the one the page keeps,
+// so the page's engine changes only when a step succeeds.
+
+#include "finance/MortLib.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+namespace pellatra {
+
+// The three input fields as they hold them.
+struct AmortizationInputs {
+    double loanAmount = 0;        // edtMortAmt
+    double interestRate = 0;      // edtIRate, annual percent
+    std::int32_t numPayments = 0; // edtNumPmts
+};
+
+// The panel's radio buttons: which payments get the extra.
+enum class ExtraChoice { OnePayment, RangeOfPayments, AllPayments };
+
+// The panel's choice and fields as they hold them.
+struct ExtraPaymentInputs {
+    ExtraChoice choice = ExtraChoice::RangeOfPayments;
+    std::int32_t fromPayment = 0; // edtFromPmt; not read for all payments
+    std::int32_t toPayment = 0;   // edtToPmt; read for a range only
+    double amount = 0;            // edtExtraAmount
+};
+
+// The schedule's columns after the payment number, in grid order.
+enum class AmortizationMoney {
+    Principal,
+    Interest,
+    PrincipalToDate,
+    InterestToDate,
+    ExtraPrincipal,
+    Balance,
+    Count
+};
+inline constexpr int kAmortizationColumnCount = 1 + static_cast<int>(AmortizationMoney::Count);
+
+// One grid row: the engine's number text and its money texts read back as
+// numbers, so whole cents exactly as the cells show them.
+struct AmortizationRow {
+    QString number;
+    std::array<double, static_cast<std::size_t>(AmortizationMoney::Count)> money{};
+
+    double operator[](AmortizationMoney m) const { return money[static_cast<std::size_t>(m)]; }
+    bool operator==(const AmortizationRow&) const = default;
+};
+
+struct AmortizationResults {
+    TMortgage schedule;                // the page's engine from now on
+    double payment = 0;                // edtAmortPayment
+    std::vector<AmortizationRow> rows; // grid rows 1 … up to the payoff
+    // The engine's message for payment numbers outside the schedule, shown
+    // before the grid is refilled; empty when there is none.
+    QString message;
+    // Raised once the results are shown: the grid shows an empty schedule
+    // for a negative term, and the user still hears that it was refused.
+    std::exception_ptr error;
+};
+
+// Calculate: a new schedule of the terms, without any extra principal.
+// Throws FloatingPointError when the terms have no finite schedule (a rate
+// of -1,200 % or below, overflow).
+AmortizationResults calculateAmortization(const AmortizationInputs& in);
+
+// Re-Calculate: the extra added to the schedule, which keeps its earlier
+// extras. A payment number outside the schedule changes nothing and gives
+// the engine's message. All payments on an empty schedule throws
+// std::out_of_range, with nothing to show.
+AmortizationResults recalculateWithExtra(const TMortgage& schedule,
+                                         const ExtraPaymentInputs& extra);
+
+// Remove Extra: the schedule's terms without any extra principal.
+AmortizationResults removeExtraPayments(const TMortgage& schedule);
+
+// The payment and the rows a schedule shows: a record whose principal and
+// balance both read as 0 comes after the payoff and ends the rows.
+AmortizationResults amortizationResults(TMortgage schedule);
+
+// The text of a row's cell: the number text in column 0, currency texts
+// with two decimals in columns 1 to 6.
+QString amortizationCellText(const AmortizationRow& row, int col, const QLocale& loc);
+
+} // namespace pellatra

@@ -1,0 +1,296 @@
+// The Loan Amortizations calculation without a window: the schedule rows
+// of Calculate, Re-Calculate and Remove Extra, what a payment number outside
+// the schedule does, and the errors that leave nothing to show.
+
+#include "calculators/AmortizationModel.h"
+#include "finance/FpError.h"
+#include "finance/MortLib.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace pellatra;
+
+Q_DECLARE_METATYPE(pellatra::ExtraChoice)
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+const AmortizationInputs kSampleLoan{100000, 8.75, 360};
+
+QStringList texts(const AmortizationRow& row)
+{
+    QStringList out;
+    for (int c = 0; c < kAmortizationColumnCount; ++c)
+        out << amortizationCellText(row, c, kUs);
+    return out;
+}
+
+// Row k as the grid numbers it, from 1.
+QStringList rowTexts(const AmortizationResults& r, int k)
+{
+    if (k < 1 || k > static_cast<int>(r.rows.size()))
+        return {};
+    return texts(r.rows[static_cast<std::size_t>(k) - 1]);
+}
+
+int rowCount(const AmortizationResults& r)
+{
+    return static_cast<int>(r.rows.size());
+}
+
+} // namespace
+
+class TestAmortizationModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void schedule_data();
+    void schedule();
+    void rateZeroChargesNoInterest();
+    void negativeTermGivesAnEmptyScheduleAndAnError();
+    void calculationError_data();
+    void calculationError();
+
+    void extraPayments_data();
+    void extraPayments();
+    void extrasAccumulateUntilRemoved();
+    void calculateStartsWithoutExtras();
+    void paymentsOutsideTheSchedule_data();
+    void paymentsOutsideTheSchedule();
+    void emptySchedule_data();
+    void emptySchedule();
+};
+
+void TestAmortizationModel::schedule_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("checkRow");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("sample loan, first row")
+        << 100000.0 << 8.75 << 360 << 786.7 << 360 << 1
+        << QStringList{"    1", "$57.53", "$729.17", "$57.53", "$729.17", "$0.00", "$99,942.47"};
+    // The rounded payment leaves 0.97 owing: the last row is no payoff.
+    QTest::newRow("sample loan, last row")
+        << 100000.0 << 8.75 << 360 << 786.7 << 360 << 360
+        << QStringList{"  360", "$781.00", "$5.70", "$99,999.03", "$183,212.97", "$0.00", "$0.97"};
+    QTest::newRow("rate 0, first row")
+        << 100000.0 << 0.0 << 360 << 277.78 << 360 << 1
+        << QStringList{"    1", "$277.78", "$0.00", "$277.78", "$0.00", "$0.00", "$99,722.22"};
+    QTest::newRow("rate 0, last row")
+        << 100000.0 << 0.0 << 360 << 277.78 << 360 << 360
+        << QStringList{"  360", "$276.98", "$0.00", "$100,000.00", "$0.00", "$0.00", "$0.00"};
+    // The rounded payment only covers the interest: nothing is ever repaid,
+    // so no row is the payoff and all 32,767 are shown.
+    QTest::newRow("longest term") << 100000.0 << 8.75 << 32767 << 729.17 << 32767 << 32767
+                                  << QStringList{"32767",          "$0.00", "$729.17",    "$0.00",
+                                                 "$23,892,713.39", "$0.00", "$100,000.00"};
+    QTest::newRow("term 0") << 100000.0 << 8.75 << 0 << 0.0 << 0 << 0 << QStringList{};
+}
+
+void TestAmortizationModel::schedule()
+{
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, term);
+    QFETCH(int, checkRow);
+
+    const AmortizationResults r = calculateAmortization({amount, rate, term});
+    QTEST(r.payment, "payment");
+    QTEST(rowCount(r), "rows");
+    QTEST(rowTexts(r, checkRow), "texts");
+    QVERIFY(r.message.isEmpty());
+    QVERIFY(!r.error);
+    QCOMPARE(r.schedule.NumPayments(), term);
+}
+
+void TestAmortizationModel::rateZeroChargesNoInterest()
+{
+    const AmortizationResults r = calculateAmortization({100000, 0, 360});
+    for (const AmortizationRow& row : r.rows) {
+        QCOMPARE(row[AmortizationMoney::Interest], 0.0);
+        QCOMPARE(row[AmortizationMoney::InterestToDate], 0.0);
+    }
+}
+
+void TestAmortizationModel::negativeTermGivesAnEmptyScheduleAndAnError()
+{
+    const AmortizationResults r = calculateAmortization({100000, 8.75, -5});
+    QCOMPARE(r.payment, 0.0);
+    QCOMPARE(rowCount(r), 0);
+    QCOMPARE(r.schedule.NumPayments(), 0);
+    QVERIFY(r.error);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, std::rethrow_exception(r.error));
+    // The empty schedule still takes a new calculation.
+    QCOMPARE(rowCount(calculateAmortization(kSampleLoan)), 360);
+}
+
+void TestAmortizationModel::calculationError_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("term");
+    QTest::newRow("rate of -1,200 %") << 100000.0 << -1200.0 << 360;
+    QTest::newRow("rate below -1,200 %") << 100000.0 << -5000.0 << 360;
+}
+
+void TestAmortizationModel::calculationError()
+{
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, term);
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, calculateAmortization({amount, rate, term}));
+}
+
+void TestAmortizationModel::extraPayments_data()
+{
+    QTest::addColumn<ExtraChoice>("choice");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("checkRow");
+    QTest::addColumn<QStringList>("texts");
+    using C = ExtraChoice;
+    // The payoff payment shows no extra although its principal had it.
+    QTest::newRow("all payments, payoff row")
+        << C::AllPayments << 0 << 0 << 100.0 << 238 << 238
+        << QStringList{"  238", "$729.46", "$5.32", "$100,000.00", "$110,882.68", "$0.00", "$0.00"};
+    QTest::newRow("all payments, row before payoff")
+        << C::AllPayments << 0 << 0 << 100.0 << 238 << 237
+        << QStringList{"  237",       "$875.00", "$11.70", "$99,270.54",
+                       "$110,877.36", "$100.00", "$729.46"};
+    QTest::newRow("all payments, first row")
+        << C::AllPayments << 0 << 0 << 100.0 << 238 << 1
+        << QStringList{"    1",   "$157.53", "$729.17",   "$157.53",
+                       "$729.17", "$100.00", "$99,842.47"};
+    QTest::newRow("range with To below From covers From")
+        << C::RangeOfPayments << 5 << 3 << 100.0 << 359 << 5
+        << QStringList{"    5",     "$159.23", "$727.47",   "$391.89",
+                       "$3,641.61", "$100.00", "$99,608.11"};
+    QTest::newRow("range with To below From: the payment before")
+        << C::RangeOfPayments << 5 << 3 << 100.0 << 359 << 4
+        << QStringList{"    4", "$58.80", "$727.90", "$232.66", "$2,914.14", "$0.00", "$99,767.34"};
+    QTest::newRow("single payment") << C::OnePayment << 12 << 400 << 500.0 << 353 << 12
+                                    << QStringList{"   12",     "$562.32", "$724.38",   "$1,218.77",
+                                                   "$8,721.63", "$500.00", "$98,781.23"};
+    QTest::newRow("single payment, new last row")
+        << C::OnePayment << 12 << 400 << 500.0 << 353 << 353
+        << QStringList{"  353", "$180.14", "$1.31", "$100,000.00", "$177,599.85", "$0.00", "$0.00"};
+}
+
+void TestAmortizationModel::extraPayments()
+{
+    QFETCH(ExtraChoice, choice);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, amount);
+    QFETCH(int, checkRow);
+
+    const AmortizationResults plain = calculateAmortization(kSampleLoan);
+    const AmortizationResults r = recalculateWithExtra(plain.schedule, {choice, from, to, amount});
+    QCOMPARE(r.payment, 786.7);
+    QTEST(rowCount(r), "rows");
+    QTEST(rowTexts(r, checkRow), "texts");
+    QVERIFY(r.message.isEmpty());
+    // The schedule it started from is left as it was.
+    QCOMPARE(plain.schedule.Payments(), calculateAmortization(kSampleLoan).schedule.Payments());
+}
+
+void TestAmortizationModel::extrasAccumulateUntilRemoved()
+{
+    const AmortizationResults plain = calculateAmortization(kSampleLoan);
+    AmortizationResults r =
+        recalculateWithExtra(plain.schedule, {ExtraChoice::AllPayments, 0, 0, 100});
+    // A payment after the payoff keeps its amount, but no row shows it.
+    r = recalculateWithExtra(r.schedule, {ExtraChoice::OnePayment, 300, 0, 50});
+    QCOMPARE(rowCount(r), 238);
+    QCOMPARE(r.schedule.payment(300).ExtraPrincipal, 50.0);
+    QCOMPARE(r.schedule.payment(237).ExtraPrincipal, 100.0);
+    QCOMPARE(rowTexts(r, 238).at(6), QStringLiteral("$0.00"));
+
+    r = removeExtraPayments(r.schedule);
+    QCOMPARE(r.rows, plain.rows);
+    QCOMPARE(r.payment, plain.payment);
+    for (const TPayment& p : r.schedule.Payments())
+        QCOMPARE(p.ExtraPrincipal, 0.0);
+}
+
+void TestAmortizationModel::calculateStartsWithoutExtras()
+{
+    // Calculate takes no schedule, so no earlier extra can reach it; the
+    // same terms give the same rows as before any extra was added.
+    const AmortizationResults plain = calculateAmortization(kSampleLoan);
+    const AmortizationResults extra =
+        recalculateWithExtra(plain.schedule, {ExtraChoice::AllPayments, 0, 0, 100});
+    QCOMPARE(rowCount(extra), 238);
+    QCOMPARE(calculateAmortization(kSampleLoan).rows, plain.rows);
+}
+
+void TestAmortizationModel::paymentsOutsideTheSchedule_data()
+{
+    QTest::addColumn<ExtraChoice>("choice");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    using C = ExtraChoice;
+    QTest::newRow("single 0") << C::OnePayment << 0 << 0;
+    QTest::newRow("single after the last") << C::OnePayment << 361 << 0;
+    QTest::newRow("range from 0") << C::RangeOfPayments << 0 << 10;
+    // Nothing of a range that runs past the end is stored: the grid would
+    // otherwise show extras that its balances do not contain.
+    QTest::newRow("range past the end") << C::RangeOfPayments << 350 << 361;
+    QTest::newRow("backwards range from past the end") << C::RangeOfPayments << 361 << 5;
+}
+
+void TestAmortizationModel::paymentsOutsideTheSchedule()
+{
+    QFETCH(ExtraChoice, choice);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    const AmortizationResults before = recalculateWithExtra(
+        calculateAmortization(kSampleLoan).schedule, {ExtraChoice::OnePayment, 10, 0, 25});
+    const AmortizationResults r = recalculateWithExtra(before.schedule, {choice, from, to, 100});
+    QCOMPARE(r.message, QString::fromLatin1(kExtraPaymentsMessage));
+    QCOMPARE(r.rows, before.rows);
+    QCOMPARE(r.payment, before.payment);
+    for (const TPayment& p : r.schedule.Payments())
+        QCOMPARE(p.ExtraPrincipal, p.Number == 10 ? 25.0 : 0.0);
+}
+
+void TestAmortizationModel::emptySchedule_data()
+{
+    QTest::addColumn<ExtraChoice>("choice");
+    QTest::addColumn<bool>("message");
+    // Single and range hear the engine's message; all payments has no first
+    // payment to start from.
+    QTest::newRow("single payment") << ExtraChoice::OnePayment << true;
+    QTest::newRow("range of payments") << ExtraChoice::RangeOfPayments << true;
+    QTest::newRow("all payments") << ExtraChoice::AllPayments << false;
+}
+
+void TestAmortizationModel::emptySchedule()
+{
+    QFETCH(ExtraChoice, choice);
+    QFETCH(bool, message);
+
+    const AmortizationResults term0 = calculateAmortization({100000, 8.75, 0});
+    const ExtraPaymentInputs extra{choice, 1, 1, 100};
+    if (!message) {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, recalculateWithExtra(term0.schedule, extra));
+        return;
+    }
+    const AmortizationResults r = recalculateWithExtra(term0.schedule, extra);
+    QCOMPARE(r.message, QString::fromLatin1(kExtraPaymentsMessage));
+    QCOMPARE(rowCount(r), 0);
+    QCOMPARE(r.payment, 0.0);
+}
+
+QTEST_GUILESS_MAIN(TestAmortizationModel)
+#include "tst_amortizationmodel.moc"
