@@ -1,0 +1,231 @@
+// Every report the print command makes from the sample values, item by
+// item, and the scenario file of all sample values, each against its golden
+// file under tests/data/golden. PELLATRA_REGENERATE_GOLDEN=1 rewrites them.
+
+#include "calculators/CalcPage.h"
+#include "calculators/LoanSpread.h"
+#include "persistence/Scenario.h"
+#include "reports/Print.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportParts.h"
+#include "shell/Main.h"
+#include "tests/reports/PageDump.h"
+#include "tests/support/GuiTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using namespace pellatra::report;
+using pellatra::test::checkGolden;
+using pellatra::test::goldenText;
+
+class TestGolden : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pageLinesOfASmallReport();
+    void diff_data();
+    void diff();
+    void reports_data();
+    void reports();
+    void samplesScenario();
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+    QList<PreviewJob> m_jobs;
+};
+
+void TestGolden::init()
+{
+    // No KTLV.INI: the preferences the scenario's first lines hold are the
+    // program's defaults, not whatever a developer's machine has.
+    m_frm = pellatra::test::openMainWindow();
+    QVERIFY(m_frm);
+    PrintCenter& pc = PrintCenter::of(*m_frm);
+    // The printer's default paper comes from the system (A4 on most
+    // machines); the layouts and their files are for US Letter.
+    pc.printer().setPageSize(QPageSize(QPageSize::Letter));
+    m_jobs.clear();
+    pc.setPreviewHook([this](const PreviewJob& job) { m_jobs << job; });
+}
+
+void TestGolden::cleanup()
+{
+    pellatra::test::closeMainWindow(m_frm);
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+void TestGolden::pageLinesOfASmallReport()
+{
+    Report r(QStringLiteral("Small"));
+    Band& title = r.addBand(Band::Type::Title, QStringLiteral("Title"), 40);
+    title.add(labelAt(QStringLiteral("lblTitle"), 100.4, 10, 200, QStringLiteral("two\nlines"),
+                      pt(20, true), Align::Center));
+    title.add(rightAt(700.6, 10, QStringLiteral(" two  blanks "), pt(10)));
+    title.add(hline(24, 36, 768));
+    title.add(box(24, 4, 50, 20, Qt::lightGray));
+    Band& detail = r.addBand(Band::Type::Detail, QStringLiteral("Detail"), 16);
+    detail.add(textAt(96, 0, QString(), pt(8), QStringLiteral("lblRow")));
+    int row = 0;
+    r.needData = [&r, &row] {
+        r.setText(QStringLiteral("lblRow"), QStringLiteral("row %1").arg(++row));
+        return row <= 2;
+    };
+    Band& footer = r.addBand(Band::Type::PageFooter, QStringLiteral("PageFooter"), 20);
+    footer.add(
+        sysField(SysData::DateTime, QStringLiteral("Printed at "), 300, 2, 200, Align::Left));
+    footer.add(sysField(SysData::PageNumber, QStringLiteral("Page "), 600, 2, 100, Align::Right));
+
+    const QDateTime when(QDate(2024, 2, 29), QTime(15, 4));
+    const QList<PreparedPage> pages =
+        r.prepare({}, when, QLocale(QLocale::English, QLocale::UnitedStates));
+    const QStringList expected = {
+        "page 1 | band Title | band | 0,24 816x40",
+        "page 1 | band Title | label center 20pt bold | 200,34 | two\\nlines",
+        "page 1 | band Title | label right 10pt | 701,34 |  two  blanks\\s",
+        "page 1 | band Title | line | 24,60 to 792,60",
+        "page 1 | band Title | box #ffc0c0c0 | 24,28 50x20",
+        "page 1 | band Detail | band | 0,64 816x16",
+        "page 1 | band Detail | label left 8pt | 96,64 | row 1",
+        "page 1 | band Detail | band | 0,80 816x16",
+        "page 1 | band Detail | label left 8pt | 96,80 | row 2",
+        "page 1 | band PageFooter | band | 0,1012 816x20",
+        "page 1 | band PageFooter | label left 8pt | 300,1014 | Printed at 2/29/24 3:04 PM",
+        "page 1 | band PageFooter | label right 8pt | 700,1014 | Page 1",
+    };
+    QCOMPARE(pellatra::test::pageLines(pages), expected);
+
+    const auto mask = [](const QString& t) {
+        return QString(t).replace(QStringLiteral("3:04 PM"), QStringLiteral("<time>"));
+    };
+    QVERIFY(pellatra::test::pageLines(pages, mask)
+                .contains("page 1 | band PageFooter | label left 8pt | 300,1014 | "
+                          "Printed at 2/29/24 <time>"));
+}
+
+void TestGolden::diff_data()
+{
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("actual");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("diff");
+
+    const QStringList five = {"a", "b", "c", "d", "e"};
+    QTest::newRow("equal") << five << five << 3 << QString();
+    // What a save-and-load round trip cannot see.
+    QTest::newRow("two lines swapped") << five << QStringList{"a", "c", "b", "d", "e"} << 3
+                                       << "@@ -1,5 +1,5 @@\n a\n-b\n c\n+b\n d\n e";
+    QTest::newRow("one line changed, one context line")
+        << five << QStringList{"a", "b", "C", "d", "e"} << 1 << "@@ -2,3 +2,3 @@\n b\n-c\n+C\n d";
+    QTest::newRow("line added at the end")
+        << five << QStringList{"a", "b", "c", "d", "e", "f"} << 1 << "@@ -5,1 +5,2 @@\n e\n+f";
+    QTest::newRow("line lost at the start")
+        << five << QStringList{"b", "c", "d", "e"} << 1 << "@@ -1,2 +1,1 @@\n-a\n b";
+    const QStringList ten = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    QTest::newRow("changes far apart make two hunks")
+        << ten << QStringList{"1", "two", "3", "4", "5", "6", "7", "8", "nine", "10"} << 1
+        << "@@ -1,3 +1,3 @@\n 1\n-2\n+two\n 3\n@@ -8,3 +8,3 @@\n 8\n-9\n+nine\n 10";
+    QTest::newRow("changes close together make one hunk")
+        << ten << QStringList{"1", "two", "3", "four", "5", "6", "7", "8", "9", "10"} << 1
+        << "@@ -1,5 +1,5 @@\n 1\n-2\n+two\n 3\n-4\n+four\n 5";
+}
+
+void TestGolden::diff()
+{
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, actual);
+    QFETCH(int, context);
+    QFETCH(QString, diff);
+
+    QCOMPARE(pellatra::test::lineDiff(expected, actual, context), diff);
+}
+
+void TestGolden::reports_data()
+{
+    QTest::addColumn<QString>("pageId");
+    // The loan spread's calculation mode, which changes its chart; -1 for
+    // the other pages.
+    QTest::addColumn<int>("spreadMode");
+
+    QTest::newRow("amortization") << "Amort" << -1;
+    QTest::newRow("payment-chart") << "LS" << int(LoanSpreadPage::PaymentMode);
+    QTest::newRow("payment-chart-loan") << "LS" << int(LoanSpreadPage::LoanMode);
+    QTest::newRow("payment-chart-rate") << "LS" << int(LoanSpreadPage::RateMode);
+    QTest::newRow("payment-chart-term") << "LS" << int(LoanSpreadPage::TermMode);
+    QTest::newRow("prepayment") << "PPC" << -1;
+    QTest::newRow("closing-costs") << "ECC" << -1;
+    QTest::newRow("rent-vs-buy") << "RVB" << -1;
+    QTest::newRow("sellers-proceeds") << "HSP" << -1;
+    QTest::newRow("calculations-qualifier") << "MQ" << -1;
+    QTest::newRow("calculations-biweekly") << "BW" << -1;
+    QTest::newRow("calculations-refinance") << "RC" << -1;
+}
+
+void TestGolden::reports()
+{
+    QFETCH(QString, pageId);
+    QFETCH(int, spreadMode);
+
+    m_frm->gotoPage(pageId);
+    CalcPage* page = m_frm->page(pageId);
+    QVERIFY(page);
+    page->resetValues(true);
+    if (spreadMode > 0)
+        m_frm->loanSpreadPage()->rgCalculate()->setItemIndex(spreadMode);
+    if (pageId == QLatin1String("Amort")) {
+        auto* calc = page->findChild<QPushButton*>(QStringLiteral("btnCalculate"));
+        QVERIFY(calc);
+        calc->click();
+    }
+
+    // The footer shows when the report was printed, and the print command
+    // reads that from the clock: every minute the print may have fallen in
+    // is masked, so the file keeps the label, its place and its prefix.
+    const QDateTime before = QDateTime::currentDateTime();
+    m_frm->Print();
+    const QDateTime after = QDateTime::currentDateTime();
+    QCOMPARE(m_jobs.size(), 1);
+    const QLocale loc = PrintCenter::of(*m_frm).locale();
+    QStringList printTimes;
+    const QTime start(before.time().hour(), before.time().minute());
+    for (QDateTime t(before.date(), start); t <= after; t = t.addSecs(60))
+        printTimes << printedAtText(t, loc);
+    const pellatra::test::TextMask mask = [&printTimes](const QString& text) {
+        QString out = text;
+        for (const QString& t : printTimes)
+            out.replace(t, QStringLiteral("<print time>"));
+        return out;
+    };
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".txt");
+    const QString failure =
+        checkGolden(name, goldenText(pellatra::test::jobLines(m_jobs[0], mask)));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestGolden::samplesScenario()
+{
+    // What File Save writes after Reset All to Samples in a window that
+    // started without KTLV.INI.
+    m_frm->mnuResetAllSamplesClick();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("samples.ktl"));
+    writeScenarioFile(*m_frm, file);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString failure = checkGolden(QStringLiteral("samples.ktl"), saved.readAll());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+PELLATRA_GUI_TEST_MAIN(TestGolden)
+#include "tst_golden.moc"
