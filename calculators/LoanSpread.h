@@ -1,10 +1,13 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/LoanSpreadModel.h"
 
 #include <QGroupBox>
 #include <QList>
 #include <QString>
+
+#include <array>
 
 class QLabel;
 class QRadioButton;
@@ -40,9 +43,6 @@ private:
 class LoanSpreadPage : public CalcPage {
     Q_OBJECT
 public:
-    // The items of rgCalculate, which are the modes of the grid.
-    enum Mode { PaymentMode = 0, LoanMode = 1, RateMode = 2, TermMode = 3 };
-
     explicit LoanSpreadPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
@@ -85,14 +85,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fill(int mode);
+    NumericEdit* edit(LoanSpreadField f) const { return m_fields[static_cast<std::size_t>(f)]; }
+    LoanSpreadInputs readInputs(LoanSpreadMode mode) const;
+    void showResults(const LoanSpreadResults& results, LoanSpreadMode mode);
+    void writeTexts(const LoanSpreadTexts& texts);
+    void fill(LoanSpreadMode mode);
     void applyMode(int mode);
     void selectCentre();
-    void writeFields(bool sample);
+    void writeFigures(const LoanSpreadFigures& figures);
     void chooseFirstMode();
-    double loanStep();
-    double rateStep();
-    double paymentStep();
     bool showing() const;
 
     int m_spreadMode = 0;
@@ -100,12 +101,7 @@ private:
     QString m_rateIncrementText;
     QString m_paymentIncrementText;
 
-    NumericEdit* m_edtLoan = nullptr;
-    NumericEdit* m_edtInterest = nullptr;
-    NumericEdit* m_edtTerm = nullptr;
-    NumericEdit* m_edtPayment = nullptr;
-    NumericEdit* m_edtTotalPaid = nullptr;
-    NumericEdit* m_edtInterestPaid = nullptr;
+    std::array<NumericEdit*, kLoanSpreadFieldCount> m_fields{};
     SpreadRadioGroup* m_rgCalculate = nullptr;
     SpreadRadioGroup* m_rgLoan = nullptr;
     SpreadRadioGroup* m_rgInterest = nullptr;

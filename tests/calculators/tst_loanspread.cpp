@@ -1,6 +1,8 @@
-// The Loan Spread Calculator page: the four grids and their texts, the
-// centre case in the fields, the mode switch and the form before it, the
-// pinned selection, the resets and the error paths, through the main window.
+// The Loan Spread Calculator page through the main window: each mode from
+// the fields to the grid and back into the fields, the step groups, the
+// mode switch and the form before it, the pinned selection, the resets and
+// the error paths. The spread's arithmetic has its own suite without a
+// window (tests/models).
 
 #include "calculators/LoanSpread.h"
 #include "common/EventGuard.h"
@@ -51,21 +53,6 @@ private:
     }
     void chooseMode(int mode) const { page()->rgCalculate()->buttons()[mode]->click(); }
 
-    QStringList column(int c) const
-    {
-        QStringList texts;
-        for (int r = 0; r < grid()->rowCount(); ++r)
-            texts << grid()->cell(c, r);
-        return texts;
-    }
-    QStringList row(int r) const
-    {
-        QStringList texts;
-        for (int c = 0; c < grid()->colCount(); ++c)
-            texts << grid()->cell(c, r);
-        return texts;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -104,30 +91,11 @@ private Q_SLOTS:
         QCOMPARE(grid()->horizontalHeader()->sectionSize(7), 73);
     }
 
-    void sampleGridForPayments()
+    void generatorSelectsTheCentreAndAllowsPrinting()
     {
         setFigures(100000, 8.75, 360, 0);
         regenerate();
-        QCOMPARE(row(0), (QStringList{" Loan / Rate", "  7.25%", "  7.75%", "  8.25%", "  8.75%",
-                                      "  9.25%", "  9.75%", "  10.25%"}));
-        QCOMPARE(column(0).mid(1), (QStringList{" $95,000", " $96,000", " $97,000", " $98,000",
-                                                " $99,000", " $100,000", " $101,000", " $102,000",
-                                                " $103,000", " $104,000", " $105,000"}));
         QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
-        QCOMPARE(grid()->cell(1, 1), QStringLiteral(" $648.07"));
-        QCOMPARE(grid()->cell(7, 11), QStringLiteral(" $940.91"));
-        // Smallest at the top left, largest at the bottom right.
-        const auto amount = [this](int c, int r) {
-            return grid()->cell(c, r).remove(QRegularExpression("[ $,]")).toDouble();
-        };
-        for (int c = 1; c < 8; ++c)
-            for (int r = 1; r < 12; ++r) {
-                QVERIFY(amount(c, r) >= amount(1, 1));
-                QVERIFY(amount(c, r) <= amount(7, 11));
-            }
-        QCOMPARE(edit("edtPayment")->value(), 786.7);
-        QCOMPARE(edit("edtTotalPaid")->value(), 283212.15);
-        QCOMPARE(edit("edtInterestPaid")->value(), 183212.15);
         QCOMPARE(page()->LoanIncrementText(), QStringLiteral("$1000"));
         QCOMPARE(page()->RateIncrementText(), QStringLiteral("1/2%"));
         QCOMPARE(grid()->selectedCol(), 4);
@@ -135,48 +103,42 @@ private Q_SLOTS:
         QVERIFY(m_frm->printingAllowed());
     }
 
-    void modes_data()
+    // Each mode reads its three figures, shows the spread's texts over the
+    // emptied grid's and writes the centre case into its own field, which
+    // holds another figure before.
+    void modesShowTheSpread_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("texts"); // corner, row 1, column 1, cells (1,1), (2,1),
-                                                // (7,1), (4,6), (7,11)
         QTest::addColumn<QString>("computed");
         QTest::addColumn<double>("computedValue");
-        QTest::addColumn<double>("totalPaid");
-        QTest::addColumn<double>("interestPaid");
-        QTest::newRow("payment") << 0
-                                 << QStringList{" Loan / Rate", " $95,000", "  7.25%",  " $648.07",
-                                                " $680.59",     " $851.30", " $786.70", " $940.91"}
-                                 << "edtPayment" << 786.7 << 283212.15 << 183212.15;
-        QTest::newRow("loan") << 1
-                              << QStringList{" Pmt / Rate", " $411.70", "  7.25%",   " $60,351",
-                                             " $57,467",    " $45,943", " $100,000", " $129,639"}
-                              << "edtLoan" << 99999.95 << 283212.0 << 183212.05;
-        QTest::newRow("rate") << 2
-                              << QStringList{" Loan / Pmt", " $95,000", "  $561.70", " 5.871%",
-                                             " 7.073%",     " 12.470%", " 8.750%",   " 11.148%"}
-                              << "edtInterest" << 8.75 << 283212.0 << 183212.0;
-        // Column 1 alone has no blank in front.
-        QTest::newRow("term") << 3 << QStringList{" Loan / Pmt", " $95,000", "  $561.70", "0.00",
-                                                  " 0.00",       " 158.87",  " 360.00",   " 194.59"}
-                              << "edtTerm" << 360.0 << 283212.71 << 183212.71;
+        QTest::newRow("payment") << 0 << "edtPayment" << 786.7;
+        QTest::newRow("loan") << 1 << "edtLoan" << 99999.95;
+        QTest::newRow("rate") << 2 << "edtInterest" << 8.75;
+        QTest::newRow("term") << 3 << "edtTerm" << 360.0;
     }
-    void modes()
+    void modesShowTheSpread()
     {
         QFETCH(int, mode);
-        QFETCH(QStringList, texts);
         QFETCH(QString, computed);
         setFigures(100000, 8.75, 360, 786.7);
         chooseMode(mode);
+        edit(computed)->setValue(1);
         regenerate();
         QCOMPARE(page()->SpreadMode(), mode);
-        const QStringList actual{grid()->cell(0, 0), grid()->cell(0, 1), grid()->cell(1, 0),
-                                 grid()->cell(1, 1), grid()->cell(2, 1), grid()->cell(7, 1),
-                                 grid()->cell(4, 6), grid()->cell(7, 11)};
-        QCOMPARE(actual, texts);
+
+        LoanSpreadInputs in;
+        in.mode = static_cast<LoanSpreadMode>(mode);
+        in.figures = kLoanSpreadSamples;
+        const LoanSpreadResults spread = calculateLoanSpread(in, m_frm->locale());
+        QVERIFY(!spread.error);
+        const LoanSpreadTexts emptied = loanSpreadSampleAxes(in.mode, m_frm->locale());
+        for (int c = 0; c < grid()->colCount(); ++c)
+            for (int r = 0; r < grid()->rowCount(); ++r)
+                QCOMPARE(grid()->cell(c, r),
+                         spread.grid[c][r].value_or(emptied[c][r].value_or(QString())));
         QTEST(edit(computed)->value(), "computedValue");
-        QTEST(edit("edtTotalPaid")->value(), "totalPaid");
-        QTEST(edit("edtInterestPaid")->value(), "interestPaid");
+        QCOMPARE(edit("edtTotalPaid")->value(), spread.totalPaid.value());
+        QCOMPARE(edit("edtInterestPaid")->value(), spread.interestPaid.value());
     }
 
     void modeSwitchAppliesTheMode_data()
@@ -289,39 +251,6 @@ private Q_SLOTS:
         QCOMPARE(grid()->cell(1, 0), QStringLiteral("  $186.70"));
     }
 
-    void fiveDigitHeadersLoseTheirCents()
-    {
-        setFigures(100000, 8.75, 360, 1234.56);
-        chooseMode(2);
-        QCOMPARE(grid()->cell(4, 0), QStringLiteral("  $1,234.60"));
-    }
-
-    void zeroFigures()
-    {
-        setFigures(0, 0, 0, 0);
-        regenerate();
-        QCOMPARE(column(0).mid(1),
-                 (QStringList{" ($5,000)", " ($4,000)", " ($3,000)", " ($2,000)", " ($1,000)",
-                              " $0", " $1,000", " $2,000", " $3,000", " $4,000", " $5,000"}));
-        QCOMPARE(row(0).mid(1),
-                 (QStringList{"  -1.5%", "  -1%", "  -0.5%", "  0%", "  0.5%", "  1%", "  1.5%"}));
-        for (int c = 1; c < 8; ++c)
-            for (int r = 1; r < 12; ++r)
-                QCOMPARE(grid()->cell(c, r), QStringLiteral(" $0.00"));
-        QCOMPARE(edit("edtTotalPaid")->value(), 0.0);
-        QCOMPARE(edit("edtInterestPaid")->value(), 0.0);
-    }
-
-    void termZero()
-    {
-        setFigures(100000, 8.75, 0, 786.7);
-        regenerate();
-        QCOMPARE(grid()->cell(1, 1), QStringLiteral(" $0.00"));
-        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $0.00"));
-        QCOMPARE(edit("edtTotalPaid")->value(), 0.0);
-        QCOMPARE(edit("edtInterestPaid")->value(), -100000.0);
-    }
-
     void clickReturnsSelectionToCentre()
     {
         setFigures(100000, 8.75, 360, 786.7);
@@ -343,21 +272,10 @@ private Q_SLOTS:
     void cleanGridShowsSampleAxes_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QStringList>("cols");
-        const QStringList loans{" $95,000",  " $96,000",  " $97,000",  " $98,000",
-                                " $99,000",  " $100,000", " $101,000", " $102,000",
-                                " $103,000", " $104,000", " $105,000"};
-        const QStringList payments{"$650.00", "$700.00", "$750.00", "$800.00",
-                                   "$850.00", "$900.00", "$950.00"};
-        QTest::newRow("payment") << 0 << loans << QStringList{"5.50%", "6.00%", "6.50%", "7.00%",
-                                                              "7.50%", "8.00%", "8.50%"};
-        QTest::newRow("loan") << 1 << QStringList{" 4.50%", " 5.00%", " 5.50%", " 6.00%",
-                                                  " 6.50%", " 7.00%", " 7.50%", " 8.00%",
-                                                  " 8.50%", " 9.00%", "9.50%"}
-                              << payments;
-        QTest::newRow("rate") << 2 << loans << payments;
-        QTest::newRow("term") << 3 << loans << payments;
+        QTest::newRow("payment") << 0;
+        QTest::newRow("loan") << 1;
+        QTest::newRow("rate") << 2;
+        QTest::newRow("term") << 3;
     }
     void cleanGridShowsSampleAxes()
     {
@@ -365,10 +283,13 @@ private Q_SLOTS:
         setFigures(100000, 8.75, 360, 786.7);
         chooseMode(mode);
         page()->CleanGrid();
-        QTEST(column(0).mid(1), "rows");
-        QTEST(row(0).mid(1), "cols");
-        QCOMPARE(grid()->cell(4, 6), QString());
+        const LoanSpreadTexts axes =
+            loanSpreadSampleAxes(static_cast<LoanSpreadMode>(mode), m_frm->locale());
+        for (int c = 0; c < grid()->colCount(); ++c)
+            for (int r = 0; r < grid()->rowCount(); ++r)
+                QCOMPARE(grid()->cell(c, r), axes[c][r].value_or(QString()));
         QCOMPARE(grid()->selectedCol(), 4);
+        QCOMPARE(grid()->selectedRow(), 6);
     }
 
     void zeroResetReturnsToPayments()
@@ -448,29 +369,19 @@ private Q_SLOTS:
         QVERIFY(!m_frm->printingAllowed());
     }
 
-    void termBeyondWholeNumbersKeepsLaterCells_data()
-    {
-        QTest::addColumn<double>("loan");
-        QTest::newRow("beyond the field's 16 bits") << 100000.0;
-        QTest::newRow("beyond 32 bits") << 1000000000.0;
-    }
     void termBeyondWholeNumbersKeepsLaterCells()
     {
-        QFETCH(double, loan);
         setFigures(100000, 8.75, 360, 786.7);
         chooseMode(3);
         const QString below = grid()->cell(4, 7);
         const QString right = grid()->cell(5, 1);
-        edit("edtLoan")->setValue(loan);
+        edit("edtLoan")->setValue(100000);
         edit("edtInterest")->setValue(0);
         edit("edtPayment")->setValue(0.01);
         watchdog().expectMessage();
         regenerate();
         QCOMPARE(watchdog().takeMessages(), QStringList{kUnidentified});
-        QCOMPARE(
-            grid()->cell(4, 6),
-            QStringLiteral(" ") +
-                QLocale(QLocale::English).toString(loan * 100, 'f', 2).remove(QLatin1Char(',')));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" 10000000.00"));
         QCOMPARE(grid()->cell(4, 7), below);
         QCOMPARE(grid()->cell(5, 1), right);
         QCOMPARE(edit("edtTerm")->value(), 360.0);
