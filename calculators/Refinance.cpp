@@ -1,9 +1,6 @@
 #include "calculators/Refinance.h"
 
 #include "common/EventGuard.h"
-#include "common/Mask.h"
-#include "finance/Lsc.h"
-#include "finance/Rw_money.h"
 #include "widgets/NumericEdit.h"
 
 #include <QFrame>
@@ -14,46 +11,14 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <exception>
+#include <optional>
 
 namespace pellatra {
 
 namespace {
 
-struct RefiField {
-    const char* name;
-    const char* caption;
-    const char* picture;
-    bool result;
-    double sample;
-};
-
-// The page's fields in the order the reset writes them: the current loan,
-// the new loan, then the savings.
-const RefiField kRefiFields[] = {
-    {"edtOldLoan", "Current Balance", masks::Amount, false, 100000},
-    {"edtOldTerm", "Term in Months", masks::Whole, false, 360},
-    {"edtOldInterestRate", "Interest Rate", masks::Rate, false, 8.75},
-    {"edtOldPaymentsMade", "Payments Made", masks::Whole, false, 0},
-    {"edtOldPaymentsRemaining", "Payments Remaining", masks::Whole, true, 360},
-    {"edtOldPayment", "Payment", masks::Amount, true, 786.70},
-    {"edtNewLoan", "New Balance", masks::Amount, false, 100000},
-    {"edtNewTerm", "Term in Months", masks::Whole, false, 240},
-    {"edtNewInterestRate", "Interest Rate", masks::Rate, false, 7.25},
-    {"edtRefiClosingCosts", "Closing Costs", masks::Amount, false, 0},
-    {"edtMonthsUntilSell", "Months Until You Will Sell", masks::Whole, false, 240},
-    {"edtNewPayment", "Payment", masks::Amount, true, 790.38},
-    {"edtPaymentSaved", "Monthly Payment Savings", masks::Amount, true, -3.68},
-    {"edtTotalPaymentSaved", "Total Monthly Payment Savings", masks::Amount, true, -882.14},
-    {"edtOldEquity", "Equity in Old Loan", masks::Amount, true, 37228.05},
-    {"edtNewEquity", "Equity in New Loan", masks::Amount, true, 100000},
-    {"edtEquitySavings", "Total Equity Savings", masks::Amount, true, 62771.95},
-    {"edtTotalSaved", "Total Saved", masks::Amount, true, 61889.81},
-};
-
-// Where each of kRefiFields goes: caption and field rectangles.
+// Where each field of refinanceFields() goes: caption and field rectangles.
 struct Place {
     QRect caption;
     QRect field;
@@ -102,28 +67,7 @@ const Place kRefiPlaces[] = {
      {205, kSavingsTop + 3 * kRowPitch + 8, 88, 22}},
 };
 
-static_assert(std::size(kRefiFields) == std::size(kRefiPlaces));
-
-struct Fee {
-    const char* name;
-    const char* caption;
-};
-
-// The itemized fees in the order they are added up.
-const Fee kFees[] = {
-    {"edtDiscountPoints", "Discount Fee"},
-    {"edtOriginationPoints", "Origination Fee"},
-    {"edtCreditCheck", "Credit Check"},
-    {"edtAttyFeeY", "Attorney Fee (yours)"},
-    {"edtAttyFeeL", "Attorney Fee (lender's)"},
-    {"edtTitleSearchFee", "Title Search Fee"},
-    {"edtTitleInsuranceFee", "Title Insurance Fee"},
-    {"edtAppraisalFee", "Appraisal Fee"},
-    {"edtInspections", "Inspections (Insects, etc.)"},
-    {"edtLocalFees", "Local Fees (Taxes, etc.)"},
-    {"edtOtherFees", "Other Fees"},
-    {"edtPrepaymentPenalty", "Prepayment Penalty"},
-};
+static_assert(std::size(kRefiPlaces) == kRefinanceFieldCount);
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& r,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -144,24 +88,6 @@ void setBold(QWidget* w)
 
 } // namespace
 
-std::optional<long long> breakEvenMonth(double monthlySaving, double closingCosts)
-{
-    // In whole cents, as the fields show them, so that $100.00 at $10.00 a
-    // month is month 10 and not 11 through a tenth of a cent of binary noise.
-    const long long saving = std::llround(monthlySaving * 100);
-    const long long costs = std::llround(closingCosts * 100);
-    if (saving <= 0)
-        return std::nullopt;
-    if (costs <= 0)
-        return 1;
-    return (costs + saving - 1) / saving;
-}
-
-QString breakEvenText(std::optional<long long> month, const QLocale& loc)
-{
-    return month ? loc.toString(*month) : QStringLiteral("never");
-}
-
 RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("RC"), parent)
 {
@@ -169,9 +95,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     setBold(label(QStringLiteral("New Loan"), this, QRect(300, 4, 257, 22)));
 
     QList<QWidget*> tabOrder;
-    NumericEdit* closingCosts = nullptr;
-    for (std::size_t k = 0; k < std::size(kRefiFields); ++k) {
-        const RefiField& f = kRefiFields[k];
+    for (std::size_t k = 0; k < kRefinanceFieldCount; ++k) {
+        const RefinanceFieldSpec& f = refinanceFields()[k];
         const QString caption = QString::fromLatin1(f.caption);
         QLabel* l = label(caption, this, kRefiPlaces[k].caption);
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
@@ -181,13 +106,13 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
         onExit(e, [this, e] { CalcRefi(e); });
         if (!f.result)
             tabOrder << e;
-        if (e->objectName() == QLatin1String("edtRefiClosingCosts"))
-            closingCosts = e;
-        if (e->objectName() == QLatin1String("edtTotalSaved")) {
+        if (static_cast<RefinanceField>(k) == RefinanceField::TotalSaved) {
             setBold(l);
             setBold(e);
         }
+        m_fields[k] = e;
     }
+    NumericEdit* closingCosts = edit(RefinanceField::ClosingCosts);
 
     // A picture button takes no focus, so clicking it leaves the closing
     // costs field where it is.
@@ -245,8 +170,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     // in the Tab chain: hidden they are skipped, shown they are next.
     const int closingAt = static_cast<int>(tabOrder.indexOf(closingCosts));
     QList<QWidget*> chain = tabOrder.mid(0, closingAt + 1);
-    for (NumericEdit* fee : m_fees)
-        chain << fee;
+    for (NumericEdit* f : m_fees)
+        chain << f;
     chain << m_btnCloseClosingCosts;
     chain << tabOrder.mid(closingAt + 1);
     for (int k = 1; k < chain.size(); ++k)
@@ -272,29 +197,31 @@ void RefinancePage::buildClosingCostsPanel()
     tf.setPointSizeF(tf.pointSizeF() * 1.2);
     title->setFont(tf);
 
-    const int rows = static_cast<int>(std::size(kFees)) / 2;
-    for (int k = 0; k < static_cast<int>(std::size(kFees)); ++k) {
+    constexpr int rows = static_cast<int>(kRefinanceFeeCount) / 2;
+    for (int k = 0; k < static_cast<int>(kRefinanceFeeCount); ++k) {
         const int col = k / rows;
         const int row = k % rows;
         const int x = 14 + col * 266;
         const int y = 48 + row * 30;
-        const QString caption = QString::fromLatin1(kFees[k].caption);
+        const RefinanceFeeSpec& f = refinanceFees()[static_cast<std::size_t>(k)];
+        const QString caption = QString::fromLatin1(f.caption);
         QLabel* l = label(caption, m_pnlClosingCosts, QRect(x, y, 160, 22));
-        NumericEdit* e = makeField(QString::fromLatin1(kFees[k].name),
-                                   QString::fromLatin1(masks::Amount7), caption);
+        NumericEdit* e = makeField(QString::fromLatin1(f.name),
+                                   QString::fromLatin1(kRefinanceFeePicture), caption);
         e->setParent(m_pnlClosingCosts);
         e->setGeometry(x + 162, y, 92, 22);
         l->setBuddy(e);
         onExit(e, [this, e] { CalcClosingCosts(e); });
-        m_fees << e;
+        m_fees[static_cast<std::size_t>(k)] = e;
     }
 
     label(QStringLiteral("Closing Costs"), m_pnlClosingCosts, QRect(280, 240, 160, 22));
-    NumericEdit* sum = makeField(QStringLiteral("edtClosingFees"), QStringLiteral("$##,###.##"),
+    m_edtClosingFees = makeField(QStringLiteral("edtClosingFees"),
+                                 QString::fromLatin1(kRefinanceClosingFeesPicture),
                                  QStringLiteral("Closing Costs"), true);
-    sum->setParent(m_pnlClosingCosts);
-    sum->setGeometry(442, 240, 92, 22);
-    onExit(sum, [this, sum] { CalcRefi(sum); });
+    m_edtClosingFees->setParent(m_pnlClosingCosts);
+    m_edtClosingFees->setGeometry(442, 240, 92, 22);
+    onExit(m_edtClosingFees, [this] { CalcRefi(m_edtClosingFees); });
 
     m_btnClearClosingCosts = new QToolButton(m_pnlClosingCosts);
     m_btnClearClosingCosts->setObjectName(QStringLiteral("btnClearClosingCosts"));
@@ -326,7 +253,23 @@ void RefinancePage::buildClosingCostsPanel()
 
 QWidget* RefinancePage::entryFocus()
 {
-    return field(QStringLiteral("edtOldLoan"));
+    return edit(RefinanceField::OldLoan);
+}
+
+RefinanceInputs RefinancePage::readInputs() const
+{
+    using F = RefinanceField;
+    RefinanceInputs in;
+    in.oldTerm = edit(F::OldTerm)->intValue();
+    in.oldPaymentsMade = edit(F::OldPaymentsMade)->intValue();
+    in.oldLoan = edit(F::OldLoan)->value();
+    in.oldInterestRate = edit(F::OldInterestRate)->value();
+    in.newTerm = edit(F::NewTerm)->intValue();
+    in.newLoan = edit(F::NewLoan)->value();
+    in.monthsUntilSell = edit(F::MonthsUntilSell)->intValue();
+    in.newInterestRate = edit(F::NewInterestRate)->value();
+    in.closingCosts = edit(F::ClosingCosts)->value();
+    return in;
 }
 
 void RefinancePage::CalcRefi(QObject* /*sender*/)
@@ -334,67 +277,37 @@ void RefinancePage::CalcRefi(QObject* /*sender*/)
     window()->update();
     host().AllowPrinting();
 
-    const std::int32_t oldTerm = field(QStringLiteral("edtOldTerm"))->intValue();
-    const std::int32_t paymentsMade = field(QStringLiteral("edtOldPaymentsMade"))->intValue();
-    const double oldLoan = field(QStringLiteral("edtOldLoan"))->value();
-    const double oldRate = field(QStringLiteral("edtOldInterestRate"))->value();
-    const std::int32_t newTerm = field(QStringLiteral("edtNewTerm"))->intValue();
-    const double newLoan = field(QStringLiteral("edtNewLoan"))->value();
-    const std::int32_t monthsUntilSell = field(QStringLiteral("edtMonthsUntilSell"))->intValue();
-    const double newRate = field(QStringLiteral("edtNewInterestRate"))->value();
+    const RefinanceResults r = calculateRefinance(readInputs(), host().locale());
+    // What was worked out before an error stays on the page.
+    for (std::size_t k = 0; k < kRefinanceFieldCount; ++k) {
+        if (const std::optional<double> v = r[static_cast<RefinanceField>(k)])
+            m_fields[k]->setValue(*v);
+    }
+    if (r.error)
+        std::rethrow_exception(r.error);
 
-    const std::int32_t remaining = oldTerm - paymentsMade;
-    // Once the new loan is repaid there is nothing left to compare.
-    const std::int32_t horizon = std::min(monthsUntilSell, newTerm);
-    field(QStringLiteral("edtOldPaymentsRemaining"))->setValue(remaining);
-
-    // The current balance is repaid over the payments that remain.
-    const double oldPayment = SolvePMT(remaining, oldLoan, oldRate / 1200);
-    field(QStringLiteral("edtOldPayment"))->setValue(oldPayment);
-
-    // The old loan counts only while it would still be running.
-    const std::int32_t oldMonths = std::min(horizon, remaining);
-    const double oldEquity = PrincipalPaid(oldMonths, oldLoan, oldRate, oldPayment);
-    field(QStringLiteral("edtOldEquity"))->setValue(oldEquity);
-
-    const double newPayment = SolvePMT(newTerm, newLoan, newRate / 1200);
-    field(QStringLiteral("edtNewPayment"))->setValue(newPayment);
-    const double newEquity = PrincipalPaid(horizon, newLoan, newRate, newPayment);
-    field(QStringLiteral("edtNewEquity"))->setValue(newEquity);
-
-    const double saved = oldPayment - newPayment;
-    field(QStringLiteral("edtPaymentSaved"))->setValue(saved);
-    NumericEdit* totalPaymentSaved = field(QStringLiteral("edtTotalPaymentSaved"));
-    totalPaymentSaved->setValue(oldMonths * saved);
-    NumericEdit* equitySavings = field(QStringLiteral("edtEquitySavings"));
-    equitySavings->setValue(newEquity - oldEquity);
-
-    // The total is made of what the user sees in the three fields.
-    field(QStringLiteral("edtTotalSaved"))
-        ->setValue(totalPaymentSaved->value() + equitySavings->value() -
-                   field(QStringLiteral("edtRefiClosingCosts"))->value());
-
-    m_lblSell->setText(QStringLiteral("If you sell in %1 months,").arg(horizon));
+    m_lblSell->setText(*r.sellText);
     m_lblSell->repaint();
-    showBreakEven();
+    m_edtBreakEvenMonth->setText(*r.breakEven);
 }
 
 void RefinancePage::showBreakEven()
 {
     m_edtBreakEvenMonth->setText(
-        breakEvenText(breakEvenMonth(field(QStringLiteral("edtPaymentSaved"))->value(),
-                                     field(QStringLiteral("edtRefiClosingCosts"))->value()),
+        breakEvenText(breakEvenMonth(edit(RefinanceField::PaymentSaved)->value(),
+                                     edit(RefinanceField::ClosingCosts)->value()),
                       host().locale()));
 }
 
 void RefinancePage::CalcClosingCosts(QObject* sender)
 {
-    double sum = 0;
-    for (NumericEdit* fee : m_fees)
-        sum += fee->value();
-    field(QStringLiteral("edtClosingFees"))->setValue(sum);
-    field(QStringLiteral("edtRefiClosingCosts"))->setValue(sum);
-    if (sender == field(QStringLiteral("edtPrepaymentPenalty")))
+    std::array<double, kRefinanceFeeCount> fees{};
+    for (std::size_t k = 0; k < kRefinanceFeeCount; ++k)
+        fees[k] = m_fees[k]->value();
+    const RefinanceClosingCosts sum = calculateRefinanceClosingCosts(fees);
+    m_edtClosingFees->setValue(sum.closingFees);
+    edit(RefinanceField::ClosingCosts)->setValue(sum.closingCosts);
+    if (sender == fee(RefinanceFee::PrepaymentPenalty))
         m_btnCloseClosingCosts->setFocus(Qt::TabFocusReason);
 }
 
@@ -402,7 +315,7 @@ void RefinancePage::btnCalcFeesClick()
 {
     m_pnlClosingCosts->show();
     m_pnlClosingCosts->raise();
-    field(QStringLiteral("edtDiscountPoints"))->setFocus(Qt::OtherFocusReason);
+    fee(RefinanceFee::DiscountPoints)->setFocus(Qt::OtherFocusReason);
 }
 
 void RefinancePage::btnCloseClosingCostsClick()
@@ -410,22 +323,22 @@ void RefinancePage::btnCloseClosingCostsClick()
     m_pnlClosingCosts->hide();
     m_btnCalcFees->setEnabled(true);
     CalcRefi(m_btnCloseClosingCosts);
-    field(QStringLiteral("edtMonthsUntilSell"))->setFocus(Qt::OtherFocusReason);
+    edit(RefinanceField::MonthsUntilSell)->setFocus(Qt::OtherFocusReason);
 }
 
 void RefinancePage::btnClearClosingCostsClick()
 {
     // The page's own closing costs follow when the fee field is left.
-    for (NumericEdit* fee : m_fees)
-        fee->setValue(0);
-    field(QStringLiteral("edtClosingFees"))->setValue(0);
-    field(QStringLiteral("edtDiscountPoints"))->setFocus(Qt::OtherFocusReason);
+    for (NumericEdit* f : m_fees)
+        f->setValue(0);
+    m_edtClosingFees->setValue(0);
+    fee(RefinanceFee::DiscountPoints)->setFocus(Qt::OtherFocusReason);
 }
 
 void RefinancePage::writeValues(bool sample)
 {
-    for (const RefiField& f : kRefiFields)
-        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+    for (std::size_t k = 0; k < kRefinanceFieldCount; ++k)
+        m_fields[k]->setValue(sample ? refinanceFields()[k].sample : 0);
     showBreakEven();
 }
 
@@ -433,7 +346,7 @@ void RefinancePage::resetValues(bool sample)
 {
     writeValues(sample);
     if (host().activePageId() == pageId())
-        field(QStringLiteral("edtOldLoan"))->setFocus(Qt::OtherFocusReason);
+        edit(RefinanceField::OldLoan)->setFocus(Qt::OtherFocusReason);
 }
 
 void RefinancePage::resetForAll(bool sample)

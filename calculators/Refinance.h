@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/RefinanceModel.h"
 
-#include <optional>
+#include <array>
 
 class QFrame;
 class QLabel;
@@ -11,12 +12,6 @@ class QPushButton;
 class QToolButton;
 
 namespace pellatra {
-
-// The first month by whose end the monthly payment savings add up to the
-// closing costs; none when the new loan saves nothing each month.
-std::optional<long long> breakEvenMonth(double monthlySaving, double closingCosts);
-// The month as the page shows it, or "never".
-QString breakEvenText(std::optional<long long> month, const QLocale& loc);
 
 // The "RC" page: keeping the current loan against refinancing it, up to the
 // month the owner expects to sell. The closing costs of the new loan are typed
@@ -44,16 +39,22 @@ public:
     QLineEdit* breakEvenField() const { return m_edtBreakEvenMonth; }
 
 private:
+    NumericEdit* edit(RefinanceField f) const { return m_fields[static_cast<std::size_t>(f)]; }
+    NumericEdit* fee(RefinanceFee f) const { return m_fees[static_cast<std::size_t>(f)]; }
+    RefinanceInputs readInputs() const;
     void writeValues(bool sample);
     void buildClosingCostsPanel();
     void showBreakEven();
+
+    std::array<NumericEdit*, kRefinanceFieldCount> m_fields{};
+    std::array<NumericEdit*, kRefinanceFeeCount> m_fees{};
+    NumericEdit* m_edtClosingFees = nullptr;
 
     QLabel* m_lblSell = nullptr;
     QToolButton* m_btnCalcFees = nullptr;
     QFrame* m_pnlClosingCosts = nullptr;
     QPushButton* m_btnCloseClosingCosts = nullptr;
     QToolButton* m_btnClearClosingCosts = nullptr;
-    QList<NumericEdit*> m_fees;
     QLineEdit* m_edtBreakEvenMonth = nullptr;
 };
 

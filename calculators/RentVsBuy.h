@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/RentVsBuyModel.h"
+
+#include <array>
 
 namespace pellatra {
 
@@ -20,7 +23,11 @@ public:
     void ResetRVBValues() { resetValues(); }
 
 private:
+    NumericEdit* edit(RentVsBuyField f) const { return m_fields[static_cast<std::size_t>(f)]; }
+    RentVsBuyInputs readInputs() const;
     void writeValues(bool sample);
+
+    std::array<NumericEdit*, kRentVsBuyFieldCount> m_fields{};
 };
 
 } // namespace pellatra

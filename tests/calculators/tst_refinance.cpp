@@ -1,5 +1,6 @@
-// The Refinancing Calculator: the comparison of the two loans up to the sale,
-// the itemized closing costs panel, the value sets and the page's entry.
+// The Refinancing Calculator's page: typed figures reaching the results, the
+// itemized closing costs panel, the value sets and the page's entry. The
+// arithmetic itself is checked without a window in models/refinancemodel.
 
 #include "calculators/Refinance.h"
 #include "shell/Main.h"
@@ -50,7 +51,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void calcRefi_data();
     void calcRefi();
     void calculationErrorKeepsWhatWasWritten();
     void resultFieldsAreReadOnlyOutsideTabOrder();
@@ -64,7 +64,6 @@ private Q_SLOTS:
 
     void resetValues_data();
     void resetValues();
-    void samplesAgreeWithCalculation();
     void resetAllToZeroMovesNoFocus();
     void entryNeitherRecalculatesNorMovesAway();
 
@@ -97,58 +96,18 @@ void TestRefinance::typeInputs(const Values& inputs)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
-void TestRefinance::calcRefi_data()
-{
-    QTest::addColumn<Values>("inputs");
-    QTest::addColumn<Values>("results");
-    QTest::addColumn<QString>("sell");
-
-    // Inputs: old balance, term, rate, payments made; new balance, term, rate,
-    // closing costs; months until sale. Results in kResults' order.
-    QTest::newRow("samples") << Values{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240}
-                             << Values{360,      786.70, 790.38,   -3.68,   -882.14,
-                                       37228.05, 100000, 62771.95, 61889.81}
-                             << "If you sell in 240 months,";
-    QTest::newRow("sale after the new term counts up to the new term")
-        << Values{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 300}
-        << Values{360, 786.70, 790.38, -3.68, -882.14, 37228.05, 100000, 62771.95, 61889.81}
-        << "If you sell in 240 months,";
-    QTest::newRow("lower new payment, less new equity, closing costs")
-        << Values{100000, 360, 8.75, 60, 95000, 360, 6.5, 3000, 84}
-        << Values{300, 822.14, 600.46, 221.68, 18621.04, 10722.97, 9104.57, -1618.40, 14002.64}
-        << "If you sell in 84 months,";
-    QTest::newRow("old loan ends before the sale")
-        << Values{100000, 360, 8.75, 300, 100000, 240, 7.25, 0, 120}
-        << Values{60, 2063.72, 790.38, 1273.35, 76400.84, 100000, 32677.26, -67322.74, 9078.10}
-        << "If you sell in 120 months,";
-    QTest::newRow("old loan already repaid")
-        << Values{100000, 360, 8.75, 360, 100000, 240, 7.25, 0, 60}
-        << Values{0, 0, 790.38, -790.38, 0, 0, 13417.89, 13417.89, 13417.89}
-        << "If you sell in 60 months,";
-    QTest::newRow("more payments made than the term")
-        << Values{100000, 360, 8.75, 370, 100000, 240, 7.25, 0, 60}
-        << Values{-10, -9676.25, 790.38, -10466.62, 104666.21, 0, 13417.89, 13417.89, 118084.10}
-        << "If you sell in 60 months,";
-    QTest::newRow("zero rates") << Values{120000, 360, 0, 0, 120000, 240, 0, 0, 120}
-                                << Values{360, 333.33, 500, -166.67, -20000, 40000, 60000, 20000, 0}
-                                << "If you sell in 120 months,";
-}
-
 void TestRefinance::calcRefi()
 {
-    QFETCH(Values, inputs);
-    QFETCH(Values, results);
-    QFETCH(QString, sell);
+    // The new payment is lower, the new loan builds less equity, and the
+    // closing costs are paid back in the 14th month.
+    typeInputs({100000, 360, 8.75, 60, 95000, 360, 6.5, 3000, 84});
 
-    typeInputs(inputs);
-
+    const Values results{300,      822.14,  600.46,   221.68,  18621.04,
+                         10722.97, 9104.57, -1618.40, 14002.64};
     for (int k = 0; k < results.size(); ++k)
-        QVERIFY2(qFuzzyCompare(1 + f(kResults[k])->value(), 1 + results[k]),
-                 qPrintable(QStringLiteral("%1 = %2, expected %3")
-                                .arg(QLatin1String(kResults[k]))
-                                .arg(f(kResults[k])->value(), 0, 'f', 2)
-                                .arg(results[k], 0, 'f', 2)));
-    QCOMPARE(m_page->sellLabel()->text(), sell);
+        QCOMPARE(f(kResults[k])->value(), results[k]);
+    QCOMPARE(m_page->sellLabel()->text(), QStringLiteral("If you sell in 84 months,"));
+    QCOMPARE(m_page->breakEvenField()->text(), QStringLiteral("14"));
     QVERIFY(m_frm->printingAllowed());
 }
 
@@ -332,17 +291,6 @@ void TestRefinance::resetValues()
     QTRY_COMPARE(focusedName(), QStringLiteral("edtNewTerm"));
     m_page->ResetRefiValues();
     QTRY_COMPARE(focusedName(), QStringLiteral("edtOldLoan"));
-}
-
-void TestRefinance::samplesAgreeWithCalculation()
-{
-    m_page->resetValues(true);
-    QList<double> before;
-    for (const char* name : kResults)
-        before << f(name)->value();
-    m_page->CalcRefi(nullptr);
-    for (int k = 0; k < before.size(); ++k)
-        QCOMPARE(f(kResults[k])->value(), before[k]);
 }
 
 void TestRefinance::resetAllToZeroMovesNoFocus()

@@ -1,5 +1,6 @@
-// The Rent vs. Buy Calculator: the gain of owning over renting from the rent,
-// the cash for a down payment and the rates, its value sets and its entry.
+// The Rent vs. Buy Calculator's page: typed figures reaching the results,
+// errors, its value sets and its entry. The arithmetic itself is checked
+// without a window in models/rentvsbuymodel.
 
 #include "calculators/RentVsBuy.h"
 #include "shell/Main.h"
@@ -38,13 +39,6 @@ using Values = QList<double>;
 
 const Values kSampleInputs{950, 3.5, 5, 5000, 4.5, 7.0, 30, 33, 1.2, 7.0, 500, 7.0};
 
-Values withInput(int index, double v)
-{
-    Values inputs = kSampleInputs;
-    inputs[index] = v;
-    return inputs;
-}
-
 } // namespace
 
 class TestRentVsBuy : public QObject {
@@ -53,16 +47,12 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void calcRVB_data();
     void calcRVB();
-    void housePriceRoundsTheLoanUp_data();
-    void housePriceRoundsTheLoanUp();
     void calculationErrorShowsMessage();
     void fieldsAndTabOrder();
 
     void resetValues_data();
     void resetValues();
-    void samplesAgreeWithCalculation();
     void resetAllToZeroMovesNoFocus();
     void entryDoesNotRecalculate();
 
@@ -95,69 +85,18 @@ void TestRentVsBuy::typeInputs(const Values& inputs)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
-void TestRentVsBuy::calcRVB_data()
-{
-    QTest::addColumn<Values>("inputs");
-    QTest::addColumn<Values>("results");
-
-    // Inputs in kInputs' order, results in kResults' order.
-    QTest::newRow("samples") << kSampleInputs << Values{147793,   61132.11, 6258.98,   20304.28,
-                                                        57481.24, 8870.38,  -59873.13, 68743.51};
-    // One year's rent is still spent; nothing else accrues.
-    QTest::newRow("no years before moving")
-        << withInput(2, 0) << Values{147793, 11400, 5000, 3762, 0, -1233.45, -11400, 10166.55};
-    // The loan is 360 payments of the rent: 342000, even, so no dollar added.
-    QTest::newRow("zero loan rate")
-        << withInput(5, 0)
-        << Values{347000, 61132.11, 6258.98, 8299.68, 137672.69, 93876.86, -59873.13, 153749.99};
-    QTest::newRow("zero return keeps the down payment")
-        << withInput(4, 0)
-        << Values{147793, 61132.11, 5000, 20304.28, 57481.24, 8870.38, -61132.11, 70002.49};
-    // Selling costs then fall on the loan amount alone.
-    QTest::newRow("zero appreciation")
-        << withInput(9, 0)
-        << Values{147793, 61132.11, 6258.98, 20304.28, 0, -44587.18, -59873.13, 15285.95};
-}
-
 void TestRentVsBuy::calcRVB()
 {
-    QFETCH(Values, inputs);
-    QFETCH(Values, results);
-
+    // Not the samples the page starts with: with no return the investment
+    // stays the down payment.
+    Values inputs = kSampleInputs;
+    inputs[4] = 0;
     typeInputs(inputs);
 
+    const Values results{147793, 61132.11, 5000, 20304.28, 57481.24, 8870.38, -61132.11, 70002.49};
     for (int k = 0; k < results.size(); ++k)
-        QVERIFY2(qFuzzyCompare(1 + f(kResults[k])->value(), 1 + results[k]),
-                 qPrintable(QStringLiteral("%1 = %2, expected %3")
-                                .arg(QLatin1String(kResults[k]))
-                                .arg(f(kResults[k])->value(), 0, 'f', 2)
-                                .arg(results[k], 0, 'f', 2)));
+        QCOMPARE(f(kResults[k])->value(), results[k]);
     QVERIFY(m_frm->printingAllowed());
-}
-
-void TestRentVsBuy::housePriceRoundsTheLoanUp_data()
-{
-    QTest::addColumn<double>("rent");
-    QTest::addColumn<int>("loanYears");
-    QTest::addColumn<double>("price");
-
-    // At a zero rate the loan is 12 x years x rent; the down payment is 5000.
-    QTest::newRow("loan with cents goes to the next dollar") << 950.10 << 1 << 16402.0;
-    QTest::newRow("whole even loan stays") << 950.0 << 1 << 16400.0;
-    QTest::newRow("whole odd loan gains one") << 950.25 << 1 << 16404.0;
-}
-
-void TestRentVsBuy::housePriceRoundsTheLoanUp()
-{
-    QFETCH(double, rent);
-    QFETCH(int, loanYears);
-    QFETCH(double, price);
-
-    Values inputs = withInput(5, 0);
-    inputs[0] = rent;
-    inputs[6] = loanYears;
-    typeInputs(inputs);
-    QCOMPARE(f("edtRVBHousePrice")->value(), price);
 }
 
 void TestRentVsBuy::calculationErrorShowsMessage()
@@ -226,17 +165,6 @@ void TestRentVsBuy::resetValues()
     for (int k = 0; k < results.size(); ++k)
         QCOMPARE(f(kResults[k])->value(), results[k]);
     QTRY_COMPARE(focusedName(), QStringLiteral("edtRVBMonthlyRent"));
-}
-
-void TestRentVsBuy::samplesAgreeWithCalculation()
-{
-    m_page->resetValues(true);
-    QList<double> before;
-    for (const char* name : kResults)
-        before << f(name)->value();
-    m_page->CalcRVB(nullptr);
-    for (int k = 0; k < before.size(); ++k)
-        QCOMPARE(f(kResults[k])->value(), before[k]);
 }
 
 void TestRentVsBuy::resetAllToZeroMovesNoFocus()
