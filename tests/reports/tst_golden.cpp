@@ -158,10 +158,10 @@ void TestGolden::reports_data()
     QTest::addColumn<int>("spreadMode");
 
     QTest::newRow("amortization") << "Amort" << -1;
-    QTest::newRow("payment-chart") << "LS" << int(LoanSpreadPage::PaymentMode);
-    QTest::newRow("payment-chart-loan") << "LS" << int(LoanSpreadPage::LoanMode);
-    QTest::newRow("payment-chart-rate") << "LS" << int(LoanSpreadPage::RateMode);
-    QTest::newRow("payment-chart-term") << "LS" << int(LoanSpreadPage::TermMode);
+    QTest::newRow("payment-chart") << "LS" << int(LoanSpreadMode::Payment);
+    QTest::newRow("payment-chart-loan") << "LS" << int(LoanSpreadMode::Loan);
+    QTest::newRow("payment-chart-rate") << "LS" << int(LoanSpreadMode::Rate);
+    QTest::newRow("payment-chart-term") << "LS" << int(LoanSpreadMode::Term);
     QTest::newRow("prepayment") << "PPC" << -1;
     QTest::newRow("closing-costs") << "ECC" << -1;
     QTest::newRow("rent-vs-buy") << "RVB" << -1;
