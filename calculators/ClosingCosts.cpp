@@ -2,8 +2,7 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
-#include "common/TextForms.h"
-#include "finance/Lsc.h"
+#include "finance/FpError.h"
 #include "widgets/HoverColour.h"
 #include "widgets/NumericEdit.h"
 
@@ -16,11 +15,18 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace pellatra {
 
 namespace {
 
+using Field = ClosingCostsPage::Field;
+
 struct EccInput {
+    Field id;
     const char* name;
     const char* picture;
     const char* caption;
@@ -30,89 +36,103 @@ struct EccInput {
 
 // The page's inputs in layout and Tab order; the last two share a row.
 const EccInput kInputs[] = {
-    {"edtECCIncome", masks::Amount, "Monthly Income", 4000},
-    {"edtECCDebt", masks::Amount, "Monthly Debt", 450},
-    {"edtEccInterest", masks::ShortRate, "Interest Rate", 7.0},
-    {"edtEccOriginationPoints", masks::ShortRate, "Origination Points", 0},
-    {"edtEccDiscountPoints", masks::ShortRate, "Discount Points", 0},
-    {"edtEccTerm", masks::Whole, "Term (Years)", 30},
-    {"edtEccDownPaymentPercent", masks::ShortRate, "Down Payment Percent", 20},
-    {"edtECCTax", masks::Amount, "Real Estate Taxes", 1800, "(Annual Estimate)"},
-    {"edtECCInsurance", masks::Amount, "Homeowner's Insurance", 360, "(Annual Estimate)"},
-    {"edtECCAssociationFee", masks::Amount, "Association Fee", 0, "(MonthlyEstimate)"},
-    {"edtEccHousingRatio", masks::Ratio, "Qualifying Ratios Housing", 28},
-    {"edtEccDebtRatio", masks::Ratio, "Qualifying Ratios Debt", 40},
+    {Field::Income, "edtECCIncome", masks::Amount, "Monthly Income", 4000},
+    {Field::Debt, "edtECCDebt", masks::Amount, "Monthly Debt", 450},
+    {Field::Interest, "edtEccInterest", masks::ShortRate, "Interest Rate", 7.0},
+    {Field::OriginationPoints, "edtEccOriginationPoints", masks::ShortRate, "Origination Points",
+     0},
+    {Field::DiscountPoints, "edtEccDiscountPoints", masks::ShortRate, "Discount Points", 0},
+    {Field::Term, "edtEccTerm", masks::Whole, "Term (Years)", 30},
+    {Field::DownPaymentPercent, "edtEccDownPaymentPercent", masks::ShortRate,
+     "Down Payment Percent", 20},
+    {Field::Tax, "edtECCTax", masks::Amount, "Real Estate Taxes", 1800, "(Annual Estimate)"},
+    {Field::Insurance, "edtECCInsurance", masks::Amount, "Homeowner's Insurance", 360,
+     "(Annual Estimate)"},
+    {Field::AssociationFee, "edtECCAssociationFee", masks::Amount, "Association Fee", 0,
+     "(MonthlyEstimate)"},
+    {Field::HousingRatio, "edtEccHousingRatio", masks::Ratio, "Qualifying Ratios Housing", 28},
+    {Field::DebtRatio, "edtEccDebtRatio", masks::Ratio, "Qualifying Ratios Debt", 40},
 };
 
 // The closing-costs panel from top to bottom. The typed fees come in the
 // order of ClosingCostFees; the seller-paid costs belong to no value set.
 struct ClosingLine {
+    Field id;
     const char* name;
     const char* caption;
     bool computed;
     double sample;
 };
 const ClosingLine kClosingLines[] = {
-    {"edtOriginationFee", "Loan Origination Fee", true, 0},
-    {"edtLOF", "Discount Points", true, 0},
-    {"edtAF", "Appraisal Fee", false, 275},
-    {"edtCR", "Credit Report", false, 47},
-    {"edtTSF", "Tax-related Service Fee", false, 275},
-    {"edtLPF", "Lender's Inspection Fee", false, 525},
-    {"edtTIF", "Title Insurance", false, 0},
-    {"edtTS", "Title Search", false, 55},
-    {"edtSTT", "Escrow Closing Fee", false, 0},
-    {"edtRF", "Recording Fee", false, 125},
-    {"edtClosingPMI", "PMI", true, 0},
-    {"edtOF", "Other Fees", false, 25},
-    {"edtSellerPaid", "Seller Paid Costs", false, 0},
+    {Field::OriginationFee, "edtOriginationFee", "Loan Origination Fee", true, 0},
+    {Field::DiscountFee, "edtLOF", "Discount Points", true, 0},
+    {Field::AppraisalFee, "edtAF", "Appraisal Fee", false, 275},
+    {Field::CreditReport, "edtCR", "Credit Report", false, 47},
+    {Field::TaxServiceFee, "edtTSF", "Tax-related Service Fee", false, 275},
+    {Field::InspectionFee, "edtLPF", "Lender's Inspection Fee", false, 525},
+    {Field::TitleInsurance, "edtTIF", "Title Insurance", false, 0},
+    {Field::TitleSearch, "edtTS", "Title Search", false, 55},
+    {Field::EscrowClosingFee, "edtSTT", "Escrow Closing Fee", false, 0},
+    {Field::RecordingFee, "edtRF", "Recording Fee", false, 125},
+    {Field::ClosingPmi, "edtClosingPMI", "PMI", true, 0},
+    {Field::OtherFees, "edtOF", "Other Fees", false, 25},
+    {Field::SellerPaid, "edtSellerPaid", "Seller Paid Costs", false, 0},
 };
-const char* const kFeeFields[] = {"edtAF", "edtCR",  "edtTSF", "edtLPF", "edtTIF",
-                                  "edtTS", "edtSTT", "edtRF",  "edtOF",  "edtSellerPaid"};
+// In the order of ClosingCostFees.
+const Field kFeeFields[] = {Field::AppraisalFee,     Field::CreditReport,   Field::TaxServiceFee,
+                            Field::InspectionFee,    Field::TitleInsurance, Field::TitleSearch,
+                            Field::EscrowClosingFee, Field::RecordingFee,   Field::OtherFees,
+                            Field::SellerPaid};
 static_assert(std::size(kFeeFields) == std::tuple_size_v<ClosingCostFees>);
 
 // The prepaids panel: amount on the left, count on the right.
 struct EscrowLine {
+    Field amountId;
     const char* amount;
-    const char* count; // nullptr: no count
+    Field countId;
+    const char* count;
     const char* caption;
-    const char* unit;
+    const char* unit; // nullptr: the count is not shown
     int sampleCount;
 };
 const EscrowLine kEscrowLines[] = {
-    {"edtII", "edtIIDays", "Prepaid Interest", "Days", 15},
-    {"edtPTI", "edtPTIMonths", "Real Estate Taxes", "Months", 3},
-    {"edtHOIP", "edtHOIPMonths", "Homeowner's Insurance (First Year)", "Months", 12},
-    {"edtHOII", "edtHOIIMonths", "Homeowner's Insurance (Renewal)", "Months", 2},
+    {Field::PrepaidInterest, "edtII", Field::InterestDays, "edtIIDays", "Prepaid Interest", "Days",
+     15},
+    {Field::PrepaidTaxes, "edtPTI", Field::TaxMonths, "edtPTIMonths", "Real Estate Taxes", "Months",
+     3},
+    {Field::FirstYearInsurance, "edtHOIP", Field::FirstYearMonths, "edtHOIPMonths",
+     "Homeowner's Insurance (First Year)", "Months", 12},
+    {Field::RenewalInsurance, "edtHOII", Field::RenewalMonths, "edtHOIIMonths",
+     "Homeowner's Insurance (Renewal)", "Months", 2},
     // Its months come only from the value sets and scenario files.
-    {"edtPMII", "edtPMIIMonths", "PMI", nullptr, 2},
+    {Field::PrepaidPmi, "edtPMII", Field::PmiMonths, "edtPMIIMonths", "PMI", nullptr, 2},
 };
 
 // Results of the page that no value set writes; zeroing all calculators
 // clears them so that no stale figure stands beside zero inputs.
-const char* const kComputedFields[] = {
-    "edtEccCPurchasePrice",
-    "edtEccCDownPayment",
-    "edtEccCLoanAmount",
-    "edtEccCPandI",
-    "edtEccCMonthlyTax",
-    "edtEccCMonthlyInsurance",
-    "edtEccCpmi",
-    "edtEccCMonthlyPayment",
-    "edtEccCClosingCosts",
-    "edtEccCEscrows",
-    "edtEccCHousingRatio",
-    "edtEccCDebtRatio",
-    "edtEccCCashRequiredToClose",
-    "edtOriginationFee",
-    "edtLOF",
-    "edtClosingPMI",
-    "edtII",
-    "edtPTI",
-    "edtHOIP",
-    "edtHOII",
-    "edtPMII",
-    "edtPMIPercent",
+const Field kComputedFields[] = {
+    Field::PurchasePrice,
+    Field::DownPayment,
+    Field::LoanAmount,
+    Field::PandI,
+    Field::MonthlyTax,
+    Field::MonthlyInsurance,
+    Field::Pmi,
+    Field::MonthlyPayment,
+    Field::ClosingCosts,
+    Field::Escrows,
+    Field::ActualHousingRatio,
+    Field::ActualDebtRatio,
+    Field::CashRequired,
+    Field::OriginationFee,
+    Field::DiscountFee,
+    Field::ClosingPmi,
+    Field::PrepaidInterest,
+    Field::PrepaidTaxes,
+    Field::FirstYearInsurance,
+    Field::RenewalInsurance,
+    Field::PrepaidPmi,
+    Field::PmiPercent,
 };
 
 constexpr int kRowHeight = 27;
@@ -228,20 +248,6 @@ QFrame* makePanel(QWidget* parent, const QString& name, const QString& title, in
 
 } // namespace
 
-double DeterminePMIPremium(std::int32_t term, double loanToValue, const PmiRates& rates)
-{
-    const std::size_t base = term > 15 ? 0 : 4;
-    if (loanToValue <= 80 || loanToValue > 97)
-        return 0;
-    if (loanToValue <= 85)
-        return rates[base];
-    if (loanToValue <= 90)
-        return rates[base + 1];
-    if (loanToValue <= 95)
-        return rates[base + 2];
-    return rates[base + 3];
-}
-
 ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("ECC"), parent)
 {
@@ -249,6 +255,24 @@ ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
     buildResults();
     buildClosingPanel();
     buildEscrowPanel();
+    for (std::size_t k = 0; k < m_fields.size(); ++k)
+        if (!m_fields[k])
+            throw std::logic_error("closing-costs page: no field in slot " + std::to_string(k));
+}
+
+NumericEdit* ClosingCostsPage::addField(Field id, const char* name, const char* picture,
+                                        const QString& caption, bool result)
+{
+    NumericEdit* f =
+        makeField(QString::fromLatin1(name), QString::fromLatin1(picture), caption, result);
+    m_fields[static_cast<std::size_t>(id)] = f;
+    onExit(f, [this] { CalcECC(); });
+    return f;
+}
+
+double ClosingCostsPage::value(Field id) const
+{
+    return edit(id)->value();
 }
 
 QPushButton* ClosingCostsPage::makeButton(QWidget* parent, const QString& name,
@@ -283,10 +307,8 @@ void ClosingCostsPage::buildInputs()
         } else {
             label(caption, this, QRect(kInputLabelLeft, top, kInputLabelWidth, kFieldHeight));
         }
-        NumericEdit* f =
-            makeField(QString::fromLatin1(in.name), QString::fromLatin1(in.picture), caption);
+        NumericEdit* f = addField(in.id, in.name, in.picture, caption);
         f->setGeometry(kInputFieldLeft, top, kInputFieldWidth, kFieldHeight);
-        onExit(f, [this] { CalcECC(); });
         tabOrder << f;
         top += kRowHeight;
     }
@@ -299,10 +321,8 @@ void ClosingCostsPage::buildInputs()
     const int ratioLeft[] = {164, 252};
     for (int k = 0; k < 2; ++k) {
         const EccInput& in = kInputs[10 + k];
-        NumericEdit* f = makeField(QString::fromLatin1(in.name), QString::fromLatin1(in.picture),
-                                   QString::fromLatin1(in.caption));
+        NumericEdit* f = addField(in.id, in.name, in.picture, QString::fromLatin1(in.caption));
         f->setGeometry(ratioLeft[k], top, 32, kFieldHeight);
-        onExit(f, [this] { CalcECC(); });
         tabOrder << f;
     }
     top += kRowHeight + 4;
@@ -312,10 +332,6 @@ void ClosingCostsPage::buildInputs()
 
     for (int k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
-    m_income = field(QStringLiteral("edtECCIncome"));
-    m_debt = field(QStringLiteral("edtECCDebt"));
-    m_interest = field(QStringLiteral("edtEccInterest"));
-    m_percent = field(QStringLiteral("edtEccDownPaymentPercent"));
 }
 
 ClosingCostsPage::KeyPair ClosingCostsPage::makeKeyPair(const QString& stem, const QString& what,
@@ -338,42 +354,44 @@ ClosingCostsPage::KeyPair ClosingCostsPage::makeKeyPair(const QString& stem, con
 void ClosingCostsPage::buildResults()
 {
     struct Result {
+        Field id;
         const char* name;
         const char* caption;
         const char* picture;
     };
     const Result results[] = {
-        {"edtEccCPurchasePrice", "Purchase Price", masks::Amount},
-        {"edtEccCDownPayment", "Down Payment Amount", masks::Amount},
-        {"edtEccCLoanAmount", "Loan Amount", masks::Amount},
-        {"edtEccCPandI", "Principal & Interest", masks::Amount},
-        {"edtEccCMonthlyTax", "Real Estate Taxes", masks::Amount},
-        {"edtEccCMonthlyInsurance", "Homeowner's Insurance", masks::Amount},
-        {"edtEccCpmi", "Private Mortgage Insurance", masks::Amount},
-        {"edtEccCMonthlyPayment", "Total Monthly Payment", masks::Amount},
-        {"edtEccCClosingCosts", "Estimated Closing Costs", masks::Amount},
-        {"edtEccCEscrows", "Estimated Escrows", masks::Amount},
-        {"edtEccCHousingRatio", "Your Actual Housing Ratio", masks::Ratio},
-        {"edtEccCDebtRatio", "Your Actual Debt Ratio", masks::Ratio},
-        {"edtEccCCashRequiredToClose", "Cash Required at Closing", masks::Amount},
+        {Field::PurchasePrice, "edtEccCPurchasePrice", "Purchase Price", masks::Amount},
+        {Field::DownPayment, "edtEccCDownPayment", "Down Payment Amount", masks::Amount},
+        {Field::LoanAmount, "edtEccCLoanAmount", "Loan Amount", masks::Amount},
+        {Field::PandI, "edtEccCPandI", "Principal & Interest", masks::Amount},
+        {Field::MonthlyTax, "edtEccCMonthlyTax", "Real Estate Taxes", masks::Amount},
+        {Field::MonthlyInsurance, "edtEccCMonthlyInsurance", "Homeowner's Insurance",
+         masks::Amount},
+        {Field::Pmi, "edtEccCpmi", "Private Mortgage Insurance", masks::Amount},
+        {Field::MonthlyPayment, "edtEccCMonthlyPayment", "Total Monthly Payment", masks::Amount},
+        {Field::ClosingCosts, "edtEccCClosingCosts", "Estimated Closing Costs", masks::Amount},
+        {Field::Escrows, "edtEccCEscrows", "Estimated Escrows", masks::Amount},
+        {Field::ActualHousingRatio, "edtEccCHousingRatio", "Your Actual Housing Ratio",
+         masks::Ratio},
+        {Field::ActualDebtRatio, "edtEccCDebtRatio", "Your Actual Debt Ratio", masks::Ratio},
+        {Field::CashRequired, "edtEccCCashRequiredToClose", "Cash Required at Closing",
+         masks::Amount},
     };
     int top = 6;
     for (const Result& r : results) {
-        const QString name = QString::fromLatin1(r.name);
         const QString caption = QString::fromLatin1(r.caption);
         const bool ratio = QLatin1String(r.picture) == QLatin1String(masks::Ratio);
-        NumericEdit* f = makeField(name, QString::fromLatin1(r.picture), caption, true);
+        NumericEdit* f = addField(r.id, r.name, r.picture, caption, true);
         f->setGeometry(ratio ? kResultFieldLeft + kResultFieldWidth - 32 : kResultFieldLeft, top,
                        ratio ? 32 : kResultFieldWidth, kFieldHeight);
-        onExit(f, [this] { CalcECC(); });
-        if (name == QLatin1String("edtEccCClosingCosts")) {
+        if (r.id == Field::ClosingCosts) {
             m_btnCalcClosing = makeButton(this, QStringLiteral("btnCalcClosing"), caption,
                                           QStringLiteral("View line items"),
                                           &ClosingCostsPage::btnCalcClosingClick);
             m_btnCalcClosing->setGeometry(kResultLabelLeft - 4, top - 1, kResultLabelWidth,
                                           kFieldHeight + 2);
             installHoverColouring(m_btnCalcClosing);
-        } else if (name == QLatin1String("edtEccCEscrows")) {
+        } else if (r.id == Field::Escrows) {
             m_btnCalcEscrows = makeButton(this, QStringLiteral("btnCalcEscrows"), caption,
                                           QStringLiteral("View line items"),
                                           &ClosingCostsPage::btnCalcEscrowsClick);
@@ -385,18 +403,17 @@ void ClosingCostsPage::buildResults()
         }
         top += kRowHeight;
     }
-    m_price = field(QStringLiteral("edtEccCPurchasePrice"));
-    m_down = field(QStringLiteral("edtEccCDownPayment"));
-    m_loan = field(QStringLiteral("edtEccCLoanAmount"));
-    m_priceKeys = makeKeyPair(QStringLiteral("PurchasePrice"), QStringLiteral("purchase price"),
-                              m_price->y(), &ClosingCostsPage::btnUnlockPurchasePriceClick,
-                              &ClosingCostsPage::btnLockPurchasePriceClick);
-    m_downKeys = makeKeyPair(QStringLiteral("DownPayment"), QStringLiteral("down payment amount"),
-                             m_down->y(), &ClosingCostsPage::btnUnlockDownPaymentClick,
-                             &ClosingCostsPage::btnLockDownPaymentClick);
-    m_loanKeys = makeKeyPair(QStringLiteral("LoanAmount"), QStringLiteral("loan amount"),
-                             m_loan->y(), &ClosingCostsPage::btnUnlockLoanAmountClick,
-                             &ClosingCostsPage::btnLockLoanAmountClick);
+    m_priceKeys =
+        makeKeyPair(QStringLiteral("PurchasePrice"), QStringLiteral("purchase price"),
+                    edit(Field::PurchasePrice)->y(), &ClosingCostsPage::btnUnlockPurchasePriceClick,
+                    &ClosingCostsPage::btnLockPurchasePriceClick);
+    m_downKeys =
+        makeKeyPair(QStringLiteral("DownPayment"), QStringLiteral("down payment amount"),
+                    edit(Field::DownPayment)->y(), &ClosingCostsPage::btnUnlockDownPaymentClick,
+                    &ClosingCostsPage::btnLockDownPaymentClick);
+    m_loanKeys = makeKeyPair(
+        QStringLiteral("LoanAmount"), QStringLiteral("loan amount"), edit(Field::LoanAmount)->y(),
+        &ClosingCostsPage::btnUnlockLoanAmountClick, &ClosingCostsPage::btnLockLoanAmountClick);
 }
 
 void ClosingCostsPage::buildClosingPanel()
@@ -408,13 +425,11 @@ void ClosingCostsPage::buildClosingPanel()
         const QString caption = QString::fromLatin1(line.caption);
         label(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
         NumericEdit* f =
-            makeField(QString::fromLatin1(line.name),
-                      QString::fromLatin1(line.computed ? masks::PanelAmount : masks::Fee), caption,
-                      line.computed);
+            addField(line.id, line.name, line.computed ? masks::PanelAmount : masks::Fee, caption,
+                     line.computed);
         f->setParent(m_pnlClosing);
         f->setGeometry(178, top, 108, kFieldHeight);
         f->show();
-        onExit(f, [this] { CalcECC(); });
         top += 24;
     }
     m_btnClosePnlClosing =
@@ -431,26 +446,24 @@ void ClosingCostsPage::buildEscrowPanel()
                             QStringLiteral("Estimated Prepaids & Reserves"), 336);
     // Each item's caption above its amount and count, which leaves the
     // captions room to read in full.
-    auto row = [this](const QString& caption, int top, const QString& amountName,
+    auto row = [this](const QString& caption, int top, Field id, const char* amountName,
                       const char* picture) {
         label(caption, m_pnlEscrow, QRect(14, top, kPanelWidth - 28, 17));
-        NumericEdit* amount = makeField(amountName, QString::fromLatin1(picture), caption, true);
+        NumericEdit* amount = addField(id, amountName, picture, caption, true);
         amount->setParent(m_pnlEscrow);
         amount->setGeometry(14, top + 18, 100, kFieldHeight);
         amount->show();
-        onExit(amount, [this] { CalcECC(); });
     };
     int top = 32;
     for (const EscrowLine& line : kEscrowLines) {
         const QString caption = QString::fromLatin1(line.caption);
         const QString unit = line.unit ? QString::fromLatin1(line.unit) : QString();
-        row(caption, top, QString::fromLatin1(line.amount), masks::PanelAmount);
+        row(caption, top, line.amountId, line.amount, masks::PanelAmount);
         NumericEdit* count =
-            makeField(QString::fromLatin1(line.count), QString::fromLatin1(masks::Whole),
-                      unit.isEmpty() ? caption : caption + QStringLiteral(" / ") + unit);
+            addField(line.countId, line.count, masks::Whole,
+                     unit.isEmpty() ? caption : caption + QStringLiteral(" / ") + unit);
         count->setParent(m_pnlEscrow);
         count->setGeometry(124, top + 18, 44, kFieldHeight);
-        onExit(count, [this] { CalcECC(); });
         if (unit.isEmpty()) {
             count->hide();
         } else {
@@ -459,7 +472,8 @@ void ClosingCostsPage::buildEscrowPanel()
         }
         top += 44;
     }
-    row(QStringLiteral("PMI Premium Rate"), top, QStringLiteral("edtPMIPercent"), masks::ShortRate);
+    row(QStringLiteral("PMI Premium Rate"), top, Field::PmiPercent, "edtPMIPercent",
+        masks::ShortRate);
     top += 50;
     m_btnClosePnlEscrow =
         makeButton(m_pnlEscrow, QStringLiteral("btnClosePnlEscrow"), QStringLiteral("OK"),
@@ -486,148 +500,101 @@ double ClosingCostsPage::DeterminePMIPremium(std::int32_t term, double loanToVal
 
 // ------------------------------------------------------------ recalculation
 
+ClosingCostsInputs ClosingCostsPage::inputs() const
+{
+    ClosingCostsInputs in;
+    in.income = value(Field::Income);
+    in.debt = value(Field::Debt);
+    in.interest = value(Field::Interest);
+    in.originationPoints = value(Field::OriginationPoints);
+    in.discountPoints = value(Field::DiscountPoints);
+    in.term = edit(Field::Term)->intValue();
+    in.downPaymentPercent = value(Field::DownPaymentPercent);
+    in.tax = value(Field::Tax);
+    in.insurance = value(Field::Insurance);
+    in.associationFee = value(Field::AssociationFee);
+    in.housingRatio = value(Field::HousingRatio);
+    in.debtRatio = value(Field::DebtRatio);
+    in.purchasePrice = value(Field::PurchasePrice);
+    in.downPayment = value(Field::DownPayment);
+    in.loanAmount = value(Field::LoanAmount);
+    in.fees = feesFromFields();
+    in.counts.interestDays = edit(Field::InterestDays)->intValue();
+    in.counts.taxMonths = edit(Field::TaxMonths)->intValue();
+    in.counts.firstYearMonths = edit(Field::FirstYearMonths)->intValue();
+    in.counts.renewalMonths = edit(Field::RenewalMonths)->intValue();
+    in.counts.pmiMonths = edit(Field::PmiMonths)->intValue();
+    in.locks = m_locks;
+    return in;
+}
+
+void ClosingCostsPage::showResults(const ClosingCostsResults& r)
+{
+    const std::pair<Field, const std::optional<double>*> out[] = {
+        {Field::MonthlyTax, &r.monthlyTax},
+        {Field::MonthlyInsurance, &r.monthlyInsurance},
+        {Field::PurchasePrice, &r.purchasePrice},
+        {Field::DownPayment, &r.downPayment},
+        {Field::LoanAmount, &r.loanAmount},
+        {Field::DownPaymentPercent, &r.downPaymentPercent},
+        {Field::Pmi, &r.pmi},
+        {Field::ClosingPmi, &r.pmi},
+        {Field::MonthlyPayment, &r.monthlyPayment},
+        {Field::PandI, &r.pandI},
+        {Field::ActualHousingRatio, &r.housingRatio},
+        {Field::ActualDebtRatio, &r.debtRatio},
+        {Field::OriginationFee, &r.originationFee},
+        {Field::DiscountFee, &r.discountFee},
+        {Field::ClosingCosts, &r.closingCosts},
+        {Field::PrepaidPmi, &r.prepaidPmi},
+        {Field::FirstYearInsurance, &r.firstYearInsurance},
+        {Field::PrepaidInterest, &r.prepaidInterest},
+        {Field::RenewalInsurance, &r.renewalInsurance},
+        {Field::PrepaidTaxes, &r.prepaidTaxes},
+        {Field::Escrows, &r.escrows},
+        {Field::CashRequired, &r.cashRequired},
+        {Field::PmiPercent, &r.premium},
+    };
+    for (const auto& [id, v] : out)
+        if (*v)
+            edit(id)->setValue(**v);
+}
+
 void ClosingCostsPage::CalcECC()
 {
     window()->update();
     host().AllowPrinting();
+    const ClosingCostsResults r = calcClosingCosts(inputs(), host().state().Pmi);
+    // What was figured before a fault stays shown; the fault goes on to the
+    // window's error handler.
+    showResults(r);
+    if (!r.fault.isEmpty())
+        throw FloatingPointError(r.fault.toStdString());
+}
 
-    auto fieldValue = [this](const char* name) {
-        return field(QString::fromLatin1(name))->value();
-    };
-    auto write = [this](const char* name, double v) {
-        field(QString::fromLatin1(name))->setValue(v);
-    };
-
-    const double income = m_income->value();
-    const double debt = m_debt->value();
-    const double monthlyTax = fieldValue("edtECCTax") / 12;
-    const double monthlyInsurance = fieldValue("edtECCInsurance") / 12;
-    const double housingRate = fieldValue("edtEccHousingRatio") / 100;
-    const double debtRate = fieldValue("edtEccDebtRatio") / 100;
-    const double association = fieldValue("edtECCAssociationFee");
-
-    write("edtEccCMonthlyTax", monthlyTax);
-    write("edtEccCMonthlyInsurance", monthlyInsurance);
-
-    const double housingLimit = income * housingRate;
-    const double debtLimit = income * debtRate - debt;
-    const double budget = housingLimit > debtLimit ? debtLimit : housingLimit;
-
-    const double rate = m_interest->value();
-    const std::int32_t term = field(QStringLiteral("edtEccTerm"))->intValue();
-    const std::int32_t n = 12 * term;
-    const double percent = m_percent->value();
-    double premium = DeterminePMIPremium(term, 100 - percent);
-    const double p = percent / 100;
-
-    double price = 0;
-    double down = 0;
-    double loan = 0;
-    auto percentFromDown = [&] {
-        const double newPercent = price == 0 ? 0 : down / price * 100;
-        m_percent->setValue(newPercent);
-        premium = DeterminePMIPremium(term, 100 - newPercent);
-    };
-
-    if (allLocked()) {
-        // PMI is fitted into the budget once: the loan the budget carries
-        // without it, its PMI charged, then the loan again.
-        const double housingCosts = monthlyTax + monthlyInsurance + association;
-        double available = budget - housingCosts;
-        const double firstLoan = SolveLA(n, 0, rate, available);
-        const double firstPmi = premium * firstLoan / 12;
-        available = budget - (monthlyTax + monthlyInsurance + association + firstPmi);
-        loan = SolveLA(n, 0, rate, available);
-        if (!(loan > 0))
-            loan = 0;
-        price = p == 0 ? loan : (1 + p) * loan;
-        price = roundHalfEven(price / 1000) * 1000;
-        down = price * p;
-        loan = price - down;
-        m_price->setValue(price);
-        m_loan->setValue(loan);
-        m_down->setValue(down);
-    } else if (!m_priceLocked && m_downLocked) {
-        price = m_price->value();
-        down = price * p;
-        loan = price - down;
-        m_down->setValue(down);
-        m_loan->setValue(loan);
-    } else if (!m_downLocked && m_loanLocked) {
-        // Whether typed or last computed, the price stands as it is.
-        price = m_price->value();
-        down = m_down->value();
-        loan = price - down;
-        m_loan->setValue(loan);
-        percentFromDown();
-    } else if (!m_downLocked) {
-        loan = m_loan->value();
-        down = m_down->value();
-        price = loan + down;
-        m_price->setValue(price);
-        percentFromDown();
-    } else {
-        loan = m_loan->value();
-        // A down payment of 100 % divides by zero here; writing the price
-        // refuses the result.
-        price = p == 0 ? loan : loan / (1 - p);
-        down = price * p;
-        m_price->setValue(price);
-        m_down->setValue(down);
-    }
-
-    const double pi = SolvePMT(n, loan, rate / 1200);
-    const double pmi = premium * loan / 12;
-    const double total = monthlyTax + monthlyInsurance + association + pmi + pi;
-    write("edtEccCpmi", pmi);
-    write("edtClosingPMI", pmi);
-    write("edtEccCMonthlyPayment", total);
-    write("edtEccCPandI", pi);
-
-    if (income == 0) {
-        write("edtEccCHousingRatio", 0);
-        write("edtEccCDebtRatio", 0);
-    } else {
-        write("edtEccCHousingRatio", total / income * 100);
-        write("edtEccCDebtRatio", (total + debt) / income * 100);
-    }
-
-    write("edtOriginationFee", fieldValue("edtEccOriginationPoints") * loan / 100);
-    write("edtLOF", fieldValue("edtEccDiscountPoints") * loan / 100);
-
-    const double closing = closingFromFields();
-    write("edtEccCClosingCosts", closing);
-
-    auto count = [this](const char* name) { return field(QString::fromLatin1(name))->intValue(); };
-    write("edtPMII", count("edtPMIIMonths") * pmi);
-    write("edtHOIP", monthlyInsurance > 0 ? count("edtHOIPMonths") * monthlyInsurance : 0);
-    write("edtII", rate / 100 * loan / 365 * count("edtIIDays"));
-    write("edtHOII", monthlyInsurance > 0 ? count("edtHOIIMonths") * monthlyInsurance : 0);
-    write("edtPTI", monthlyTax > 0 ? count("edtPTIMonths") * monthlyTax : 0);
-
-    const double escrows = escrowsFromFields();
-    write("edtEccCEscrows", escrows);
-    write("edtEccCCashRequiredToClose",
-          (m_down->value() + closing + escrows) - fieldValue("edtSellerPaid"));
-    write("edtPMIPercent", premium);
+ClosingCostFees ClosingCostsPage::feesFromFields() const
+{
+    ClosingCostFees fees{};
+    for (std::size_t k = 0; k < fees.size(); ++k)
+        fees[k] = value(kFeeFields[k]);
+    return fees;
 }
 
 double ClosingCostsPage::closingFromFields() const
 {
-    // The seller-paid costs are no closing cost of the buyer's.
-    double closing = 0;
-    for (const char* name : {"edtLOF", "edtOriginationFee", "edtCR", "edtAF", "edtTSF", "edtLPF",
-                             "edtSTT", "edtTS", "edtTIF", "edtRF", "edtOF", "edtEccCpmi"})
-        closing += field(QString::fromLatin1(name))->value();
-    return closing;
+    ClosingCostLines lines;
+    lines.discountFee = value(Field::DiscountFee);
+    lines.originationFee = value(Field::OriginationFee);
+    lines.fees = feesFromFields();
+    lines.pmi = value(Field::Pmi);
+    return closingCostsTotal(lines);
 }
 
 double ClosingCostsPage::escrowsFromFields() const
 {
-    double escrows = 0;
-    for (const char* name : {"edtII", "edtPMII", "edtHOIP", "edtHOII", "edtPTI"})
-        escrows += field(QString::fromLatin1(name))->value();
-    return escrows;
+    return prepaidsTotal({value(Field::PrepaidInterest), value(Field::PrepaidPmi),
+                          value(Field::FirstYearInsurance), value(Field::RenewalInsurance),
+                          value(Field::PrepaidTaxes)});
 }
 
 // ---------------------------------------------------------------- key buttons
@@ -653,7 +620,7 @@ void ClosingCostsPage::setKeyShown(const KeyPair& keys, bool locked)
 
 void ClosingCostsPage::setIncomeAndDebtEnabled(bool enabled)
 {
-    for (NumericEdit* f : {m_income, m_debt}) {
+    for (NumericEdit* f : {edit(Field::Income), edit(Field::Debt)}) {
         f->setEnabled(enabled);
         f->setColors(QColor(), QColor());
     }
@@ -661,67 +628,67 @@ void ClosingCostsPage::setIncomeAndDebtEnabled(bool enabled)
 
 void ClosingCostsPage::btnUnlockPurchasePriceClick()
 {
-    asEntry(m_price);
+    asEntry(edit(Field::PurchasePrice));
     setKeyShown(m_priceKeys, false);
-    m_priceLocked = false;
+    m_locks.price = false;
     setIncomeAndDebtEnabled(false);
     // Price and loan are never both typed: one is derived from the other.
-    asLockedResult(m_loan);
-    m_loanLocked = true;
+    asLockedResult(edit(Field::LoanAmount));
+    m_locks.loan = true;
     setKeyShown(m_loanKeys, true);
-    m_price->setFocus(Qt::OtherFocusReason);
+    edit(Field::PurchasePrice)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnUnlockLoanAmountClick()
 {
-    asEntry(m_loan);
+    asEntry(edit(Field::LoanAmount));
     setKeyShown(m_loanKeys, false);
-    m_loanLocked = false;
+    m_locks.loan = false;
     setIncomeAndDebtEnabled(false);
-    asLockedResult(m_price);
-    m_priceLocked = true;
+    asLockedResult(edit(Field::PurchasePrice));
+    m_locks.price = true;
     setKeyShown(m_priceKeys, true);
-    m_loan->setFocus(Qt::OtherFocusReason);
+    edit(Field::LoanAmount)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnUnlockDownPaymentClick()
 {
-    asEntry(m_down);
+    asEntry(edit(Field::DownPayment));
     // The percent becomes a result while the amount is typed.
-    m_percent->setEnabled(false);
-    m_percent->setColors(QColor(Qt::yellow), QColor(Qt::black));
-    QPalette pal = m_percent->palette();
+    edit(Field::DownPaymentPercent)->setEnabled(false);
+    edit(Field::DownPaymentPercent)->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    QPalette pal = edit(Field::DownPaymentPercent)->palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    m_percent->setPalette(pal);
+    edit(Field::DownPaymentPercent)->setPalette(pal);
     setKeyShown(m_downKeys, false);
     setIncomeAndDebtEnabled(false);
-    m_downLocked = false;
-    m_down->setFocus(Qt::OtherFocusReason);
+    m_locks.down = false;
+    edit(Field::DownPayment)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnLockPurchasePriceClick()
 {
-    asLockedResult(m_price);
+    asLockedResult(edit(Field::PurchasePrice));
     setKeyShown(m_priceKeys, true);
-    m_priceLocked = true;
+    m_locks.price = true;
     afterLockAction();
 }
 
 void ClosingCostsPage::btnLockLoanAmountClick()
 {
-    asLockedResult(m_loan);
+    asLockedResult(edit(Field::LoanAmount));
     setKeyShown(m_loanKeys, true);
-    m_loanLocked = true;
+    m_locks.loan = true;
     afterLockAction();
 }
 
 void ClosingCostsPage::btnLockDownPaymentClick()
 {
-    asLockedResult(m_down);
+    asLockedResult(edit(Field::DownPayment));
     setKeyShown(m_downKeys, true);
-    m_percent->setEnabled(true);
-    m_percent->setColors(QColor(), QColor());
-    m_downLocked = true;
+    edit(Field::DownPaymentPercent)->setEnabled(true);
+    edit(Field::DownPaymentPercent)->setColors(QColor(), QColor());
+    m_locks.down = true;
     afterLockAction();
 }
 
@@ -730,7 +697,7 @@ void ClosingCostsPage::afterLockAction()
     if (allLocked()) {
         setIncomeAndDebtEnabled(true);
         if (isShowing())
-            m_income->setFocus(Qt::OtherFocusReason);
+            edit(Field::Income)->setFocus(Qt::OtherFocusReason);
     } else {
         setIncomeAndDebtEnabled(false);
     }
@@ -738,9 +705,9 @@ void ClosingCostsPage::afterLockAction()
 
 void ClosingCostsPage::setLocksLocked()
 {
-    m_priceLocked = true;
-    m_downLocked = true;
-    m_loanLocked = true;
+    m_locks.price = true;
+    m_locks.down = true;
+    m_locks.loan = true;
 }
 
 // --------------------------------------------------------------------- panels
@@ -756,21 +723,17 @@ void ClosingCostsPage::btnCalcClosingClick()
     if (m_prefs) {
         const ClosingCostFees fees = m_prefs->readClosingCosts();
         for (std::size_t k = 0; k < fees.size(); ++k)
-            field(QString::fromLatin1(kFeeFields[k]))->setValue(fees[k]);
+            edit(kFeeFields[k])->setValue(fees[k]);
     }
-    field(QStringLiteral("edtAF"))->setFocus(Qt::OtherFocusReason);
+    edit(Field::AppraisalFee)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnClosePnlClosingClick()
 {
     const double closing = closingFromFields();
-    if (m_prefs) {
-        ClosingCostFees fees{};
-        for (std::size_t k = 0; k < fees.size(); ++k)
-            fees[k] = field(QString::fromLatin1(kFeeFields[k]))->value();
-        m_prefs->writeClosingCosts(fees);
-    }
-    field(QStringLiteral("edtEccCClosingCosts"))->setValue(closing);
+    if (m_prefs)
+        m_prefs->writeClosingCosts(feesFromFields());
+    edit(Field::ClosingCosts)->setValue(closing);
     m_btnCalcClosing->setEnabled(true);
     m_btnCalcEscrows->setEnabled(true);
     // Back to the button that opened the panel before the panel goes, or Qt
@@ -783,7 +746,7 @@ void ClosingCostsPage::btnClosePnlClosingClick()
 void ClosingCostsPage::btnClosePnlClosingExit()
 {
     if (m_pnlClosing->isVisible() && !m_pnlClosing->isAncestorOf(QApplication::focusWidget()))
-        field(QStringLiteral("edtAF"))->setFocus(Qt::TabFocusReason);
+        edit(Field::AppraisalFee)->setFocus(Qt::TabFocusReason);
 }
 
 void ClosingCostsPage::btnCalcEscrowsClick()
@@ -793,11 +756,11 @@ void ClosingCostsPage::btnCalcEscrowsClick()
     m_pnlEscrow->show();
     m_pnlEscrow->raise();
     const EscrowCounts& c = host().state().EscrowsAtStart;
-    field(QStringLiteral("edtIIDays"))->setValue(c.InterimInterestDays);
-    field(QStringLiteral("edtPTIMonths"))->setValue(c.PropertyTaxMonths);
-    field(QStringLiteral("edtHOIPMonths"))->setValue(c.HomeownersFirstYear);
-    field(QStringLiteral("edtHOIIMonths"))->setValue(c.HomeownersRenewalMonths);
-    field(QStringLiteral("edtIIDays"))->setFocus(Qt::OtherFocusReason);
+    edit(Field::InterestDays)->setValue(c.InterimInterestDays);
+    edit(Field::TaxMonths)->setValue(c.PropertyTaxMonths);
+    edit(Field::FirstYearMonths)->setValue(c.HomeownersFirstYear);
+    edit(Field::RenewalMonths)->setValue(c.HomeownersRenewalMonths);
+    edit(Field::InterestDays)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnClosePnlEscrowClick()
@@ -807,23 +770,23 @@ void ClosingCostsPage::btnClosePnlEscrowClick()
         // Saved for the next start; this run keeps showing the counts it
         // started with.
         EscrowCounts c;
-        c.InterimInterestDays = field(QStringLiteral("edtIIDays"))->intValue();
-        c.PropertyTaxMonths = field(QStringLiteral("edtPTIMonths"))->intValue();
-        c.HomeownersFirstYear = field(QStringLiteral("edtHOIPMonths"))->intValue();
-        c.HomeownersRenewalMonths = field(QStringLiteral("edtHOIIMonths"))->intValue();
+        c.InterimInterestDays = edit(Field::InterestDays)->intValue();
+        c.PropertyTaxMonths = edit(Field::TaxMonths)->intValue();
+        c.HomeownersFirstYear = edit(Field::FirstYearMonths)->intValue();
+        c.HomeownersRenewalMonths = edit(Field::RenewalMonths)->intValue();
         m_prefs->writeEscrows(c);
     }
     m_btnCalcClosing->setEnabled(true);
     m_btnCalcEscrows->setEnabled(true);
     m_btnCalcEscrows->setFocus(Qt::OtherFocusReason);
     m_pnlEscrow->hide();
-    field(QStringLiteral("edtEccCEscrows"))->setValue(escrows);
+    edit(Field::Escrows)->setValue(escrows);
 }
 
 void ClosingCostsPage::btnClosePnlEscrowExit()
 {
     if (m_pnlEscrow->isVisible() && !m_pnlEscrow->isAncestorOf(QApplication::focusWidget()))
-        field(QStringLiteral("edtIIDays"))->setFocus(Qt::TabFocusReason);
+        edit(Field::InterestDays)->setFocus(Qt::TabFocusReason);
 }
 
 bool ClosingCostsPage::eventFilter(QObject* watched, QEvent* e)
@@ -857,34 +820,34 @@ bool ClosingCostsPage::eventFilter(QObject* watched, QEvent* e)
 void ClosingCostsPage::writeValueSet(bool sample)
 {
     for (const EccInput& in : kInputs)
-        field(QString::fromLatin1(in.name))->setValue(sample ? in.sample : 0);
+        edit(in.id)->setValue(sample ? in.sample : 0);
     for (const ClosingLine& line : kClosingLines) {
-        if (line.computed || QLatin1String(line.name) == QLatin1String("edtSellerPaid"))
+        if (line.computed || line.id == Field::SellerPaid)
             continue;
-        field(QString::fromLatin1(line.name))->setValue(sample ? line.sample : 0);
+        edit(line.id)->setValue(sample ? line.sample : 0);
     }
     for (const EscrowLine& line : kEscrowLines)
-        field(QString::fromLatin1(line.count))->setValue(sample ? line.sampleCount : 0);
+        edit(line.countId)->setValue(sample ? line.sampleCount : 0);
 }
 
 void ClosingCostsPage::zeroComputedFields()
 {
-    for (const char* name : kComputedFields)
-        field(QString::fromLatin1(name))->setValue(0);
+    for (Field id : kComputedFields)
+        edit(id)->setValue(0);
 }
 
 void ClosingCostsPage::resetValues(bool sample)
 {
     setIncomeAndDebtEnabled(true);
-    if (sample || !m_downLocked)
+    if (sample || !m_locks.down)
         btnLockDownPaymentClick();
-    if (sample || !m_loanLocked)
+    if (sample || !m_locks.loan)
         btnLockLoanAmountClick();
-    if (sample || !m_priceLocked)
+    if (sample || !m_locks.price)
         btnLockPurchasePriceClick();
     writeValueSet(sample);
     if (sample && isShowing())
-        m_income->setFocus(Qt::OtherFocusReason);
+        edit(Field::Income)->setFocus(Qt::OtherFocusReason);
     CalcECC();
     host().DisallowPrinting();
 }
@@ -893,11 +856,11 @@ void ClosingCostsPage::resetForAll(bool sample)
 {
     if (sample)
         setIncomeAndDebtEnabled(true);
-    if (!m_downLocked)
+    if (!m_locks.down)
         btnLockDownPaymentClick();
-    if (!m_loanLocked)
+    if (!m_locks.loan)
         btnLockLoanAmountClick();
-    if (!m_priceLocked)
+    if (!m_locks.price)
         btnLockPurchasePriceClick();
     writeValueSet(sample);
     if (!sample) {
@@ -907,20 +870,20 @@ void ClosingCostsPage::resetForAll(bool sample)
     }
     if (isShowing()) {
         CalcECC();
-        m_income->setFocus(Qt::OtherFocusReason);
+        edit(Field::Income)->setFocus(Qt::OtherFocusReason);
     }
 }
 
 QWidget* ClosingCostsPage::entryFocus()
 {
-    return allLocked() ? static_cast<QWidget*>(m_income) : m_interest;
+    return allLocked() ? static_cast<QWidget*>(edit(Field::Income)) : edit(Field::Interest);
 }
 
 void ClosingCostsPage::onEnter()
 {
     const MainState& s = host().state();
-    field(QStringLiteral("edtEccHousingRatio"))->setValue(s.QualHousingRatio);
-    field(QStringLiteral("edtEccDebtRatio"))->setValue(s.QualDebtRatio);
+    edit(Field::HousingRatio)->setValue(s.QualHousingRatio);
+    edit(Field::DebtRatio)->setValue(s.QualDebtRatio);
     entryFocus()->setFocus(Qt::OtherFocusReason);
     CalcECC();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/ClosingCostsModel.h"
 #include "calculators/MainState.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -11,11 +13,6 @@ class QFrame;
 class QPushButton;
 
 namespace pellatra {
-
-// The closing-costs panel's typed fees in the order of its fields: appraisal,
-// credit report, tax-related service, lender's inspection, title insurance,
-// title search, escrow closing, recording, other fees, seller-paid costs.
-using ClosingCostFees = std::array<double, 10>;
 
 // Where the two panels keep their preferred values between runs. The page
 // only knows this interface; the preferences file implements it.
@@ -26,11 +23,6 @@ public:
     virtual void writeClosingCosts(const ClosingCostFees& fees) = 0;
     virtual void writeEscrows(const EscrowCounts& counts) = 0;
 };
-
-// The PMI premium rate for a term in years and a loan-to-value in percent:
-// 0 up to 80 and above 97, else the rate of the band, bands closed at the
-// top; terms over 15 years use the 30-year rates.
-double DeterminePMIPremium(std::int32_t term, double loanToValue, const PmiRates& rates);
 
 // The "ECC" page. Three locks decide which of price, down payment and loan
 // the page derives and which the user types.
@@ -54,10 +46,10 @@ public:
     void btnUnlockLoanAmountClick();
     void btnLockLoanAmountClick();
 
-    bool purchasePriceLocked() const { return m_priceLocked; }
-    bool downPaymentLocked() const { return m_downLocked; }
-    bool loanAmountLocked() const { return m_loanLocked; }
-    bool allLocked() const { return m_priceLocked && m_downLocked && m_loanLocked; }
+    bool purchasePriceLocked() const { return m_locks.price; }
+    bool downPaymentLocked() const { return m_locks.down; }
+    bool loanAmountLocked() const { return m_locks.loan; }
+    bool allLocked() const { return m_locks.all(); }
     // Marks all three as locked without touching buttons or colours (start-up
     // and the reset of all calculators to zero).
     void setLocksLocked();
@@ -73,6 +65,60 @@ public:
 
     QFrame* closingPanel() const { return m_pnlClosing; }
     QFrame* escrowPanel() const { return m_pnlEscrow; }
+
+    // The page's entry fields, one slot each.
+    enum class Field : std::size_t {
+        Income,
+        Debt,
+        Interest,
+        OriginationPoints,
+        DiscountPoints,
+        Term,
+        DownPaymentPercent,
+        Tax,
+        Insurance,
+        AssociationFee,
+        HousingRatio,
+        DebtRatio,
+        PurchasePrice,
+        DownPayment,
+        LoanAmount,
+        PandI,
+        MonthlyTax,
+        MonthlyInsurance,
+        Pmi,
+        MonthlyPayment,
+        ClosingCosts,
+        Escrows,
+        ActualHousingRatio,
+        ActualDebtRatio,
+        CashRequired,
+        OriginationFee,
+        DiscountFee,
+        AppraisalFee,
+        CreditReport,
+        TaxServiceFee,
+        InspectionFee,
+        TitleInsurance,
+        TitleSearch,
+        EscrowClosingFee,
+        RecordingFee,
+        ClosingPmi,
+        OtherFees,
+        SellerPaid,
+        PrepaidInterest,
+        InterestDays,
+        PrepaidTaxes,
+        TaxMonths,
+        FirstYearInsurance,
+        FirstYearMonths,
+        RenewalInsurance,
+        RenewalMonths,
+        PrepaidPmi,
+        PmiMonths,
+        PmiPercent,
+        Count
+    };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -99,22 +145,23 @@ private:
     void setIncomeAndDebtEnabled(bool enabled);
     void writeValueSet(bool sample);
     void zeroComputedFields();
+    ClosingCostFees feesFromFields() const;
     double closingFromFields() const;
     double escrowsFromFields() const;
     bool isShowing() const;
 
-    bool m_priceLocked = true;
-    bool m_downLocked = true;
-    bool m_loanLocked = true;
+    // A field of the page in its slot; leaving it recalculates.
+    NumericEdit* addField(Field id, const char* name, const char* picture, const QString& caption,
+                          bool result = false);
+    NumericEdit* edit(Field id) const { return m_fields[static_cast<std::size_t>(id)]; }
+    double value(Field id) const;
+    ClosingCostsInputs inputs() const;
+    void showResults(const ClosingCostsResults& r);
+
+    ClosingCostLocks m_locks;
     std::unique_ptr<PanelPreferences> m_prefs;
 
-    NumericEdit* m_income = nullptr;
-    NumericEdit* m_debt = nullptr;
-    NumericEdit* m_interest = nullptr;
-    NumericEdit* m_percent = nullptr;
-    NumericEdit* m_price = nullptr;
-    NumericEdit* m_down = nullptr;
-    NumericEdit* m_loan = nullptr;
+    std::array<NumericEdit*, static_cast<std::size_t>(Field::Count)> m_fields{};
     KeyPair m_priceKeys;
     KeyPair m_downKeys;
     KeyPair m_loanKeys;

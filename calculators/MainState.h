@@ -11,7 +11,8 @@
 namespace pellatra {
 
 // The seven numbers that the preferences file provides and scenario files
-// carry, in their file order.
+// carry, in their file order. The initial values are those of a preferences
+// file that lacks the keys.
 struct GeneralValues {
     double Loan = 100000;
     double Interest = 8.75;
@@ -26,6 +27,12 @@ struct GeneralValues {
 // 80-85, 85-90, 90-95, 95-97), 4-7 for terms of 15 years or less.
 using PmiRates = std::array<double, 8>;
 
+// The rates of a preferences file that lacks the keys.
+inline constexpr PmiRates kDefaultPmiRates{0.0032, 0.0052, 0.0078, 0.0090,
+                                           0.0019, 0.0023, 0.0056, 0.0079};
+
+// The prepaids panel's counts; the initial values are those of a preferences
+// file that lacks the keys.
 struct EscrowCounts {
     int InterimInterestDays = 15;
     int PropertyTaxMonths = 3;
@@ -42,7 +49,7 @@ struct MainState {
     int UseSampleValues = 1;
     int CalcReportKind = 0;
     GeneralValues General;
-    PmiRates Pmi{0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
+    PmiRates Pmi = kDefaultPmiRates;
     EscrowCounts EscrowsAtStart;
 };
 

@@ -40,10 +40,9 @@ struct FloatKey {
 };
 
 // In the order of PmiRates: the 30-year class first.
-const FloatKey kPmiKeys[] = {
-    {"Pmip308085", 0.0032}, {"Pmip308590", 0.0052}, {"Pmip309095", 0.0078}, {"Pmip309597", 0.0090},
-    {"Pmip158085", 0.0019}, {"Pmip158590", 0.0023}, {"Pmip159095", 0.0056}, {"Pmip159597", 0.0079},
-};
+const char* const kPmiKeys[] = {"Pmip308085", "Pmip308590", "Pmip309095", "Pmip309597",
+                                "Pmip158085", "Pmip158590", "Pmip159095", "Pmip159597"};
+static_assert(std::size(kPmiKeys) == std::tuple_size_v<PmiRates>);
 
 // In the order of ClosingCostFees.
 const FloatKey kClosingKeys[] = {
@@ -196,7 +195,7 @@ StartPreferences readStartPreferences(const QLocale& loc)
         p.QualDebtRatio = r.real(kRatios, "DRatio", defaults.QualDebtRatio);
 
         for (std::size_t k = 0; k < std::size(kPmiKeys); ++k)
-            p.Pmi[k] = r.real(kPmi, kPmiKeys[k].key, kPmiKeys[k].fallback);
+            p.Pmi[k] = r.real(kPmi, kPmiKeys[k], defaults.Pmi[k]);
 
         EscrowCounts& e = p.EscrowsAtStart;
         const EscrowCounts& de = defaults.EscrowsAtStart;

@@ -32,12 +32,12 @@ QString preferencesFile();
 // missing file.
 struct StartPreferences {
     int UseSampleValues = 1;
-    GeneralValues General{100000, 8.75, 360, 786.7, 22, 2.5, 20000};
+    GeneralValues General;
     int DefaultCalculator = 0;
     double QualHousingRatio = 28;
     double QualDebtRatio = 36;
-    PmiRates Pmi{0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
-    EscrowCounts EscrowsAtStart{15, 3, 12, 2};
+    PmiRates Pmi = kDefaultPmiRates;
+    EscrowCounts EscrowsAtStart;
     // The message of the floating-point key that ended the read early, the
     // keys after it keeping their defaults; empty when all keys were read.
     QString error;

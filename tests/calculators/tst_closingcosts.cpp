@@ -1,5 +1,6 @@
-// Estimated Closing Costs: the qualifying loan, the six lock states, the PMI
-// bands, the key buttons, the two panels, the value sets and page entry.
+// Estimated Closing Costs in the window: each lock state from its fields to
+// its results, the calculation error, the key buttons, the two panels, the
+// value sets and page entry. The arithmetic itself is tested on the model.
 
 #include "calculators/ClosingCosts.h"
 #include "shell/Main.h"
@@ -16,22 +17,14 @@
 using namespace pellatra;
 using pellatra::test::watchdog;
 
-namespace {
-const PmiRates kDefaultRates{0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
-}
-
 class TestClosingCosts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
 
-    void pmiBands_data();
-    void pmiBands();
-    void qualifyingLoan_data();
-    void qualifyingLoan();
-    void lockStates_data();
-    void lockStates();
+    void calculation_data();
+    void calculation();
     void divisionFaultAtFullDownPayment();
     void keyButtons_data();
     void keyButtons();
@@ -93,43 +86,14 @@ void TestClosingCosts::cleanup()
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
-void TestClosingCosts::pmiBands_data()
+void TestClosingCosts::calculation_data()
 {
-    QTest::addColumn<int>("term");
-    QTest::addColumn<double>("loanToValue");
-    QTest::addColumn<double>("rate");
-
-    QTest::newRow("80 has none") << 30 << 80.0 << 0.0;
-    QTest::newRow("80.01 starts the first band") << 30 << 80.01 << 0.0032;
-    QTest::newRow("85 closes the first band") << 30 << 85.0 << 0.0032;
-    QTest::newRow("90") << 30 << 90.0 << 0.0052;
-    QTest::newRow("95") << 30 << 95.0 << 0.0078;
-    QTest::newRow("97 still has a rate") << 30 << 97.0 << 0.0090;
-    QTest::newRow("97.5 has none") << 30 << 97.5 << 0.0;
-    QTest::newRow("15 years, 85") << 15 << 85.0 << 0.0019;
-    QTest::newRow("15 years, 90") << 15 << 90.0 << 0.0023;
-    QTest::newRow("15 years, 95") << 15 << 95.0 << 0.0056;
-    QTest::newRow("15 years, 97") << 15 << 97.0 << 0.0079;
-    QTest::newRow("16 years use the 30-year rates") << 16 << 97.0 << 0.0090;
-    QTest::newRow("15 years, 80") << 15 << 80.0 << 0.0;
-}
-
-void TestClosingCosts::pmiBands()
-{
-    QFETCH(int, term);
-    QFETCH(double, loanToValue);
-    QFETCH(double, rate);
-    QCOMPARE(DeterminePMIPremium(term, loanToValue, kDefaultRates), rate);
-}
-
-void TestClosingCosts::qualifyingLoan_data()
-{
-    QTest::addColumn<bool>("reenter"); // with the default qualifying ratios 28 and 36
-    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QStringList>("unlock");
+    QTest::addColumn<QVariantMap>("typed");
     QTest::addColumn<QVariantMap>("expected");
 
-    QTest::newRow("sample, ratios 28 and 40: budget 1120")
-        << false << QVariantMap{}
+    QTest::newRow("L,L,L: the samples with ratios 28 and 40")
+        << QStringList{} << QVariantMap{}
         << QVariantMap{{"edtEccCPurchasePrice", 170000},
                        {"edtEccCDownPayment", 34000},
                        {"edtEccCLoanAmount", 136000},
@@ -149,70 +113,6 @@ void TestClosingCosts::qualifyingLoan_data()
                        {"edtEccCHousingRatio", 27},
                        {"edtEccCDebtRatio", 38},
                        {"edtPMIPercent", 0}};
-    QTest::newRow("entered again with 28 and 36: the debt ratio limits")
-        << true << QVariantMap{}
-        << QVariantMap{{"edtEccHousingRatio", 28},
-                       {"edtEccDebtRatio", 36},
-                       {"edtEccCPurchasePrice", 146000},
-                       {"edtEccCDownPayment", 29200},
-                       {"edtEccCLoanAmount", 116800},
-                       {"edtEccCPandI", 777.07},
-                       {"edtII", 336},
-                       {"edtEccCEscrows", 1206},
-                       {"edtEccCCashRequiredToClose", 31733}};
-    QTest::newRow("zero rate: 360 payments of the available 940")
-        << false << QVariantMap{{"edtEccInterest", 0}}
-        << QVariantMap{{"edtEccCPurchasePrice", 406000},
-                       {"edtEccCDownPayment", 81200},
-                       {"edtEccCLoanAmount", 324800},
-                       {"edtEccCPandI", 902.22},
-                       {"edtII", 0}};
-    // 10 % down: the first loan 141289.11 carries PMI of 0.0052 a year, which
-    // leaves 878.77 a month, a loan of 132086.49 and a price of 145295.14.
-    QTest::newRow("pmi fitted once, price rounded to thousands")
-        << false << QVariantMap{{"edtEccDownPaymentPercent", 10}}
-        << QVariantMap{{"edtEccCPurchasePrice", 145000},
-                       {"edtEccCDownPayment", 14500},
-                       {"edtEccCLoanAmount", 130500},
-                       {"edtEccCpmi", 56.55},
-                       {"edtPMIPercent", 0.0052}};
-    QTest::newRow("no down payment: the price is the loan")
-        << false << QVariantMap{{"edtEccDownPaymentPercent", 0}, {"edtEccTerm", 15}}
-        << QVariantMap{{"edtEccCPurchasePrice", 105000},
-                       {"edtEccCLoanAmount", 105000},
-                       {"edtEccCDownPayment", 0},
-                       {"edtPMIPercent", 0}};
-    QTest::newRow("budget below the housing costs: no loan")
-        << false << QVariantMap{{"edtECCIncome", 500}}
-        << QVariantMap{{"edtEccCPurchasePrice", 0},
-                       {"edtEccCLoanAmount", 0},
-                       {"edtEccCPandI", 0},
-                       {"edtEccCCashRequiredToClose", 1327 + 870}};
-    QTest::newRow("no income: ratios 0")
-        << false << QVariantMap{{"edtECCIncome", 0}}
-        << QVariantMap{{"edtEccCHousingRatio", 0}, {"edtEccCDebtRatio", 0}};
-}
-
-void TestClosingCosts::qualifyingLoan()
-{
-    QFETCH(bool, reenter);
-    QFETCH(QVariantMap, changes);
-    QFETCH(QVariantMap, expected);
-    if (reenter) {
-        m_frm->gotoPage(QStringLiteral("Menu"));
-        m_frm->gotoPage(QStringLiteral("ECC"));
-    }
-    set(changes);
-    leaveField();
-    verifyValues(expected);
-    QVERIFY(m_frm->printingAllowed());
-}
-
-void TestClosingCosts::lockStates_data()
-{
-    QTest::addColumn<QStringList>("unlock");
-    QTest::addColumn<QVariantMap>("typed");
-    QTest::addColumn<QVariantMap>("expected");
 
     QTest::newRow("U,L,L: price 200000 at 10 % down")
         << QStringList{"btnUnlockPurchasePrice"}
@@ -228,10 +128,6 @@ void TestClosingCosts::lockStates_data()
                        {"edtEccDownPaymentPercent", 15},
                        {"edtPMIPercent", 0.0032},
                        {"edtEccCpmi", 45.33}};
-    QTest::newRow("U,U,L: price 0 gives percent 0")
-        << QStringList{"btnUnlockPurchasePrice", "btnUnlockDownPayment"}
-        << QVariantMap{{"edtEccCPurchasePrice", 0}, {"edtEccCDownPayment", 0}}
-        << QVariantMap{{"edtEccCLoanAmount", 0}, {"edtEccDownPaymentPercent", 0}};
     QTest::newRow("L,U,L: a new down payment keeps the price")
         << QStringList{"btnUnlockDownPayment"} << QVariantMap{{"edtEccCDownPayment", 50000}}
         << QVariantMap{{"edtEccCPurchasePrice", 170000},
@@ -246,14 +142,9 @@ void TestClosingCosts::lockStates_data()
         << QStringList{"btnUnlockLoanAmount"}
         << QVariantMap{{"edtEccCLoanAmount", 160000}, {"edtEccDownPaymentPercent", 20}}
         << QVariantMap{{"edtEccCPurchasePrice", 200000}, {"edtEccCDownPayment", 40000}};
-    QTest::newRow("L,L,U: no down payment, the price is the loan")
-        << QStringList{"btnUnlockLoanAmount"}
-        << QVariantMap{{"edtEccCLoanAmount", 160000}, {"edtEccDownPaymentPercent", 0}}
-        << QVariantMap{
-               {"edtEccCPurchasePrice", 160000}, {"edtEccCDownPayment", 0}, {"edtPMIPercent", 0}};
 }
 
-void TestClosingCosts::lockStates()
+void TestClosingCosts::calculation()
 {
     QFETCH(QStringList, unlock);
     QFETCH(QVariantMap, typed);
@@ -263,6 +154,7 @@ void TestClosingCosts::lockStates()
     set(typed);
     leaveField();
     verifyValues(expected);
+    QVERIFY(m_frm->printingAllowed());
 }
 
 void TestClosingCosts::divisionFaultAtFullDownPayment()
