@@ -2,14 +2,15 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
-#include "common/TextForms.h"
-#include "finance/FpCheck.h"
-#include "finance/Lsc.h"
 #include "widgets/NumericEdit.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <exception>
+#include <optional>
+#include <utility>
 
 namespace pellatra {
 
@@ -21,7 +22,8 @@ struct QcField {
     double sample;
 };
 
-// Both tabs' fields in the order the reset writes them.
+// Both tabs' fields in the order the reset writes them, which is the order
+// of the page's Field index.
 const QcField kQcFields[] = {
     {"edtLA", masks::Amount, 100000},
     {"edtIR", masks::Rate, 8.75},
@@ -51,6 +53,8 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& r,
 QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("QC"), parent)
 {
+    static_assert(std::size(kQcFields) == FieldCount);
+
     auto* heading = label(QStringLiteral("These calculators give fast answers to basic questions "
                                          "about loan variables and payments, without all the "
                                          "variables that the detailed calculators need."),
@@ -99,6 +103,8 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         const SolveFor which = v.which;
         connect(b, &QPushButton::clicked, this,
                 [this, b, which] { guarded(b, [this, which] { choose(which); }); });
+        if (which == SolveFor::LA)
+            m_btnCalcLA = b;
         tabOrder << b;
         top += 40;
     }
@@ -112,13 +118,10 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         e->setParent(tab1);
         e->setGeometry(250, top + 1, 150, 25);
         e->show();
+        m_fields[k] = e;
         tabOrder << e;
         top += 40;
     }
-    m_edtLA = field(QStringLiteral("edtLA"));
-    m_edtIR = field(QStringLiteral("edtIR"));
-    m_edtPMT = field(QStringLiteral("edtPMT"));
-    m_edtN = field(QStringLiteral("edtN"));
 
     m_btnCalcQuickCalc = new QPushButton(QStringLiteral("Calculate"), tab1);
     m_btnCalcQuickCalc->setObjectName(QStringLiteral("btnCalcQuickCalc"));
@@ -162,6 +165,7 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         e->setParent(tab2);
         e->setGeometry(mpi[k].fieldRect);
         e->show();
+        m_fields[4 + k] = e;
         onExit(e, [this, e] { CalcMPI(e); });
         if (previous && !mpi[k].result)
             QWidget::setTabOrder(previous, e);
@@ -187,13 +191,13 @@ NumericEdit* QuickCalcPage::fieldFor(SolveFor which) const
 {
     switch (which) {
     case SolveFor::LA:
-        return m_edtLA;
+        return edit(LA);
     case SolveFor::IR:
-        return m_edtIR;
+        return edit(IR);
     case SolveFor::PMT:
-        return m_edtPMT;
+        return edit(PMT);
     case SolveFor::N:
-        return m_edtN;
+        return edit(N);
     case SolveFor::None:
         break;
     }
@@ -208,125 +212,93 @@ void QuickCalcPage::choose(SolveFor which)
     chosen->setValue(0);
     chosen->setEnabled(false);
     chosen->setColors(QColor(), QColor());
-    for (NumericEdit* f : {m_edtLA, m_edtIR, m_edtPMT, m_edtN}) {
+    for (NumericEdit* f : variables()) {
         if (f == chosen)
             continue;
         f->setValue(0);
         normalColours(f, true);
     }
-    (chosen == m_edtLA ? m_edtIR : m_edtLA)->setFocus(Qt::OtherFocusReason);
+    edit(which == SolveFor::LA ? IR : LA)->setFocus(Qt::OtherFocusReason);
 }
 
-void QuickCalcPage::solve()
+QuickCalcInputs QuickCalcPage::readVariables() const
 {
-    switch (m_solveFor) {
-    case SolveFor::LA: {
-        const double r = m_edtIR->value();
-        const std::int32_t n = m_edtN->intValue();
-        const double p = m_edtPMT->value();
-        const double raw = r == 0 ? n * p : SolveLA(n, 0, r, p);
-        // Round(raw + 0.5): any amount with cents goes up to the next whole
-        // dollar, halves to even as Round always does.
-        m_edtLA->setValue(static_cast<double>(roundToWhole(raw + 0.5)));
-        break;
-    }
-    case SolveFor::IR: {
-        const double l = m_edtLA->value();
-        const std::int32_t n = m_edtN->intValue();
-        const double p = m_edtPMT->value();
-        m_edtIR->setValue(SolveIR(n, l, 0, p));
-        break;
-    }
-    case SolveFor::PMT: {
-        const double l = m_edtLA->value();
-        const double r = m_edtIR->value();
-        const std::int32_t n = roundToWhole(m_edtN->value());
-        // A zero term at a zero rate divides by zero; writing the field
-        // refuses the infinity.
-        m_edtPMT->setValue(r == 0 ? l / n : SolvePMT(n, l, r / 1200));
-        break;
-    }
-    case SolveFor::N: {
-        const double l = m_edtLA->value();
-        const double p = m_edtPMT->value();
-        const double r = m_edtIR->value();
-        const double raw = r == 0 ? checkedFinite(l / p) : SolveN(l, p, r);
-        m_edtN->setValue(static_cast<double>(roundToWhole(raw)));
-        break;
-    }
-    case SolveFor::None:
-        return;
-    }
-    NumericEdit* solved = fieldFor(m_solveFor);
-    solved->setEnabled(true);
-    solved->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    QuickCalcInputs in;
+    in.loanAmount = edit(LA)->value();
+    in.interestRate = edit(IR)->value();
+    in.payment = edit(PMT)->value();
+    in.numberOfPayments = edit(N)->value();
+    return in;
 }
 
 void QuickCalcPage::btnCalcQuickCalcClick()
 {
-    try {
-        solve();
-    } catch (const std::exception&) {
-        for (NumericEdit* f : {m_edtLA, m_edtIR, m_edtPMT, m_edtN}) {
-            normalColours(f, true);
-            f->setValue(0);
+    if (m_solveFor != SolveFor::None) {
+        const QuickCalcResults r = solveQuickCalc(m_solveFor, readVariables());
+        if (r.message.isEmpty()) {
+            NumericEdit* solved = fieldFor(m_solveFor);
+            solved->setValue(r.solved);
+            solved->setEnabled(true);
+            solved->setColors(QColor(Qt::yellow), QColor(Qt::black));
+        } else {
+            for (NumericEdit* f : variables()) {
+                normalColours(f, true);
+                f->setValue(0);
+            }
+            m_btnCalcQuickCalc->setEnabled(false);
+            inform(r.message);
         }
-        m_btnCalcQuickCalc->setEnabled(false);
-        inform(QStringLiteral("Cannot calculate using the values you entered.  Please try again."));
     }
     m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
 }
 
 void QuickCalcPage::CalcMPI(QObject* sender)
 {
-    NumericEdit* price = field(QStringLiteral("edtMPISalesPrice"));
-    NumericEdit* sum = field(QStringLiteral("edtMPIDownPaymentSum"));
-    NumericEdit* percent = field(QStringLiteral("edtMPIDownPaymentPercent"));
-    NumericEdit* loanField = field(QStringLiteral("edtMPILoanAmount"));
-    NumericEdit* paymentField = field(QStringLiteral("edtMPIPayment"));
+    QuickCalcMpiInputs in;
+    in.salesPrice = edit(MPISalesPrice)->value();
+    in.downPaymentSum = edit(MPIDownPaymentSum)->value();
+    in.downPaymentPercent = edit(MPIDownPaymentPercent)->value();
+    in.interestRate = edit(MPIInterestRate)->value();
+    in.termInMonths = edit(MPITermInMonths)->value();
+    QuickCalcMpiLeft left = QuickCalcMpiLeft::Other;
+    if (sender == edit(MPIDownPaymentSum))
+        left = QuickCalcMpiLeft::DownPaymentSum;
+    else if (sender == edit(MPIDownPaymentPercent))
+        left = QuickCalcMpiLeft::DownPaymentPercent;
 
-    const double p = price->value();
-    if (p == 0) {
-        for (NumericEdit* f : {percent, sum, loanField, paymentField})
-            f->setValue(0);
-        return;
+    const QuickCalcMpiResults r = calcMonthlyPayment(left, in);
+    const std::pair<Field, const std::optional<double>&> written[] = {
+        {MPIDownPaymentPercent, r.downPaymentPercent},
+        {MPIDownPaymentSum, r.downPaymentSum},
+        {MPILoanAmount, r.loanAmount},
+        {MPIPayment, r.payment},
+    };
+    for (const auto& [which, value] : written) {
+        if (value)
+            edit(which)->setValue(*value);
     }
-    if (sender == sum)
-        percent->setValue(sum->value() / p * 100);
-    if (sender == percent)
-        sum->setValue(percent->value() / 100 * p);
-    const double loan = p - sum->value();
-    loanField->setValue(loan);
-    const double r = field(QStringLiteral("edtMPIInterestRate"))->value();
-    const std::int32_t n = field(QStringLiteral("edtMPITermInMonths"))->intValue();
-    double payment = 0;
-    if (n == 0)
-        payment = 0;
-    else if (r == 0)
-        payment = loan / n;
-    else
-        payment = SolvePMT(n, loan, r / 1200);
-    paymentField->setValue(payment);
+    if (r.error)
+        std::rethrow_exception(r.error);
 }
 
 void QuickCalcPage::nbkQuickCalcTabClick()
 {
     if (m_nbkQuickCalc->currentIndex() == 0)
-        findChild<QPushButton*>(QStringLiteral("btnCalcLA"))->setFocus(Qt::OtherFocusReason);
+        m_btnCalcLA->setFocus(Qt::OtherFocusReason);
     else
-        field(QStringLiteral("edtMPISalesPrice"))->setFocus(Qt::OtherFocusReason);
+        edit(MPISalesPrice)->setFocus(Qt::OtherFocusReason);
 }
 
 void QuickCalcPage::writeValues(bool sample)
 {
-    for (const QcField& f : kQcFields)
-        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+    for (std::size_t k = 0; k < m_fields.size(); ++k)
+        m_fields[k]->setValue(sample ? kQcFields[k].sample : 0);
 }
 
 void QuickCalcPage::resetValues(bool sample)
 {
     writeValues(sample);
-    for (NumericEdit* f : {m_edtLA, m_edtIR, m_edtPMT, m_edtN})
+    for (NumericEdit* f : variables())
         normalColours(f, true);
     m_btnCalcQuickCalc->setEnabled(false);
     if (host().activePageId() == pageId())

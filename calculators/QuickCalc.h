@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/QuickCalcModel.h"
+
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -13,7 +16,7 @@ namespace pellatra {
 class QuickCalcPage : public CalcPage {
     Q_OBJECT
 public:
-    enum class SolveFor { None, LA, IR, PMT, N };
+    using SolveFor = QuickCalcVariable;
 
     explicit QuickCalcPage(CalcHost& host, QWidget* parent = nullptr);
 
@@ -34,19 +37,39 @@ public:
     QTabWidget* tabs() const { return m_nbkQuickCalc; }
 
 private:
+    // Both tabs' fields, in the order of the page's field table.
+    enum Field {
+        LA,
+        IR,
+        PMT,
+        N,
+        MPISalesPrice,
+        MPIDownPaymentSum,
+        MPIDownPaymentPercent,
+        MPILoanAmount,
+        MPIInterestRate,
+        MPITermInMonths,
+        MPIPayment,
+        FieldCount
+    };
+
     void choose(SolveFor which);
-    void solve();
     NumericEdit* fieldFor(SolveFor which) const;
+    QuickCalcInputs readVariables() const;
     void normalColours(NumericEdit* f, bool enabled);
     void writeValues(bool sample);
+    NumericEdit* edit(Field which) const { return m_fields[which]; }
+    // The four loan variables of the first tab.
+    std::array<NumericEdit*, 4> variables() const
+    {
+        return {edit(LA), edit(IR), edit(PMT), edit(N)};
+    }
 
     SolveFor m_solveFor = SolveFor::None;
     QTabWidget* m_nbkQuickCalc = nullptr;
+    QPushButton* m_btnCalcLA = nullptr;
     QPushButton* m_btnCalcQuickCalc = nullptr;
-    NumericEdit* m_edtLA = nullptr;
-    NumericEdit* m_edtIR = nullptr;
-    NumericEdit* m_edtPMT = nullptr;
-    NumericEdit* m_edtN = nullptr;
+    std::array<NumericEdit*, FieldCount> m_fields{};
 };
 
 } // namespace pellatra

@@ -1,5 +1,8 @@
-// The Quick Calculators page: solving for each missing loan variable, its
-// own error handling, and the monthly payment tab's recalculation.
+// The Quick Calculators page: what a window shows of solving for each
+// missing loan variable (the solved field's colours, the Calculate button,
+// the message and cleared fields when there is no answer) and the monthly
+// payment tab's recalculation when a field is left. The arithmetic itself
+// is covered by models/quickcalcmodel.
 
 #include "calculators/QuickCalc.h"
 #include "shell/Main.h"
@@ -78,25 +81,6 @@ void TestQuickCalc::solve_data()
     QTest::newRow("rate of the sample")
         << "btnCalcIR" << 100000.0 << 0.0 << 786.70 << 360.0 << "edtIR"
         << "8.7500";
-    QTest::newRow("loan at rate 0, 10.5 rounds to even 10")
-        << "btnCalcLA" << 0.0 << 0.0 << 5.0 << 2.0 << "edtLA"
-        << "$10.00";
-    QTest::newRow("loan at rate 0, 15.5 rounds to even 16")
-        << "btnCalcLA" << 0.0 << 0.0 << 5.0 << 3.0 << "edtLA"
-        << "$16.00";
-    QTest::newRow("loan at rate 0, 15.8 rounds to 16")
-        << "btnCalcLA" << 0.0 << 0.0 << 5.1 << 3.0 << "edtLA"
-        << "$16.00";
-    QTest::newRow("term when the payment does not cover the interest")
-        << "btnCalcN" << 100000.0 << 12.0 << 1000.0 << 0.0 << "edtN"
-        << "0";
-    QTest::newRow("payment at rate 0") << "btnCalcPMT" << 1200.0 << 0.0 << 0.0 << 12.0 << "edtPMT"
-                                       << "$100.00";
-    QTest::newRow("term at rate 0") << "btnCalcN" << 1200.0 << 0.0 << 100.0 << 0.0 << "edtN"
-                                    << "12";
-    QTest::newRow("rate of a loan repaid at loan / term")
-        << "btnCalcIR" << 36000.0 << 0.0 << 100.0 << 360.0 << "edtIR"
-        << "0.0000";
 }
 
 void TestQuickCalc::solve()
@@ -153,8 +137,6 @@ void TestQuickCalc::errorClearsFieldsAndDisablesCalculate_data()
     QTest::addColumn<double>("payment");
     QTest::addColumn<double>("term");
     QTest::newRow("payment with rate 0 and term 0") << "btnCalcPMT" << 1000.0 << 0.0 << 0.0;
-    QTest::newRow("term with rate 0 and payment 0") << "btnCalcN" << 1000.0 << 0.0 << 0.0;
-    QTest::newRow("rate with no payment") << "btnCalcIR" << 1000.0 << 0.0 << 12.0;
 }
 
 void TestQuickCalc::errorClearsFieldsAndDisablesCalculate()
@@ -198,16 +180,9 @@ void TestQuickCalc::monthlyPayment_data()
     QTest::newRow("percentage gives the amount")
         << "edtMPIDownPaymentPercent" << 125000.0 << 0.0 << 10.0 << 8.75 << 360.0 << 12500.0 << 10.0
         << 112500.0 << 885.04;
-    QTest::newRow("price 0 clears everything") << "edtMPISalesPrice" << 0.0 << 25000.0 << 20.0
-                                               << 8.75 << 360.0 << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("another field keeps the amount, not the percentage")
         << "edtMPISalesPrice" << 200000.0 << 25000.0 << 20.0 << 8.75 << 360.0 << 25000.0 << 20.0
         << 175000.0 << 1376.73;
-    QTest::newRow("term 0 gives payment 0") << "edtMPITermInMonths" << 125000.0 << 25000.0 << 20.0
-                                            << 8.75 << 0.0 << 25000.0 << 20.0 << 100000.0 << 0.0;
-    QTest::newRow("rate 0 gives loan / term")
-        << "edtMPIInterestRate" << 125000.0 << 25000.0 << 20.0 << 0.0 << 100.0 << 25000.0 << 20.0
-        << 100000.0 << 1000.0;
 }
 
 void TestQuickCalc::monthlyPayment()
