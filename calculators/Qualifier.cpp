@@ -2,10 +2,11 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
-#include "finance/Rw_money.h"
 #include "widgets/NumericEdit.h"
 
 #include <QLabel>
+
+#include <exception>
 
 namespace pellatra {
 
@@ -16,9 +17,10 @@ struct MqValue {
     double sample;
 };
 
-// Every field the page's own reset writes, in the order it writes them. The
-// change handler of the first rate rewrites rates 2 and 3, which are written
-// after it and so keep their own values.
+// Every field the page's own reset writes, in the order it writes them,
+// which is the order of the page's Field index. The change handler of the
+// first rate rewrites rates 2 and 3, which are written after it and so keep
+// their own values.
 const MqValue kResetOrder[] = {
     {"edtIncome1", 4000},
     {"edtOIncome1", 1000},
@@ -52,17 +54,13 @@ const MqValue kResetOrder[] = {
     {"edtMQPurchasePrice3", 125693.16},
 };
 
-// The input grid's columns, left to right.
-struct MoneyColumn {
-    const char* stem;
-    const char* caption;
-};
-const MoneyColumn kMoneyColumns[] = {
-    {"edtIncome", "Monthly Income"},
-    {"edtOIncome", "Other Monthly Income"},
-    {"edtCards", "Monthly Minimum Due on Credit Cards"},
-    {"edtAuto", "Monthly Auto Loan Payment(s)"},
-    {"edtNotes", "Monthly Due on Student Loan & Other Notes Payable"},
+// The input grid's column captions, left to right.
+const char* const kMoneyCaptions[] = {
+    "Monthly Income",
+    "Other Monthly Income",
+    "Monthly Minimum Due on Credit Cards",
+    "Monthly Auto Loan Payment(s)",
+    "Monthly Due on Student Loan & Other Notes Payable",
 };
 
 constexpr int kColumnLeft = 92;
@@ -115,29 +113,35 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     heading->setObjectName(QStringLiteral("lblMQHeading"));
     useSmallerFont(heading);
 
+    static_assert(std::size(kResetOrder) == FieldCount);
+
     QList<NumericEdit*> tabOrder;
-    auto add = [&](const QString& name, const char* picture, const QString& caption, const QRect& r,
+    auto add = [&](Field id, const char* picture, const QString& caption, const QRect& r,
                    bool result) {
-        NumericEdit* f = makeField(name, QString::fromLatin1(picture), caption, result);
+        NumericEdit* f = makeField(QString::fromLatin1(kResetOrder[id].name),
+                                   QString::fromLatin1(picture), caption, result);
         f->setGeometry(r);
         onExit(f, [this] { CalcMQ(); });
         if (!result)
             tabOrder << f;
+        m_fields[id] = f;
         return f;
     };
 
-    // Borrower and co-borrower under the five money columns.
+    // Borrower and co-borrower under the five money columns; the
+    // co-borrower's fields follow the borrower's in the same column order.
+    const Field columns[] = {Income1, OIncome1, Cards1, Auto1, Notes1};
+    constexpr int kCoBorrower = Income2 - Income1;
     for (int k = 0; k < 5; ++k)
-        columnCaption(QString::fromLatin1(kMoneyColumns[k].caption), this, k, 48, 58);
+        columnCaption(QString::fromLatin1(kMoneyCaptions[k]), this, k, 48, 58);
     const char* const rows[] = {"Borrower", "Co-Borrower"};
     for (int row = 0; row < 2; ++row) {
         const int top = 108 + row * 26;
         const QString who = QString::fromLatin1(rows[row]);
         label(who, this, QRect(8, top, 82, kFieldHeight));
         for (int k = 0; k < 5; ++k) {
-            const MoneyColumn& c = kMoneyColumns[k];
-            add(QString::fromLatin1(c.stem) + QString::number(row + 1), masks::Amount7,
-                who + QLatin1Char(' ') + QString::fromLatin1(c.caption),
+            add(static_cast<Field>(columns[k] + row * kCoBorrower), masks::Amount7,
+                who + QLatin1Char(' ') + QString::fromLatin1(kMoneyCaptions[k]),
                 QRect(columnX(k), top, kColumnWidth, kFieldHeight), false);
         }
     }
@@ -147,19 +151,17 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     label(QStringLiteral("Qualifying Ratios"), this, QRect(8, ratiosTop, 110, kFieldHeight));
     label(QStringLiteral("Housing"), this, QRect(118, ratiosTop, 52, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtHousingRatio"), masks::Ratio,
-        QStringLiteral("Qualifying Ratios Housing"), QRect(174, ratiosTop, 32, kFieldHeight),
-        false);
+    add(HousingRatio, masks::Ratio, QStringLiteral("Qualifying Ratios Housing"),
+        QRect(174, ratiosTop, 32, kFieldHeight), false);
     label(QStringLiteral("%"), this, QRect(208, ratiosTop, 14, kFieldHeight));
     label(QStringLiteral("Debt"), this, QRect(222, ratiosTop, 36, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtDebtRatio"), masks::Ratio, QStringLiteral("Qualifying Ratios Debt"),
+    add(DebtRatio, masks::Ratio, QStringLiteral("Qualifying Ratios Debt"),
         QRect(262, ratiosTop, 32, kFieldHeight), false);
     label(QStringLiteral("%"), this, QRect(296, ratiosTop, 14, kFieldHeight));
     label(QStringLiteral("Cash You have Available for Down Payment"), this,
           QRect(320, ratiosTop - 7, columnX(4) - 326, 36), Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtMQDownPayment"), masks::Amount7,
-        QStringLiteral("Cash You have Available for Down Payment"),
+    add(MQDownPayment, masks::Amount7, QStringLiteral("Cash You have Available for Down Payment"),
         QRect(columnX(4), ratiosTop, kColumnWidth, kFieldHeight), false);
 
     // Three rates and terms with what they buy.
@@ -167,20 +169,19 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
                                           "Loan Amount", "Purchase Price"};
     for (int k = 0; k < 5; ++k)
         columnCaption(QString::fromLatin1(resultCaptions[k]), this, k, 198, 36);
-    for (int row = 1; row <= 3; ++row) {
-        const int top = 236 + (row - 1) * 26;
-        const QString n = QString::number(row);
-        add(QStringLiteral("edtMQir") + n, masks::Rate, QStringLiteral("Interest Rate ") + n,
+    for (int row = 0; row < 3; ++row) {
+        const int top = 236 + row * 26;
+        const QString n = QString::number(row + 1);
+        auto at = [row](Field first) { return static_cast<Field>(first + row); };
+        add(at(MQir1), masks::Rate, QStringLiteral("Interest Rate ") + n,
             QRect(columnX(0), top, kColumnWidth, kFieldHeight), false);
-        add(QStringLiteral("edtMQTerm") + n, masks::Whole, QStringLiteral("Term (Years) ") + n,
+        add(at(MQTerm1), masks::Whole, QStringLiteral("Term (Years) ") + n,
             QRect(columnX(1), top, kColumnWidth, kFieldHeight), false);
-        add(QStringLiteral("edtMQPayment") + n, masks::Amount,
-            QStringLiteral("Monthly Payment (P&I) ") + n,
+        add(at(MQPayment1), masks::Amount, QStringLiteral("Monthly Payment (P&I) ") + n,
             QRect(columnX(2), top, kColumnWidth, kFieldHeight), true);
-        add(QStringLiteral("edtMQLoan") + n, masks::Amount, QStringLiteral("Loan Amount ") + n,
+        add(at(MQLoan1), masks::Amount, QStringLiteral("Loan Amount ") + n,
             QRect(columnX(3), top, kColumnWidth, kFieldHeight), true);
-        add(QStringLiteral("edtMQPurchasePrice") + n, masks::Amount,
-            QStringLiteral("Purchase Price ") + n,
+        add(at(MQPurchasePrice1), masks::Amount, QStringLiteral("Purchase Price ") + n,
             QRect(columnX(4), top, kColumnWidth, kFieldHeight), true);
     }
 
@@ -189,26 +190,49 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     label(QStringLiteral("Your Ratios"), this, QRect(8, yoursTop, 110, kFieldHeight));
     label(QStringLiteral("Housing"), this, QRect(118, yoursTop, 52, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtCalculatedHousingRatio"), masks::Ratio,
-        QStringLiteral("Your Ratios Housing"), QRect(174, yoursTop, 32, kFieldHeight), true);
+    add(CalculatedHousingRatio, masks::Ratio, QStringLiteral("Your Ratios Housing"),
+        QRect(174, yoursTop, 32, kFieldHeight), true);
     label(QStringLiteral("%"), this, QRect(208, yoursTop, 14, kFieldHeight));
     label(QStringLiteral("Debt"), this, QRect(222, yoursTop, 36, kFieldHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    add(QStringLiteral("edtCalculatedDebtRatio"), masks::Ratio, QStringLiteral("Your Ratios Debt"),
+    add(CalculatedDebtRatio, masks::Ratio, QStringLiteral("Your Ratios Debt"),
         QRect(262, yoursTop, 32, kFieldHeight), true);
     label(QStringLiteral("%"), this, QRect(296, yoursTop, 14, kFieldHeight));
 
     for (int k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
 
-    NumericEdit* ir1 = field(QStringLiteral("edtMQir1"));
+    NumericEdit* ir1 = edit(MQir1);
     connect(ir1, &QLineEdit::textChanged, this,
             [this, ir1] { guarded(ir1, [this] { edtMQir1Change(); }); });
 }
 
 QWidget* QualifierPage::entryFocus()
 {
-    return field(QStringLiteral("edtIncome1"));
+    return edit(Income1);
+}
+
+QualifierInputs QualifierPage::readInputs() const
+{
+    QualifierInputs in;
+    for (int k = 0; k < 2; ++k) {
+        // The co-borrower's fields follow the borrower's in the same order.
+        const int at = k * (Income2 - Income1);
+        QualifierBorrower& b = in.borrowers[static_cast<std::size_t>(k)];
+        b.income = edit(Income1, at)->value();
+        b.otherIncome = edit(OIncome1, at)->value();
+        b.cards = edit(Cards1, at)->value();
+        b.autoLoans = edit(Auto1, at)->value();
+        b.notes = edit(Notes1, at)->value();
+    }
+    in.housingRatio = edit(HousingRatio)->value();
+    in.debtRatio = edit(DebtRatio)->value();
+    in.downPayment = edit(MQDownPayment)->value();
+    for (int row = 0; row < 3; ++row) {
+        in.rates[static_cast<std::size_t>(row)] = edit(MQir1, row)->value();
+        in.terms[static_cast<std::size_t>(row)] = edit(MQTerm1, row)->value();
+    }
+    return in;
 }
 
 void QualifierPage::CalcMQ()
@@ -216,68 +240,43 @@ void QualifierPage::CalcMQ()
     window()->update();
     host().AllowPrinting();
 
-    auto v = [this](const char* name) { return field(QString::fromLatin1(name))->value(); };
-
-    const double housingPercent = v("edtHousingRatio");
-    const double debtPercent = v("edtDebtRatio");
-    const double housingRate = housingPercent / 100;
-    const double debtRate = debtPercent / 100;
+    const QualifierInputs in = readInputs();
     // The closing-costs page picks these up on entry, even when a row below
     // fails.
     MainState& s = host().state();
-    s.QualHousingRatio = housingPercent;
-    s.QualDebtRatio = debtPercent;
+    s.QualHousingRatio = in.housingRatio;
+    s.QualDebtRatio = in.debtRatio;
 
-    const double debts = v("edtNotes1") + v("edtAuto1") + v("edtCards1") + v("edtNotes2") +
-                         v("edtAuto2") + v("edtCards2");
-    const double income = v("edtIncome1") + v("edtIncome2") + v("edtOIncome1") + v("edtOIncome2");
-    const double downPayment = v("edtMQDownPayment");
-
-    const double housingLimit = income * housingRate;
-    const double debtLimit = income * debtRate - debts;
-    double payment = housingLimit > debtLimit ? debtLimit : housingLimit;
-
-    for (int row = 1; row <= 3; ++row) {
-        const QString n = QString::number(row);
-        const double rate = field(QStringLiteral("edtMQir") + n)->value();
-        const int years = field(QStringLiteral("edtMQTerm") + n)->intValue();
-        // The first row sees the payment unclamped; a negative payment gives
-        // a negative loan there, which the clamp below turns into 0.
-        double loan = PresentValueOfPayments(payment, rate, years);
-        if (!(payment > 0))
-            payment = 0;
-        if (!(loan > 0))
-            loan = 0;
-        field(QStringLiteral("edtMQPayment") + n)->setValue(payment);
-        field(QStringLiteral("edtMQLoan") + n)->setValue(loan);
-        field(QStringLiteral("edtMQPurchasePrice") + n)->setValue(loan + downPayment);
+    const QualifierResults r = calcQualifier(in);
+    for (int row = 0; row < 3; ++row) {
+        const std::optional<QualifierRow>& figures = r.rows[static_cast<std::size_t>(row)];
+        if (!figures)
+            break;
+        edit(MQPayment1, row)->setValue(figures->payment);
+        edit(MQLoan1, row)->setValue(figures->loan);
+        edit(MQPurchasePrice1, row)->setValue(figures->purchasePrice);
     }
-
-    NumericEdit* housing = field(QStringLiteral("edtCalculatedHousingRatio"));
-    NumericEdit* debt = field(QStringLiteral("edtCalculatedDebtRatio"));
-    if (income == 0) {
-        housing->setValue(0);
-        debt->setValue(0);
-    } else {
-        housing->setValue(payment / income * 100);
-        debt->setValue((payment + debts) / income * 100);
-    }
+    if (r.calculatedHousingRatio)
+        edit(CalculatedHousingRatio)->setValue(*r.calculatedHousingRatio);
+    if (r.calculatedDebtRatio)
+        edit(CalculatedDebtRatio)->setValue(*r.calculatedDebtRatio);
+    if (r.error)
+        std::rethrow_exception(r.error);
 }
 
 void QualifierPage::edtMQir1Change()
 {
-    const double first = field(QStringLiteral("edtMQir1"))->value();
-    field(QStringLiteral("edtMQir2"))->setValue(first - 0.25);
-    field(QStringLiteral("edtMQir3"))->setValue(first - 0.5);
+    const std::array<double, 2> later = qualifierLaterRates(edit(MQir1)->value());
+    edit(MQir2)->setValue(later[0]);
+    edit(MQir3)->setValue(later[1]);
 }
 
 void QualifierPage::writeValueSet(bool sample, bool withCalculatedRatios)
 {
-    for (const MqValue& f : kResetOrder) {
-        const QString name = QString::fromLatin1(f.name);
-        if (!withCalculatedRatios && name.startsWith(QLatin1String("edtCalculated")))
+    for (std::size_t k = 0; k < m_fields.size(); ++k) {
+        if (!withCalculatedRatios && (k == CalculatedHousingRatio || k == CalculatedDebtRatio))
             continue;
-        field(name)->setValue(sample ? f.sample : 0);
+        m_fields[k]->setValue(sample ? kResetOrder[k].sample : 0);
     }
 }
 
@@ -285,7 +284,7 @@ void QualifierPage::resetValues(bool sample)
 {
     writeValueSet(sample, true);
     if (host().activePageId() == pageId())
-        field(QStringLiteral("edtIncome1"))->setFocus(Qt::OtherFocusReason);
+        edit(Income1)->setFocus(Qt::OtherFocusReason);
 }
 
 void QualifierPage::resetForAll(bool sample)

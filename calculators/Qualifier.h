@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calculators/CalcPage.h"
+#include "calculators/QualifierModel.h"
+
+#include <array>
 
 namespace pellatra {
 
@@ -19,7 +22,52 @@ public:
     void edtMQir1Change();
 
 private:
+    // Every field of the page, in the order its reset writes them.
+    enum Field {
+        Income1,
+        OIncome1,
+        Notes1,
+        Auto1,
+        Cards1,
+        Income2,
+        OIncome2,
+        Notes2,
+        Auto2,
+        Cards2,
+        MQDownPayment,
+        HousingRatio,
+        CalculatedHousingRatio,
+        DebtRatio,
+        CalculatedDebtRatio,
+        MQir1,
+        MQir2,
+        MQir3,
+        MQTerm1,
+        MQTerm2,
+        MQTerm3,
+        MQPayment1,
+        MQPayment2,
+        MQPayment3,
+        MQLoan1,
+        MQLoan2,
+        MQLoan3,
+        MQPurchasePrice1,
+        MQPurchasePrice2,
+        MQPurchasePrice3,
+        FieldCount
+    };
+
+    NumericEdit* edit(Field which) const { return m_fields[which]; }
+    // The field `offset` places after `first` in the order above: the
+    // same figure of a later rate row or of the co-borrower.
+    NumericEdit* edit(Field first, int offset) const
+    {
+        return m_fields[static_cast<std::size_t>(first + offset)];
+    }
+    QualifierInputs readInputs() const;
     void writeValueSet(bool sample, bool withCalculatedRatios);
+
+    std::array<NumericEdit*, FieldCount> m_fields{};
 };
 
 } // namespace pellatra

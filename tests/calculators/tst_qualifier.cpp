@@ -1,6 +1,8 @@
-// The Mortgage Qualifier: the payment both ratios allow, the loans and prices
-// of its three rows, "Your Ratios", the first rate's change handler, the
-// value sets and the ratios handed to the closing-costs page.
+// The Mortgage Qualifier in its window: a calculation from the fields to the
+// fields, the rows that stay shown when a later one fails, the first rate's
+// change handler, the value sets and the ratios handed to the closing-costs
+// page. The arithmetic of the rows and ratios is covered by
+// models/qualifiermodel.
 
 #include "calculators/Qualifier.h"
 #include "shell/Main.h"
@@ -67,39 +69,17 @@ void TestQualifier::calcMQ_data()
 
     const QList<double> sampleLoans{135866.75, 120195.96, 105693.16};
     const QList<double> samplePrices{155866.75, 140195.96, 125693.16};
-    const QList<double> noLoans{0, 0, 0};
-    const QList<double> downOnly{20000, 20000, 20000};
 
     QTest::newRow("sample: debt limit 950 below housing limit 1400")
         << QVariantMap{} << QList<double>{950, 950, 950} << sampleLoans << samplePrices
         << QList<double>{19, 36};
+    // The same figures moved to the co-borrower's fields: all of them reach
+    // the calculation.
     QTest::newRow("co-borrower's income and debts count")
         << QVariantMap{{"edtIncome1", 2000},  {"edtOIncome1", 0}, {"edtIncome2", 2000},
                        {"edtOIncome2", 1000}, {"edtCards1", 0},   {"edtCards2", 350},
                        {"edtNotes1", 0},      {"edtNotes2", 50}}
         << QList<double>{950, 950, 950} << sampleLoans << samplePrices << QList<double>{19, 36};
-    QTest::newRow("housing limit binds without debts")
-        << QVariantMap{{"edtCards1", 0}, {"edtAuto1", 0}, {"edtNotes1", 0}}
-        << QList<double>{1400, 1400, 1400} << QList<double>{200224.68, 177130.89, 155758.34}
-        << QList<double>{220224.68, 197130.89, 175758.34} << QList<double>{28, 28};
-    QTest::newRow("debts above the debt ratio: payment 0, debt ratio 40")
-        << QVariantMap{{"edtIncome1", 3000},
-                       {"edtOIncome1", 0},
-                       {"edtCards1", 1200},
-                       {"edtAuto1", 0},
-                       {"edtNotes1", 0}}
-        << QList<double>{0, 0, 0} << noLoans << downOnly << QList<double>{0, 40};
-    QTest::newRow("term 0 gives no loan whatever the rate")
-        << QVariantMap{{"edtMQTerm2", 0}, {"edtMQir2", 0}} << QList<double>{950, 950, 950}
-        << QList<double>{135866.75, 0, 105693.16} << QList<double>{155866.75, 20000, 125693.16}
-        << QList<double>{19, 36};
-    QTest::newRow("no income: payment clamped, ratios 0")
-        << QVariantMap{{"edtIncome1", 0}, {"edtOIncome1", 0}} << QList<double>{0, 0, 0} << noLoans
-        << downOnly << QList<double>{0, 0};
-    QTest::newRow("clamped payment passes a zero rate in later rows")
-        << QVariantMap{{"edtIncome1", 3000}, {"edtOIncome1", 0}, {"edtCards1", 1200},
-                       {"edtAuto1", 0},      {"edtNotes1", 0},   {"edtMQir3", 0}}
-        << QList<double>{0, 0, 0} << noLoans << downOnly << QList<double>{0, 40};
 }
 
 void TestQualifier::calcMQ()
