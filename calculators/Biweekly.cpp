@@ -2,20 +2,12 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
-#include "common/TextForms.h"
-#include "finance/FpCheck.h"
-#include "finance/FpError.h"
-#include "finance/MortLib.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 namespace pellatra {
 
@@ -32,8 +24,9 @@ struct BwField {
     int column;
 };
 
-// In the order the reset writes them. The results are the stored figures of
-// the sample loan, written as they are rather than recomputed.
+// In the order the reset writes them, which is the order of the page's Field
+// index. The results are the stored figures of the sample loan, written as
+// they are rather than recomputed.
 const BwField kBwFields[] = {
     {"edtMortgageAmount", masks::Amount, "Loan Amount", 100000, false, true, 0, 0},
     {"edtMortgageInterest", masks::Rate, "Interest Rate", 8.75, false, true, 0, 1},
@@ -71,25 +64,11 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& r,
 
 } // namespace
 
-QList<QPointF> balanceByMonth(double a, double r, double payment, int periodsPerYear,
-                              int maxPayments)
-{
-    QList<QPointF> points;
-    if (!(a > 0) || periodsPerYear <= 0)
-        return points;
-    const double i = r / periodsPerYear;
-    double balance = a;
-    points << QPointF(0, balance);
-    for (int k = 1; k <= maxPayments && balance > 0; ++k) {
-        balance = balance * (1 + i) - payment;
-        points << QPointF(k * 12.0 / periodsPerYear, std::max(balance, 0.0));
-    }
-    return points;
-}
-
 BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("BW"), parent)
 {
+    static_assert(std::size(kBwFields) == FieldCount);
+
     auto* about = label(
         QStringLiteral("Bi-weekly mortgage payments let you build equity more quickly than with "
                        "monthly payments.  Making 26 bi-weekly payments each year, each of which "
@@ -112,7 +91,8 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
             ->setWordWrap(true);
 
     QList<QWidget*> inputs;
-    for (const BwField& f : kBwFields) {
+    for (std::size_t k = 0; k < m_fields.size(); ++k) {
+        const BwField& f = kBwFields[k];
         const QString caption = QString::fromLatin1(f.caption);
         const int left = kColumnLeft[f.column];
         const int top = kRowTop[f.row];
@@ -120,6 +100,7 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(left, top, kFieldWidth, kFieldHeight);
+        m_fields[k] = e;
         if (f.recalculates)
             onExit(e, [this] { CalcBW(); });
         if (!f.result)
@@ -157,29 +138,13 @@ void BiweeklyPage::refreshChart()
 {
     if (!m_chartWindow || !m_chartWindow->isVisible())
         return;
-    const double r = field(QStringLiteral("edtMortgageInterest"))->value() / 100;
-    const double a = field(QStringLiteral("edtMortgageAmount"))->value();
-    const int n = field(QStringLiteral("edtMortgagePeriods"))->intValue();
-    const double monthly = field(QStringLiteral("edtMortgagePayments"))->value();
-    if (n < 0)
+    const std::optional<BiweeklyBalances> balances =
+        biweeklyBalances(readInputs(), edit(MortgagePayments)->value());
+    if (!balances)
         return;
-    // The biweekly loan is paid off sooner; the extra payments only carry
-    // a balance that does not shrink (a payment below its interest) to the
-    // end of the monthly term.
-    const int biweeklyMax = n <= 0 ? 0 : n * 26 / 12 + 26;
-    // The monthly loan as the amortization engine schedules it, cent by cent.
-    QList<QPointF> monthlyBalance;
-    if (n > 0 && a > 0) {
-        TMortgage engine;
-        engine.Initialize(n, a, r, 12);
-        monthlyBalance << QPointF(0, a);
-        for (const TPayment& p : engine.Payments())
-            monthlyBalance << QPointF(p.Number, std::max(p.Balance, 0.0));
-    }
     QList<ChartLine> lines{
-        {QStringLiteral("Monthly Balance"), QColor(0x1f, 0x5f, 0xbf), false, monthlyBalance},
-        {QStringLiteral("Biweekly Balance"), QColor(0x2e, 0x8b, 0x3e), false,
-         balanceByMonth(a, r, monthly / 2, 26, biweeklyMax)},
+        {QStringLiteral("Monthly Balance"), QColor(0x1f, 0x5f, 0xbf), false, balances->monthly},
+        {QStringLiteral("Biweekly Balance"), QColor(0x2e, 0x8b, 0x3e), false, balances->biweekly},
     };
     ScheduleChart* chart = m_chartWindow->chart();
     chart->setChartLocale(host().locale());
@@ -189,86 +154,50 @@ void BiweeklyPage::refreshChart()
 
 QWidget* BiweeklyPage::entryFocus()
 {
-    return field(QStringLiteral("edtMortgageAmount"));
+    return edit(MortgageAmount);
+}
+
+BiweeklyInputs BiweeklyPage::readInputs() const
+{
+    BiweeklyInputs in;
+    in.loanAmount = edit(MortgageAmount)->value();
+    in.interestRate = edit(MortgageInterest)->value();
+    in.termInMonths = edit(MortgagePeriods)->value();
+    return in;
+}
+
+void BiweeklyPage::writeResults(const BiweeklyResults& r)
+{
+    if (r.interestRate)
+        edit(MortgageInterest)->setValue(*r.interestRate);
+    edit(MortgagePayments)->setValue(r.monthlyPayment);
+    edit(MortgageTotalPaid)->setValue(r.totalPaid);
+    edit(MortgageCostOfLoan)->setValue(r.costOfLoan);
+    edit(MortgageHalfPayments)->setValue(r.halfPayment);
+    edit(MortgageHalfTotalPaid)->setValue(r.halfTotalPaid);
+    edit(MortgageHalfCostOfLoan)->setValue(r.halfCostOfLoan);
+    edit(TimeSavedMonths)->setValue(r.monthsSaved);
+    edit(TimeSavedYears)->setValue(r.yearsSaved);
+    edit(InterestSaved)->setValue(r.interestSaved);
 }
 
 void BiweeklyPage::CalcBW()
 {
     host().AllowPrinting();
-    const double r = field(QStringLiteral("edtMortgageInterest"))->value() / 100;
-    const double a = field(QStringLiteral("edtMortgageAmount"))->value();
-    const int n = field(QStringLiteral("edtMortgagePeriods"))->intValue();
-
-    if (!(r > 0)) {
-        // Without interest nothing is saved by paying sooner; a negative
-        // rate is taken as none.
-        field(QStringLiteral("edtMortgageInterest"))->setValue(0);
-        const double monthly = n == 0 ? 0.0 : a / n;
-        field(QStringLiteral("edtMortgagePayments"))->setValue(monthly);
-        field(QStringLiteral("edtMortgageTotalPaid"))->setValue(a);
-        field(QStringLiteral("edtMortgageCostOfLoan"))->setValue(0);
-        field(QStringLiteral("edtMortgageHalfPayments"))->setValue(n == 0 ? 0.0 : a / n / 2);
-        field(QStringLiteral("edtMortgageHalfTotalPaid"))->setValue(a);
-        field(QStringLiteral("edtMortgageHalfCostOfLoan"))->setValue(0);
-        for (const char* name : {"edtTimeSavedMonths", "edtTimeSavedYears", "edtInterestSaved"})
-            field(QString::fromLatin1(name))->setValue(0);
-        refreshChart();
+    const BiweeklyResults r = calcBiweekly(readInputs());
+    if (r.unrepresentable) {
+        // Figures the formulas cannot carry leave no half-written page.
+        resetValues();
         return;
     }
-
-    try {
-        calculate(r, a, n);
-    } catch (const FloatingPointError&) {
-        // Figures the formulas cannot carry (a biweekly payment that does
-        // not cover its interest, an overflow) leave no half-written page.
-        resetValues();
-    }
-}
-
-void BiweeklyPage::calculate(double r, double a, int n)
-{
-    // The engine takes a negative count as an empty schedule and would
-    // answer with a zero payment; a negative term is no loan at all, and
-    // the user is told so, with the page as it was.
-    if (n < 0)
-        throw std::out_of_range("The number of payments cannot be negative");
-
-    double p = 0;
-    {
-        // Only the engine's rounded payment is used; the schedule goes.
-        TMortgage engine;
-        engine.Initialize(n, a, r, 12);
-        p = engine.Payment();
-    }
-
-    const double total = n * p;
-    const double cost = total - a;
-    // The count of biweekly payments is left fractional: the last one is a
-    // part payment.
-    double m = 0;
-    if (p != 0)
-        m = checkedFinite(-std::log(1 - (a / (p / 2)) * (r / 26)) / std::log(1 + r / 26));
-    const double halfTotal = (p / 2) * m;
-    const double halfCost = halfTotal - a;
-
-    field(QStringLiteral("edtMortgagePayments"))->setValue(p);
-    field(QStringLiteral("edtMortgageTotalPaid"))->setValue(total);
-    field(QStringLiteral("edtMortgageCostOfLoan"))->setValue(cost);
-    field(QStringLiteral("edtMortgageHalfPayments"))->setValue(p / 2);
-    field(QStringLiteral("edtMortgageHalfTotalPaid"))->setValue(halfTotal);
-    field(QStringLiteral("edtMortgageHalfCostOfLoan"))->setValue(halfCost);
-    NumericEdit* months = field(QStringLiteral("edtTimeSavedMonths"));
-    months->setValue(n - (m / 26) * 12);
-    // The years follow the months as shown, so the two always agree.
-    field(QStringLiteral("edtTimeSavedYears"))->setValue(months->value() / 12);
-    field(QStringLiteral("edtInterestSaved"))->setValue(cost - halfCost);
+    writeResults(r);
     refreshChart();
 }
 
 void BiweeklyPage::writeValues(bool sample)
 {
-    for (const BwField& f : kBwFields)
-        field(QString::fromLatin1(f.name))->setValue(sample ? f.sample : 0);
+    for (std::size_t k = 0; k < m_fields.size(); ++k)
+        m_fields[k]->setValue(sample ? kBwFields[k].sample : 0);
 }
 
 void BiweeklyPage::resetValues(bool sample)

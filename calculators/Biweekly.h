@@ -1,22 +1,15 @@
 #pragma once
 
+#include "calculators/BiweeklyModel.h"
 #include "calculators/CalcPage.h"
 
-#include <QList>
-#include <QPointF>
+#include <array>
 
 class QPushButton;
 
 namespace pellatra {
 
 class ChartWindow;
-
-// The balance of a loan of amount a at the annual rate r (a fraction) paid
-// by `payment` every period, `periodsPerYear` times a year, over the month
-// (payment k falls at month k * 12 / periodsPerYear), from the loan itself
-// down to nothing owing. At most maxPayments payments are drawn.
-QList<QPointF> balanceByMonth(double a, double r, double payment, int periodsPerYear,
-                              int maxPayments);
 
 // The "BW" page: a monthly loan against paying half the monthly payment
 // every two weeks, 26 times a year.
@@ -37,10 +30,30 @@ public:
     ChartWindow* chartWindow() const { return m_chartWindow; }
 
 private:
+    // Every field of the page, in the order its reset writes them.
+    enum Field {
+        MortgageAmount,
+        MortgageInterest,
+        MortgagePeriods,
+        MortgagePayments,
+        MortgageTotalPaid,
+        MortgageCostOfLoan,
+        MortgageHalfPayments,
+        MortgageHalfTotalPaid,
+        MortgageHalfCostOfLoan,
+        TimeSavedMonths,
+        TimeSavedYears,
+        InterestSaved,
+        FieldCount
+    };
+
+    NumericEdit* edit(Field which) const { return m_fields[which]; }
+    BiweeklyInputs readInputs() const;
+    void writeResults(const BiweeklyResults& r);
     void writeValues(bool sample);
-    void calculate(double r, double a, int n);
     void refreshChart();
 
+    std::array<NumericEdit*, FieldCount> m_fields{};
     QPushButton* m_btnBWChart = nullptr;
     ChartWindow* m_chartWindow = nullptr;
 };

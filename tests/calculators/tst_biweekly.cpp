@@ -1,7 +1,8 @@
-// The Biweekly Payments page: its calculation from typed inputs (the sample
-// loan, zero and negative rates, term 0), the page's own recovery from
-// arithmetic failures, the errors it hands on, which fields recalculate when
-// left, and its value reset.
+// The Biweekly Payments page in its window: a calculation from typed inputs
+// to the fields (the rate written back when it is taken as none), the page's
+// own recovery from arithmetic failures, the errors it hands on, which fields
+// recalculate when left, and its value reset. The arithmetic itself is
+// covered by models/biweeklymodel.
 
 #include "calculators/Biweekly.h"
 #include "persistence/Resets.h"
@@ -97,19 +98,9 @@ void TestBiweekly::calculation_data()
     QTest::addColumn<QList<double>>("results"); // in the order of kResults
 
     QTest::newRow("sample loan") << QStringList{"100000", "8.75", "360"} << 8.75 << kSampleResults;
-    // The monthly payment is the loan over the term, unrounded: the field
-    // shows it to cents.
     const QList<double> noInterest = {277.78, 100000, 0, 138.89, 100000, 0, 0, 0, 0};
-    QTest::newRow("zero rate") << QStringList{"100000", "0", "360"} << 0.0 << noInterest;
     QTest::newRow("negative rate taken as zero")
         << QStringList{"100000", "-5", "360"} << 0.0 << noInterest;
-    QTest::newRow("zero rate, term 0") << QStringList{"100000", "0", "0"} << 0.0
-                                       << QList<double>{0, 100000, 0, 0, 100000, 0, 0, 0, 0};
-    // The engine's payment for no payments is 0, so nothing is paid and the
-    // whole loan shows as a negative cost on both rows.
-    QTest::newRow("term 0 at a positive rate")
-        << QStringList{"100000", "8.75", "0"} << 8.75
-        << QList<double>{0, 0, -100000, 0, 0, -100000, 0, 0, 0};
 }
 
 void TestBiweekly::calculation()
