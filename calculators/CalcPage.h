@@ -4,7 +4,7 @@
 // window that a page may use. Pages never include the shell: the window
 // implements CalcHost and hands itself to every page it creates.
 
-#include "calculators/MainState.h"
+#include "common/MainState.h"
 
 #include <QLocale>
 #include <QString>

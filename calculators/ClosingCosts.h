@@ -2,7 +2,7 @@
 
 #include "calculators/CalcPage.h"
 #include "calculators/ClosingCostsModel.h"
-#include "calculators/MainState.h"
+#include "common/MainState.h"
 
 #include <array>
 #include <cstddef>

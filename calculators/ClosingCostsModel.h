@@ -5,7 +5,7 @@
 // between. Every result is rounded as its field shows it, so a step that
 // builds on an earlier result sees the figure a person sees.
 
-#include "calculators/MainState.h"
+#include "common/MainState.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // every operation opens it, does its work and lets it go.
 
 #include "calculators/ClosingCosts.h"
-#include "calculators/MainState.h"
+#include "common/MainState.h"
 
 #include <QLocale>
 #include <QString>

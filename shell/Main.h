@@ -4,8 +4,8 @@
 // bar, the status bar, navigation and the central error handler.
 
 #include "calculators/CalcPage.h"
-#include "calculators/MainState.h"
 #include "calculators/Workspace.h"
+#include "common/MainState.h"
 
 #include <QHash>
 #include <QMainWindow>
