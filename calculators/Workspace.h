@@ -6,6 +6,7 @@
 // never see the window itself.
 
 #include "calculators/CalcPage.h"
+#include "common/ScenarioDocument.h"
 
 #include <QList>
 
@@ -32,6 +33,18 @@ public:
     // The scenario file now open (empty: none) changed; the workspace keeps
     // it in the state and shows it.
     virtual void setCurrentFileName(const QString& path) = 0;
+
+    // The figures of every page, which the fields bound to a scenario line
+    // keep up to date.
+    virtual ScenarioDocument& document() = 0;
+    const ScenarioDocument& document() const { return const_cast<Workspace*>(this)->document(); }
+    // Takes every bound field's value into the document and from then on
+    // follows each change; called once, when the pages exist.
+    void bindDocument();
+    // Writes the document into the fields in file order, as reading a file
+    // always has: each field's own rounding applies, the loan spread mode's
+    // change runs its handler, the closing month is written as text.
+    void showDocument();
 
     QuickCalcPage* quickCalcPage() const;
     LoanSpreadPage* loanSpreadPage() const;

@@ -5,216 +5,21 @@
 #include "calculators/LoanSpread.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
-#include "widgets/NumericEdit.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalBlocker>
 
+#include <cmath>
 #include <stdexcept>
 #include <variant>
 
 namespace pellatra {
 
-const std::vector<ScenarioLine>& scenarioLines()
-{
-    static const std::vector<ScenarioLine> lines = {
-        {1, ScenarioForm::State, "UseSampleValues"},
-        {2, ScenarioForm::State, "Loan"},
-        {3, ScenarioForm::State, "Interest"},
-        {4, ScenarioForm::State, "Term"},
-        {5, ScenarioForm::State, "Payment"},
-        {6, ScenarioForm::State, "Federal"},
-        {7, ScenarioForm::State, "State"},
-        {8, ScenarioForm::State, "Downpayment"},
-        {9, ScenarioForm::State, "DefaultCalculator"},
-        {10, ScenarioForm::Float, "edtLA"},
-        {11, ScenarioForm::Float, "edtIR"},
-        {12, ScenarioForm::Float, "edtPMT"},
-        {13, ScenarioForm::Whole, "edtN"},
-        {14, ScenarioForm::Float, "edtMPISalesPrice"},
-        {15, ScenarioForm::Float, "edtMPIDownPaymentSum"},
-        {16, ScenarioForm::Float, "edtMPIDownPaymentPercent"},
-        {17, ScenarioForm::Float, "edtMPILoanAmount"},
-        {18, ScenarioForm::Float, "edtMPIInterestRate"},
-        {19, ScenarioForm::Whole, "edtMPITermInMonths"},
-        {20, ScenarioForm::Float, "edtMPIPayment"},
-        {21, ScenarioForm::Float, "edtECCIncome"},
-        {22, ScenarioForm::Float, "edtECCDebt"},
-        {23, ScenarioForm::Float, "edtEccInterest"},
-        {24, ScenarioForm::Float, "edtEccOriginationPoints"},
-        {25, ScenarioForm::Float, "edtEccDiscountPoints"},
-        {26, ScenarioForm::Whole, "edtEccTerm"},
-        {27, ScenarioForm::Float, "edtEccDownPaymentPercent"},
-        {28, ScenarioForm::Float, "edtECCTax"},
-        {29, ScenarioForm::Float, "edtECCInsurance"},
-        {30, ScenarioForm::Float, "edtECCAssociationFee"},
-        {31, ScenarioForm::Float, "edtEccHousingRatio"},
-        {32, ScenarioForm::Float, "edtEccDebtRatio"},
-        {33, ScenarioForm::Float, "edtEccCPurchasePrice"},
-        {34, ScenarioForm::Float, "edtEccCDownPayment"},
-        {35, ScenarioForm::Float, "edtEccCLoanAmount"},
-        {36, ScenarioForm::Float, "edtEccCPandI"},
-        {37, ScenarioForm::Float, "edtEccCMonthlyTax"},
-        {38, ScenarioForm::Float, "edtEccCMonthlyInsurance"},
-        {39, ScenarioForm::Float, "edtEccCpmi"},
-        {40, ScenarioForm::Float, "edtEccCMonthlyPayment"},
-        {41, ScenarioForm::Float, "edtEccCEscrows"},
-        {42, ScenarioForm::Float, "edtEccCClosingCosts"},
-        {43, ScenarioForm::Float, "edtEccCCashRequiredToClose"},
-        {44, ScenarioForm::Float, "edtEccCHousingRatio"},
-        {45, ScenarioForm::Float, "edtEccCDebtRatio"},
-        {46, ScenarioForm::Float, "edtLOF"},
-        {47, ScenarioForm::Float, "edtAF"},
-        {48, ScenarioForm::Float, "edtCR"},
-        {49, ScenarioForm::Float, "edtTSF"},
-        {50, ScenarioForm::Float, "edtLPF"},
-        {51, ScenarioForm::Float, "edtSTT"},
-        {52, ScenarioForm::Float, "edtTS"},
-        {53, ScenarioForm::Float, "edtTIF"},
-        {54, ScenarioForm::Float, "edtRF"},
-        {55, ScenarioForm::Float, "edtOF"},
-        {56, ScenarioForm::Float, "edtII"},
-        {57, ScenarioForm::Float, "edtPMII"},
-        {58, ScenarioForm::Float, "edtHOIP"},
-        {59, ScenarioForm::Float, "edtHOII"},
-        {60, ScenarioForm::Float, "edtPTI"},
-        {61, ScenarioForm::Whole, "edtIIDays"},
-        {62, ScenarioForm::Float, "edtPMIPercent"},
-        {63, ScenarioForm::Whole, "edtPMIIMonths"},
-        {64, ScenarioForm::Whole, "edtHOIPMonths"},
-        {65, ScenarioForm::Whole, "edtHOIIMonths"},
-        {66, ScenarioForm::Whole, "edtPTIMonths"},
-        {67, ScenarioForm::Float, "edtRVBMonthlyRent"},
-        {68, ScenarioForm::Float, "edtRVBRentIncrease"},
-        {69, ScenarioForm::Whole, "edtRVBTerm"},
-        {70, ScenarioForm::Float, "edtRVBRentSpent"},
-        {71, ScenarioForm::Float, "edtRVBDownPayment"},
-        {72, ScenarioForm::Float, "edtRVBEstimatedReturn"},
-        {73, ScenarioForm::Float, "edtRVBInvestmentValue"},
-        {74, ScenarioForm::Float, "edtRVBInterestRate"},
-        {75, ScenarioForm::Whole, "edtRVBLoanTerm"},
-        {76, ScenarioForm::Float, "edtRVBHousePrice"},
-        {77, ScenarioForm::Float, "edtRVBIncomeTax"},
-        {78, ScenarioForm::Float, "edtRVBPropertyTax"},
-        {79, ScenarioForm::Float, "edtRVBTaxDeductions"},
-        {80, ScenarioForm::Float, "edtRVBPropertyAppreciation"},
-        {81, ScenarioForm::Float, "edtRVBAppreciation"},
-        {82, ScenarioForm::Float, "edtRVBAnnualMaintenance"},
-        {83, ScenarioForm::Float, "edtRVBSellingCostPercent"},
-        {84, ScenarioForm::Float, "edtRVBValueOfPurchase"},
-        {85, ScenarioForm::Float, "edtRVBValueOfRenting"},
-        {86, ScenarioForm::Float, "edtRVBGain"},
-        {87, ScenarioForm::Float, "edtOldLoan"},
-        {88, ScenarioForm::Whole, "edtOldTerm"},
-        {89, ScenarioForm::Float, "edtOldInterestRate"},
-        {90, ScenarioForm::Whole, "edtOldPaymentsMade"},
-        {91, ScenarioForm::Whole, "edtOldPaymentsRemaining"},
-        {92, ScenarioForm::Float, "edtOldPayment"},
-        {93, ScenarioForm::Float, "edtNewLoan"},
-        {94, ScenarioForm::Whole, "edtNewTerm"},
-        {95, ScenarioForm::Float, "edtNewInterestRate"},
-        {96, ScenarioForm::Float, "edtRefiClosingCosts"},
-        {97, ScenarioForm::Whole, "edtMonthsUntilSell"},
-        {98, ScenarioForm::Float, "edtNewPayment"},
-        {99, ScenarioForm::Float, "edtPaymentSaved"},
-        {100, ScenarioForm::Float, "edtTotalPaymentSaved"},
-        {101, ScenarioForm::Float, "edtOldEquity"},
-        {102, ScenarioForm::Float, "edtNewEquity"},
-        {103, ScenarioForm::Float, "edtEquitySavings"},
-        {104, ScenarioForm::Float, "edtTotalSaved"},
-        {105, ScenarioForm::Float, "edtMortgageAmount"},
-        {106, ScenarioForm::Float, "edtMortgageInterest"},
-        {107, ScenarioForm::Whole, "edtMortgagePeriods"},
-        {108, ScenarioForm::Float, "edtMortgagePayments"},
-        {109, ScenarioForm::Float, "edtMortgageTotalPaid"},
-        {110, ScenarioForm::Float, "edtMortgageCostOfLoan"},
-        {111, ScenarioForm::Float, "edtMortgageHalfPayments"},
-        {112, ScenarioForm::Float, "edtMortgageHalfTotalPaid"},
-        {113, ScenarioForm::Float, "edtMortgageHalfCostOfLoan"},
-        {114, ScenarioForm::Float, "edtTimeSavedMonths"},
-        {115, ScenarioForm::Float, "edtTimeSavedYears"},
-        {116, ScenarioForm::Float, "edtInterestSaved"},
-        {117, ScenarioForm::Float, "edtLoan"},
-        {118, ScenarioForm::Float, "edtInterest"},
-        {119, ScenarioForm::Whole, "edtTerm"},
-        {120, ScenarioForm::Float, "edtPayment"},
-        {121, ScenarioForm::SpreadMode, "rgCalculate"},
-        {122, ScenarioForm::Float, "edtMortAmt"},
-        {123, ScenarioForm::Float, "edtIRate"},
-        {124, ScenarioForm::Whole, "edtNumPmts"},
-        {125, ScenarioForm::Float, "edtAmortPayment"},
-        {126, ScenarioForm::Float, "edtPPCAmountBorrowed"},
-        {127, ScenarioForm::Float, "edtPPCInterest"},
-        {128, ScenarioForm::Whole, "edtPPCTerm"},
-        {129, ScenarioForm::Float, "edtPPCPropertyTaxes"},
-        {130, ScenarioForm::Float, "edtPPCInsurance"},
-        {131, ScenarioForm::Float, "edtPPCPMI"},
-        {132, ScenarioForm::Float, "edtPPCPayment"},
-        {133, ScenarioForm::Float, "edtPPCTotalPayment"},
-        {134, ScenarioForm::Float, "edtPPCTotalInterest"},
-        {135, ScenarioForm::Float, "edtPPCTotalPrincipalAndInterest"},
-        {136, ScenarioForm::Float, "edtPPCNewPayment"},
-        {137, ScenarioForm::Float, "edtPPCNewTotalPayment"},
-        {138, ScenarioForm::Float, "edtPPCTotalInterestWithPrepayments"},
-        {139, ScenarioForm::Float, "edtPPCTotalInterestAndPrincipalWithPrepayments"},
-        {140, ScenarioForm::Whole, "edtPPCNewTerm"},
-        {141, ScenarioForm::Float, "edtPPCSavings"},
-        {142, ScenarioForm::Float, "edtHSPHouseSalesPrice"},
-        {143, ScenarioForm::Float, "edtHSPFirstLoanBalance"},
-        {144, ScenarioForm::Float, "edtHSPSecondLoanBalance"},
-        {145, ScenarioForm::Float, "edtHSPOtherLoans"},
-        {146, ScenarioForm::Float, "edtHSPPropertyTaxes"},
-        {147, ScenarioForm::Float, "edtHSPTransferTaxPercent"},
-        {148, ScenarioForm::Text, "cbHSPClosingMonth"},
-        {149, ScenarioForm::Float, "edtHSPPrepaymentPenalty"},
-        {150, ScenarioForm::Float, "edtHSPSalesCommission"},
-        {151, ScenarioForm::Float, "edtHSPOtherSalesCommission"},
-        {152, ScenarioForm::Float, "edtHSPOtherFees"},
-        {153, ScenarioForm::Float, "edtHSPPropertyTaxesPaid"},
-        {154, ScenarioForm::Float, "edtHSPTransferTaxesPaid"},
-        {155, ScenarioForm::Float, "edtHSPCosts"},
-        {156, ScenarioForm::Float, "edtHSPNetGain"},
-        {157, ScenarioForm::Float, "edtIncome1"},
-        {158, ScenarioForm::Float, "edtOIncome1"},
-        {159, ScenarioForm::Float, "edtNotes1"},
-        {160, ScenarioForm::Float, "edtAuto1"},
-        {161, ScenarioForm::Float, "edtCards1"},
-        {162, ScenarioForm::Float, "edtIncome2"},
-        {163, ScenarioForm::Float, "edtOIncome2"},
-        {164, ScenarioForm::Float, "edtNotes2"},
-        {165, ScenarioForm::Float, "edtAuto2"},
-        {166, ScenarioForm::Float, "edtCards2"},
-        {167, ScenarioForm::Float, "edtMQDownPayment"},
-        {168, ScenarioForm::Float, "edtHousingRatio"},
-        {169, ScenarioForm::Float, "edtDebtRatio"},
-        {170, ScenarioForm::Float, "edtMQir1"},
-        {171, ScenarioForm::Float, "edtMQir2"},
-        {172, ScenarioForm::Float, "edtMQir3"},
-        {173, ScenarioForm::Whole, "edtMQTerm1"},
-        {174, ScenarioForm::Whole, "edtMQTerm2"},
-        {175, ScenarioForm::Whole, "edtMQTerm3"},
-        {176, ScenarioForm::Float, "edtMQPayment1"},
-        {177, ScenarioForm::Float, "edtMQPayment2"},
-        {178, ScenarioForm::Float, "edtMQPayment3"},
-        {179, ScenarioForm::Float, "edtMQLoan1"},
-        {180, ScenarioForm::Float, "edtMQLoan2"},
-        {181, ScenarioForm::Float, "edtMQLoan3"},
-        {182, ScenarioForm::Float, "edtMQPurchasePrice1"},
-        {183, ScenarioForm::Float, "edtMQPurchasePrice2"},
-        {184, ScenarioForm::Float, "edtMQPurchasePrice3"},
-    };
-    return lines;
-}
-
 namespace {
-
-constexpr int kWholeFieldMin = -32768;
-constexpr int kWholeFieldMax = 32767;
 
 bool isWholeState(const char* name)
 {
@@ -250,26 +55,25 @@ int* wholeState(MainState& s, const char* name)
     return nullptr;
 }
 
-NumericEdit* fieldOf(Workspace& ws, const char* name)
-{
-    return ws.controlNamed<NumericEdit>(QString::fromLatin1(name));
-}
-
-QComboBox* monthList(Workspace& ws)
-{
-    return ws.controlNamed<QComboBox>(QStringLiteral("cbHSPClosingMonth"));
-}
-
 bool wholeLine(const ScenarioLine& l)
 {
     return l.form == ScenarioForm::Whole || l.form == ScenarioForm::SpreadMode ||
            (l.form == ScenarioForm::State && isWholeState(l.name));
 }
 
-using LineValue = std::variant<double, int, QString>;
+// Whether a number has more integer digits than the mask has positions for
+// (32767 in a two-digit ratio field): the field could not show it.
+bool widerThanMask(double v, const char* picture)
+{
+    if (!picture)
+        return false;
+    const MaskSpec mask = parseMask(QString::fromLatin1(picture));
+    const double whole = std::fabs(std::trunc(maskRound(mask, v)));
+    return whole >= std::pow(10.0, mask.integerDigits);
+}
 
 // Converts one line's text by its form; throws ConversionError.
-LineValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc)
+ScenarioValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc)
 {
     if (l.form == ScenarioForm::Text)
         return text;
@@ -282,7 +86,11 @@ LineValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc
                 QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
         return static_cast<int>(v);
     }
-    return readNumberText(text, loc);
+    const double v = readNumberText(text, loc);
+    if (l.form == ScenarioForm::Float && widerThanMask(v, l.picture))
+        throw ConversionError(
+            QStringLiteral("'%1' is wider than its field").arg(text).toStdString());
+    return v;
 }
 
 } // namespace
@@ -299,10 +107,9 @@ QStringList splitScenarioText(const QString& text)
     return lines;
 }
 
-QStringList WriteScenario(Workspace& frm)
+QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, const QLocale& loc)
 {
-    const QLocale loc = frm.locale();
-    MainState& s = frm.state();
+    MainState& s = const_cast<MainState&>(state); // the lookups hand out pointers
     QStringList out;
     out.reserve(kScenarioLineCount);
     for (const ScenarioLine& l : scenarioLines()) {
@@ -314,97 +121,139 @@ QStringList WriteScenario(Workspace& frm)
                 out << numberText(*floatState(s, l.name), loc);
             break;
         case ScenarioForm::Float:
-            out << numberText(fieldOf(frm, l.name)->value(), loc);
+            out << numberText(doc.number(l.line), loc);
             break;
         case ScenarioForm::Whole:
-            out << QString::number(fieldOf(frm, l.name)->intValue());
-            break;
         case ScenarioForm::SpreadMode:
-            out << QString::number(frm.loanSpreadPage()->rgCalculate()->itemIndex());
+            out << QString::number(doc.whole(l.line));
             break;
         case ScenarioForm::Text:
-            out << monthList(frm)->currentText();
+            out << doc.text(l.line);
             break;
         }
     }
     return out;
 }
 
-void ReadScenario(Workspace& frm, const QStringList& texts)
+void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& texts,
+                  const QLocale& loc)
 {
-    const QLocale loc = frm.locale();
     const auto& lines = scenarioLines();
 
     // Every line is converted before anything is stored, so that a file
     // that breaks half-way changes none of the user's figures.
-    std::vector<LineValue> values;
+    std::vector<ScenarioValue> values;
     values.reserve(lines.size());
     for (const ScenarioLine& l : lines) {
         const int index = l.line - 1;
         values.push_back(convert(l, index < texts.size() ? texts[index] : QString(), loc));
     }
 
-    MainState& s = frm.state();
-    LoanSpreadPage* ls = frm.loanSpreadPage();
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const ScenarioLine& l = lines[k];
-        const LineValue& v = values[k];
-        switch (l.form) {
-        case ScenarioForm::State:
-            if (int* w = wholeState(s, l.name))
-                *w = std::get<int>(v);
-            else
-                *floatState(s, l.name) = std::get<double>(v);
-            break;
-        case ScenarioForm::Float:
-            fieldOf(frm, l.name)->setValue(std::get<double>(v));
-            break;
-        case ScenarioForm::Whole:
-            fieldOf(frm, l.name)->setValue(std::get<int>(v));
-            break;
-        case ScenarioForm::SpreadMode: {
-            const int item = std::get<int>(v);
-            ls->rgCalculate()->setItemIndex(item > 3 ? 3 : (item < 0 ? -1 : item));
-            break;
+        ScenarioValue& v = values[k];
+        if (l.form != ScenarioForm::State) {
+            doc.set(l.line, std::move(v));
+            continue;
         }
-        case ScenarioForm::Text: {
-            QComboBox* months = monthList(frm);
-            const QSignalBlocker quiet(months);
-            months->setEditText(std::get<QString>(v));
-            break;
-        }
-        }
+        if (int* w = wholeState(state, l.name))
+            *w = std::get<int>(v);
+        else
+            *floatState(state, l.name) = std::get<double>(v);
     }
-
-    if (auto* ecc = qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC"))))
-        ecc->setLocksLocked();
-    if (frm.activePageId() == QLatin1String("Amort"))
-        frm.amortizationPage()->CalcAmortization();
-    if (frm.activePageId() == QLatin1String("LS"))
-        ls->ChooseLoanSpreadCalculator();
 }
 
 // ------------------------------------------------------------------ files
 
-bool loadScenarioFile(Workspace& frm, const QString& path)
+QStringList readScenarioFile(const QString& path)
+{
+    const auto refuse = [&path] {
+        return std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw refuse();
+    // Read one byte past the limit: a file that reaches it is no scenario,
+    // and nothing more of it is taken in.
+    QByteArray bytes = file.read(kMaxScenarioFileSize + 1);
+    if (bytes.size() > kMaxScenarioFileSize)
+        throw refuse();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return splitScenarioText(QString::fromLatin1(bytes));
+}
+
+namespace {
+
+// The showing page's recalculation that a read has always ended with: the
+// schedule and the spread grid are not in the file.
+void recalculateShowingPage(Workspace& ws)
+{
+    if (auto* ecc = qobject_cast<ClosingCostsPage*>(ws.page(QStringLiteral("ECC"))))
+        ecc->setLocksLocked();
+    if (ws.activePageId() == QLatin1String("Amort"))
+        ws.amortizationPage()->CalcAmortization();
+    if (ws.activePageId() == QLatin1String("LS"))
+        ws.loanSpreadPage()->ChooseLoanSpreadCalculator();
+}
+
+QString causeOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+bool loadScenarioFile(Workspace& ws, const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
-    const QStringList lines = splitScenarioText(QString::fromLatin1(file.readAll()));
-    file.close();
-    ReadScenario(frm, lines);
-    frm.setCurrentFileName(path);
+    takeScenario(ws, readScenarioFile(path), path);
     return true;
 }
 
-void writeScenarioFile(Workspace& frm, const QString& path)
+void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
+{
+    MainState& state = ws.state();
+    ScenarioDocument& doc = ws.document();
+    const MainState stateBefore = state;
+    const ScenarioDocument docBefore = doc;
+    ReadScenario(state, doc, lines, ws.locale());
+    try {
+        ws.showDocument();
+        recalculateShowingPage(ws);
+    } catch (...) {
+        // Taken whole or not at all: a half-taken file would be saved over
+        // the file still named as the current one.
+        const std::exception_ptr error = std::current_exception();
+        state = stateBefore;
+        doc = docBefore;
+        try {
+            ws.showDocument();
+            recalculateShowingPage(ws);
+        } catch (...) {
+            // The figures are back; the grid of figures that worked before
+            // may stay empty. The error to report is the new file's.
+        }
+        throw std::runtime_error(
+            QStringLiteral("%1 was not opened: %2").arg(path, causeOf(error)).toStdString());
+    }
+    ws.setCurrentFileName(path);
+}
+
+void writeScenarioFile(Workspace& ws, const QString& path)
 {
     // The old file stays whole until the new one has been written in full.
-    const QByteArray bytes = WriteScenario(frm).join(QLatin1String("\r\n")).toLatin1();
+    const QByteArray bytes = WriteScenario(ws.state(), ws.document(), ws.locale())
+                                 .join(QLatin1String("\r\n"))
+                                 .toLatin1();
     if (!writeFileAtomically(path, bytes))
         throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }

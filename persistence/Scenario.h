@@ -1,54 +1,53 @@
 #pragma once
 
 // Scenario files (".ktl"): the values of all ten calculators and a little of
-// the main window's state, one value per line, 184 lines, in a fixed order.
+// the main window's state, one value per line, 184 lines, in a fixed order
+// (the line table is in common/ScenarioDocument.h). Reading and writing the
+// lines needs no window: lines 1-9 go to the run-wide state, the rest to the
+// document of figures.
 
+#include "common/ScenarioDocument.h"
+
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 namespace pellatra {
 
+struct MainState;
 class Workspace;
 
-// What a line of the file holds and how it is written.
-enum class ScenarioForm {
-    Float,      // number text of a field's value
-    Whole,      // a field's value as a decimal whole number
-    State,      // a piece of the main window's state (lines 1-9)
-    SpreadMode, // the item index of the loan spread mode group
-    Text,       // a control's text as shown (the closing month)
-};
+// No scenario file is larger: 184 lines of at most a few dozen characters.
+// A larger file is refused before it is read into anything.
+constexpr qint64 kMaxScenarioFileSize = 64 * 1024;
 
-struct ScenarioLine {
-    int line; // 1-based
-    ScenarioForm form;
-    const char* name; // field name, or the state value's name
-};
+// The 184 lines of a state and a document, in file order.
+QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, const QLocale& loc);
 
-// The 184 lines in file order; writing and reading both walk this table.
-const std::vector<ScenarioLine>& scenarioLines();
-
-constexpr int kScenarioLineCount = 184;
-
-// The 184 lines of the open calculators' values, in file order.
-QStringList WriteScenario(Workspace& ws);
-
-// Applies lines 1-184 to their destinations. All lines are checked first: a
-// line that is no value of its form raises ConversionError and nothing at
-// all is stored.
-void ReadScenario(Workspace& ws, const QStringList& lines);
+// Takes lines 1-184 into the state and the document. All lines are checked
+// first: a line that is no value of its form, or a number wider than its
+// field's mask, raises ConversionError and nothing at all is stored.
+void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& lines,
+                  const QLocale& loc);
 
 // Splits a file's text at CR LF, LF or CR.
 QStringList splitScenarioText(const QString& text);
 
+// The lines of a scenario file: a UTF-8 byte-order mark that an editor put
+// in front is skipped. Throws "Cannot open file %s" for a file that cannot
+// be read or is larger than any scenario file.
+QStringList readScenarioFile(const QString& path);
+
 // Loads a file into the workspace and makes it the current file; false when
-// the file does not exist. Throws on a file that cannot be read or a bad
-// line.
+// the file does not exist. The file is taken whole or not at all: when a
+// line is bad nothing is stored, and when the showing page's recalculation
+// fails on the new figures, every figure, the state and the current file go
+// back to what they were and the error says the file was not opened.
 bool loadScenarioFile(Workspace& ws, const QString& path);
-// Writes the scenario to path, replacing the file atomically; throws
-// "Cannot create file %s" when it cannot.
+// What loading does once the file's lines are read.
+void takeScenario(Workspace& ws, const QStringList& lines, const QString& path);
+// Writes the workspace's scenario to path, replacing the file atomically;
+// throws "Cannot create file %s" when it cannot.
 void writeScenarioFile(Workspace& ws, const QString& path);
 
 } // namespace pellatra

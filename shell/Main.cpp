@@ -173,6 +173,7 @@ TfrmMain::TfrmMain(QWidget* parent)
         m_nbkMain->addWidget(p);
         m_pageById.insert(p->pageId(), p);
     }
+    bindDocument();
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));

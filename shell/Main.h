@@ -69,6 +69,8 @@ public:
 
     // CalcHost
     MainState& state() override { return m_state; }
+    using Workspace::document;
+    ScenarioDocument& document() override { return m_document; }
     void AllowPrinting() override;
     void DisallowPrinting() override;
     QString activePageId() const override;
@@ -176,6 +178,7 @@ private:
     void installHelpKey();
 
     MainState m_state;
+    ScenarioDocument m_document;
     QLocale m_locale;
     int m_lastHelpContext = 0;
 

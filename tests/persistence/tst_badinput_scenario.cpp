@@ -3,9 +3,11 @@
 // what one destination shows afterwards. A refused file must leave every
 // figure and the window caption as they were.
 
+#include "common/AtomicFile.h"
 #include "common/EventGuard.h"
 #include "finance/FpError.h"
 #include "persistence/Scenario.h"
+#include "shell/FileCommands.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
@@ -79,6 +81,14 @@ private Q_SLOTS:
 
     void badLine_data();
     void badLine();
+    void hugeLines_data();
+    void hugeLines();
+    void oversizedFile_data();
+    void oversizedFile();
+    void lineWiderThanItsField_data();
+    void lineWiderThanItsField();
+    void byteOrderMark();
+    void failedRecalculationTakesNothing();
     void unreadablePaths_data();
     void unreadablePaths();
 
@@ -151,23 +161,6 @@ void TestBadInputScenario::badLine_data()
                                                              << "edtLA"
                                                              << "-$9,999,999,999.99";
 
-    const QByteArray digits(10 * 1024 * 1024, '9');
-    QTest::newRow("10 MB of digits on a float line")
-        << withLine(10, digits) << floatError(digits) << ""
-        << "";
-    QTest::newRow("10 MB of digits on a whole line")
-        << withLine(13, digits) << wholeError(digits) << ""
-        << "";
-    QTest::newRow("10 MB of zeros then 5 on a float line")
-        << withLine(10, QByteArray(10 * 1024 * 1024, '0') + "5") << ""
-        << "edtLA"
-        << "$5.00";
-    // The month list's edit line holds at most 32767 characters.
-    const QByteArray longMonth(10 * 1024 * 1024, 'x');
-    QTest::newRow("10 MB month text is cut to the edit line's length")
-        << withLine(148, longMonth) << ""
-        << "cbHSPClosingMonth" << QString::fromLatin1(longMonth.left(32767));
-
     QTest::newRow("NUL inside a number") << withLine(10, QByteArray("12\0"
                                                                     "34",
                                                                     5))
@@ -207,11 +200,7 @@ void TestBadInputScenario::badLine()
     QFETCH(QString, field);
     QFETCH(QString, shown);
     const QString file = m_dir->filePath(QStringLiteral("bad.ktl"));
-    {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contents);
-    }
+    QVERIFY(writeFileAtomically(file, contents));
     const QStringList before = allShown(*m_frm);
 
     if (!error.isEmpty())
@@ -231,13 +220,201 @@ void TestBadInputScenario::badLine()
     QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
 
     // The error itself names the line's text.
+    MainState state = m_frm->state();
+    ScenarioDocument doc = m_frm->document();
     try {
-        ReadScenario(*m_frm, splitScenarioText(QString::fromLatin1(contents)));
+        ReadScenario(state, doc, splitScenarioText(QString::fromLatin1(contents)), m_frm->locale());
         QFAIL("no error");
     } catch (const ConversionError& e) {
         // The message travels as a C string, so a NUL in the line ends it.
         QCOMPARE(QString::fromUtf8(e.what()), error.section(QChar(0), 0, 0));
     }
+    // Refused before anything was stored.
+    QVERIFY(doc == m_frm->document());
+    QCOMPARE(state.General.Loan, m_frm->state().General.Loan);
+    QCOMPARE(state.UseSampleValues, m_frm->state().UseSampleValues);
+}
+
+// Lines far longer than any file may hold, read as lines: what the reader
+// makes of them, whatever the size limit of files.
+void TestBadInputScenario::hugeLines_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("error"); // empty: the lines are taken
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+
+    const QByteArray digits(10 * 1024 * 1024, '9');
+    QTest::newRow("10 MB of digits on a float line")
+        << withLine(10, digits) << floatError(digits) << ""
+        << "";
+    QTest::newRow("10 MB of digits on a whole line")
+        << withLine(13, digits) << wholeError(digits) << ""
+        << "";
+    QTest::newRow("10 MB of zeros then 5 on a float line")
+        << withLine(10, QByteArray(10 * 1024 * 1024, '0') + "5") << ""
+        << "edtLA"
+        << "$5.00";
+    // The month list's edit line holds at most 32767 characters.
+    const QByteArray longMonth(10 * 1024 * 1024, 'x');
+    QTest::newRow("10 MB month text is cut to the edit line's length")
+        << withLine(148, longMonth) << ""
+        << "cbHSPClosingMonth" << QString::fromLatin1(longMonth.left(32767));
+}
+
+void TestBadInputScenario::hugeLines()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    const QStringList before = allShown(*m_frm);
+    const QString file = m_dir->filePath(QStringLiteral("huge.ktl"));
+    try {
+        takeScenario(*m_frm, splitScenarioText(QString::fromLatin1(contents)), file);
+        QVERIFY2(error.isEmpty(), "no error");
+        QCOMPARE(fieldText(*m_frm, field), shown);
+        // The document holds what the field shows, cut month included.
+        QCOMPARE(WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale())
+                     .at(scenarioLineOf(field) - 1),
+                 field == QLatin1String("edtLA") ? QStringLiteral("5") : shown);
+    } catch (const ConversionError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), error);
+        QCOMPARE(allShown(*m_frm), before);
+    }
+}
+
+// A file larger than any scenario file is refused before it is read: no
+// window freezes over 10 MB of line breaks.
+void TestBadInputScenario::oversizedFile_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("taken");
+
+    const QByteArray good = goodLines().join("\r\n");
+    QTest::newRow("10 MB of line breaks") << QByteArray(10 * 1024 * 1024, '\n') << false;
+    QTest::newRow("10 MB of digits on a float line")
+        << withLine(10, QByteArray(10 * 1024 * 1024, '9')) << false;
+    // A good file with a long month text, one byte either side of the limit.
+    const auto padded = [&](qint64 size) {
+        QByteArrayList lines = goodLines();
+        lines[147] += QByteArray(size - good.size(), 'y');
+        return lines.join("\r\n");
+    };
+    QTest::newRow("a good file of exactly the largest size")
+        << padded(kMaxScenarioFileSize) << true;
+    QTest::newRow("a good file one byte larger") << padded(kMaxScenarioFileSize + 1) << false;
+}
+
+void TestBadInputScenario::oversizedFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, taken);
+    const QString file = m_dir->filePath(QStringLiteral("big.ktl"));
+    QVERIFY(writeFileAtomically(file, contents));
+    const QStringList before = allShown(*m_frm);
+    if (!taken)
+        watchdog().expectMessage();
+    guarded(m_frm.get(), [&] { loadScenarioFile(*m_frm, file); });
+    if (taken) {
+        QCOMPARE(watchdog().takeMessages(), QStringList());
+        QCOMPARE(m_frm->state().CurrentFileName, file);
+        return;
+    }
+    QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(allShown(*m_frm), before);
+    QCOMPARE(m_frm->state().CurrentFileName, QString());
+}
+
+// A number the field's mask could not show is refused like any bad line.
+void TestBadInputScenario::lineWiderThanItsField_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("two-digit ratio holds 99") << 31 << QByteArray("99") << true;
+    QTest::newRow("two-digit ratio refuses 100") << 31 << QByteArray("100") << false;
+    QTest::newRow("two-digit ratio refuses 32767") << 168 << QByteArray("32767") << false;
+    QTest::newRow("99.996 rounds to 100 in a two-digit ratio")
+        << 31 << QByteArray("99.996") << false;
+    QTest::newRow("ten-digit amount holds 9,999,999,999.99")
+        << 10 << QByteArray("9999999999.99") << true;
+    QTest::newRow("ten-digit amount refuses 10,000,000,000")
+        << 10 << QByteArray("10000000000") << false;
+    QTest::newRow("seven-digit amount refuses 10,000,000") << 67 << QByteArray("10000000") << false;
+    QTest::newRow("a negative amount of the field's width")
+        << 10 << QByteArray("-9999999999") << true;
+}
+
+void TestBadInputScenario::lineWiderThanItsField()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, taken);
+    QVERIFY(scenarioLines()[line - 1].picture);
+    MainState state = m_frm->state();
+    ScenarioDocument doc = m_frm->document();
+    const ScenarioDocument before = doc;
+    try {
+        ReadScenario(state, doc, splitScenarioText(QString::fromLatin1(withLine(line, text))),
+                     QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(taken, "taken");
+    } catch (const ConversionError& e) {
+        QVERIFY2(!taken, e.what());
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("'%1' is wider than its field").arg(QString::fromLatin1(text)));
+        QVERIFY(doc == before);
+    }
+}
+
+// Editors put a byte-order mark in front of a UTF-8 file.
+void TestBadInputScenario::byteOrderMark()
+{
+    const QString file = m_dir->filePath(QStringLiteral("bom.ktl"));
+    QVERIFY(writeFileAtomically(file, "\xEF\xBB\xBF" + withLine(1, "0")));
+    QVERIFY(loadScenarioFile(*m_frm, file));
+    QCOMPARE(m_frm->state().UseSampleValues, 0);
+    QCOMPARE(m_frm->state().CurrentFileName, file);
+}
+
+// The showing page's recalculation fails on the new figures: the file is not
+// taken at all, so a later Save cannot write its figures over the file that
+// is still named as the current one.
+void TestBadInputScenario::failedRecalculationTakesNothing()
+{
+    const QString old = m_dir->filePath(QStringLiteral("old.ktl"));
+    QVERIFY(writeFileAtomically(old, goodLines().join("\r\n")));
+    QVERIFY(loadScenarioFile(*m_frm, old));
+    m_frm->gotoPage(QStringLiteral("Amort"));
+    const QStringList before = allShown(*m_frm);
+    const QStringList linesBefore =
+        WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
+    const QString caption = m_frm->windowTitle();
+
+    const QString bad = m_dir->filePath(QStringLiteral("bad.ktl"));
+    // Every line reads, but the schedule refuses a negative count.
+    QVERIFY(writeFileAtomically(bad, withLine(124, "-1")));
+    watchdog().expectMessage();
+    guarded(m_frm.get(), [&] { m_frm->MRUFileListMRUItemClick(bad); });
+    QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(allShown(*m_frm), before);
+    QCOMPARE(WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale()), linesBefore);
+    QCOMPARE(m_frm->state().CurrentFileName, old);
+    QCOMPARE(m_frm->windowTitle(), caption);
+    try {
+        takeScenario(*m_frm, splitScenarioText(QString::fromLatin1(withLine(124, "-1"))), bad);
+        QFAIL("no error");
+    } catch (const std::runtime_error& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).startsWith(bad + QStringLiteral(" was not opened: ")),
+                 e.what());
+    }
+
+    // Saving now writes the old file's own figures back.
+    guarded(m_frm.get(), [&] { saveScenario(*m_frm); });
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")), linesBefore);
 }
 
 void TestBadInputScenario::unreadablePaths_data()

@@ -100,6 +100,7 @@ private Q_SLOTS:
 
     void tableCoversEveryLineOnce();
     void saveAfterStartWritesZeros();
+    void documentFollowsTheFields();
     void samplesRoundTrip();
     void lineBreaks_data();
     void lineBreaks();
@@ -142,11 +143,46 @@ void TestScenario::tableCoversEveryLineOnce()
     QCOMPARE(static_cast<int>(lines.size()), kScenarioLineCount);
     for (int k = 0; k < kScenarioLineCount; ++k)
         QCOMPARE(lines[k].line, k + 1);
-    for (const ScenarioLine& l : lines)
-        if (l.form == ScenarioForm::Float || l.form == ScenarioForm::Whole)
-            QVERIFY2(m_frm->findChild<NumericEdit*>(l.name), l.name);
+    for (const ScenarioLine& l : lines) {
+        if (l.form != ScenarioForm::Float && l.form != ScenarioForm::Whole)
+            continue;
+        const auto* field = m_frm->findChild<NumericEdit*>(l.name);
+        QVERIFY2(field, l.name);
+        // The reader checks a line's width against the table's mask, so it
+        // must be the field's own.
+        QVERIFY2(l.picture, l.name);
+        QCOMPARE(QString::fromLatin1(l.picture), field->mask().picture);
+    }
     QCOMPARE(QString::fromLatin1(lines[120].name), QStringLiteral("rgCalculate"));
     QCOMPARE(QString::fromLatin1(lines[147].name), QStringLiteral("cbHSPClosingMonth"));
+}
+
+// The document is what the fields show, whether they were typed into, set by
+// a page's calculation or written by a read.
+void TestScenario::documentFollowsTheFields()
+{
+    auto* loan = m_frm->findChild<NumericEdit*>(QStringLiteral("edtLA"));
+    auto* term = m_frm->findChild<NumericEdit*>(QStringLiteral("edtN"));
+    loan->setValue(123456.789);
+    QCOMPARE(m_frm->document().number(scenarioLineOf(QStringLiteral("edtLA"))), 123456.79);
+    term->setText(QStringLiteral("240"));
+    QCOMPARE(m_frm->document().whole(scenarioLineOf(QStringLiteral("edtN"))), 240);
+    m_frm->loanSpreadPage()->rgCalculate()->setItemIndex(2);
+    QCOMPARE(m_frm->document().whole(121), 2);
+    auto* month = m_frm->findChild<QComboBox*>(QStringLiteral("cbHSPClosingMonth"));
+    month->setEditText(QStringLiteral("March"));
+    QCOMPARE(m_frm->document().text(148), QStringLiteral("March"));
+
+    // Showing a document puts each value through its field's rounding and
+    // takes the rounded value back.
+    ScenarioDocument doc = m_frm->document();
+    doc.set(10, 1.005);
+    doc.set(121, 9);
+    m_frm->document() = doc;
+    m_frm->showDocument();
+    QCOMPARE(loan->text(), QStringLiteral("$1.01"));
+    QCOMPARE(m_frm->document().number(10), 1.01);
+    QCOMPARE(m_frm->document().whole(121), 3);
 }
 
 void TestScenario::saveAfterStartWritesZeros()
@@ -225,12 +261,12 @@ void TestScenario::badFileChangesNothing_data()
                                << "'' is not a valid floating point value";
     QByteArrayList fraction = good;
     fraction[12] = "1.5"; // edtN, a whole line
-    QTest::newRow("fraction on a whole line") << fraction.join("\r\n")
-                                              << "'1.5' is not a valid integer value";
+    QTest::newRow("fraction on a whole line")
+        << fraction.join("\r\n") << "'1.5' is not a valid integer value";
     QByteArrayList text = good;
     text[150] = "abc";
-    QTest::newRow("text on a float line") << text.join("\r\n")
-                                          << "'abc' is not a valid floating point value";
+    QTest::newRow("text on a float line")
+        << text.join("\r\n") << "'abc' is not a valid floating point value";
     QByteArrayList comma = good;
     comma[10] = "8,75";
     QTest::newRow("comma decimal under a point locale")
@@ -251,12 +287,18 @@ void TestScenario::badFileChangesNothing()
     const QStringList before = shownValues(*m_frm);
     const MainState stateBefore = m_frm->state();
 
+    MainState state = m_frm->state();
+    ScenarioDocument doc = m_frm->document();
     try {
-        ReadScenario(*m_frm, splitScenarioText(QString::fromLatin1(contents)));
+        ReadScenario(state, doc, splitScenarioText(QString::fromLatin1(contents)), m_frm->locale());
         QFAIL("no error");
     } catch (const ConversionError& e) {
         QCOMPARE(QString::fromStdString(e.what()), error);
     }
+    // Refused before anything was stored.
+    QVERIFY(doc == m_frm->document());
+    QCOMPARE(state.General.Loan, m_frm->state().General.Loan);
+    QCOMPARE(state.UseSampleValues, m_frm->state().UseSampleValues);
 
     watchdog().expectMessage();
     guarded(m_frm.get(), [&] { loadScenarioFile(*m_frm, file); });
