@@ -168,6 +168,11 @@ TQRGoodFaith::TQRGoodFaith() : Report(QStringLiteral("Estimated Closing Costs"))
     h.add(textAt(659, 245, QStringLiteral("Your Calculated")));
     h.add(textAt(659, 258, QStringLiteral("Debt Ratio")));
     h.add(labelAt(QStringLiteral("lblPQDebtRatio"), 643, 273, 47, QString(), pt(8), Align::Right));
+    // Beside the note rate, set out as the ratios are; the builder fills it
+    // with the page's text, empty where there is no rate.
+    h.add(textAt(659, 58, QStringLiteral("Annual")));
+    h.add(textAt(659, 71, QStringLiteral("Percentage Rate")));
+    h.add(labelAt(QStringLiteral("lblPQAPR"), 643, 87, 47, QString(), pt(8), Align::Right));
 
     h.add(hline(521, 62, 128));
     for (double top : {218, 526, 648, 734})
