@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -258,6 +259,7 @@ ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
     for (std::size_t k = 0; k < m_fields.size(); ++k)
         if (!m_fields[k])
             throw std::logic_error("closing-costs page: no field in slot " + std::to_string(k));
+    buildApr(edit(Field::CashRequired)->y() + kRowHeight);
 }
 
 NumericEdit* ClosingCostsPage::addField(Field id, const char* name, const char* picture,
@@ -414,6 +416,65 @@ void ClosingCostsPage::buildResults()
     m_loanKeys = makeKeyPair(
         QStringLiteral("LoanAmount"), QStringLiteral("loan amount"), edit(Field::LoanAmount)->y(),
         &ClosingCostsPage::btnUnlockLoanAmountClick, &ClosingCostsPage::btnLockLoanAmountClick);
+}
+
+// A text rather than an entry field: it stays empty where no rate exists,
+// and a figure derived from the others belongs in no scenario file.
+void ClosingCostsPage::buildApr(int top)
+{
+    const QString caption = QStringLiteral("Annual Percentage Rate");
+    QLabel* l = label(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
+    m_edtApr = new QLineEdit(this);
+    m_edtApr->setObjectName(QStringLiteral("edtEccAPR"));
+    m_edtApr->setAccessibleName(caption);
+    const QString hint = QStringLiteral(
+        "The yearly cost of the loan: principal, interest and PMI over the whole term against the "
+        "loan less origination fee, discount points, tax-related service fee, prepaid interest "
+        "and the PMI paid at closing");
+    m_edtApr->setToolTip(hint);
+    m_edtApr->setStatusTip(hint);
+    m_edtApr->setReadOnly(true);
+    m_edtApr->setFocusPolicy(Qt::ClickFocus);
+    m_edtApr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_edtApr->setGeometry(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight);
+    QPalette pal = m_edtApr->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, QColor(Qt::yellow));
+        pal.setColor(group, QPalette::Text, QColor(Qt::black));
+    }
+    m_edtApr->setPalette(pal);
+    l->setBuddy(m_edtApr);
+
+    // It follows its figures however they are written: by the recalculation,
+    // by a panel or by opening a scenario file, which recalculates nothing.
+    // A figure still being typed waits for the recalculation on leaving it.
+    for (Field id :
+         {Field::Term, Field::LoanAmount, Field::PandI, Field::Pmi, Field::OriginationFee,
+          Field::DiscountFee, Field::TaxServiceFee, Field::PrepaidInterest, Field::ClosingPmi}) {
+        NumericEdit* f = edit(id);
+        connect(f, &QLineEdit::textChanged, this, [this, f] {
+            if (!f->isModified())
+                showApr();
+        });
+    }
+    showApr();
+}
+
+void ClosingCostsPage::showApr()
+{
+    AprFigures a;
+    // The term's mask holds whole numbers only; this runs from a signal, so it
+    // must not throw.
+    a.term = static_cast<std::int32_t>(value(Field::Term));
+    a.loan = value(Field::LoanAmount);
+    a.pandI = value(Field::PandI);
+    a.monthlyPmi = value(Field::Pmi);
+    a.originationFee = value(Field::OriginationFee);
+    a.discountFee = value(Field::DiscountFee);
+    a.taxServiceFee = value(Field::TaxServiceFee);
+    a.prepaidInterest = value(Field::PrepaidInterest);
+    a.closingPmi = value(Field::ClosingPmi);
+    m_edtApr->setText(aprText(annualPercentageRate(a), host().locale()));
 }
 
 void ClosingCostsPage::buildClosingPanel()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFrame;
+class QLineEdit;
 class QPushButton;
 
 namespace pellatra {
@@ -65,6 +66,8 @@ public:
 
     QFrame* closingPanel() const { return m_pnlClosing; }
     QFrame* escrowPanel() const { return m_pnlEscrow; }
+    // The annual percentage rate: a text, empty where there is none.
+    QLineEdit* aprField() const { return m_edtApr; }
 
     // The page's entry fields, one slot each.
     enum class Field : std::size_t {
@@ -133,6 +136,8 @@ private:
     void buildResults();
     void buildClosingPanel();
     void buildEscrowPanel();
+    void buildApr(int top);
+    void showApr();
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                             const QString& hint, void (ClosingCostsPage::*handler)());
     KeyPair makeKeyPair(const QString& stem, const QString& what, int top,
@@ -171,6 +176,8 @@ private:
     QFrame* m_pnlEscrow = nullptr;
     QPushButton* m_btnClosePnlClosing = nullptr;
     QPushButton* m_btnClosePnlEscrow = nullptr;
+    QLineEdit* m_edtApr = nullptr;
+    bool m_aprPending = false;
 };
 
 } // namespace pellatra

@@ -199,4 +199,39 @@ double prepaidsTotal(const PrepaidAmounts& a)
     return escrows;
 }
 
+double prepaidFinanceCharges(const AprFigures& f)
+{
+    double charges = 0;
+    for (double v :
+         {f.originationFee, f.discountFee, f.taxServiceFee, f.prepaidInterest, f.closingPmi})
+        charges += v;
+    return charges;
+}
+
+std::optional<double> annualPercentageRate(const AprFigures& f)
+{
+    const std::int32_t n = 12 * f.term;
+    const double financed = f.loan - prepaidFinanceCharges(f);
+    const double payment = f.pandI + f.monthlyPmi;
+    if (n <= 0 || !(financed > 0) || !(payment > 0))
+        return std::nullopt;
+    try {
+        const double rate = roundHalfEven(SolveIR(n, financed, 0, payment) * 1000) / 1000;
+        // A zero-rate loan whose payment rounds down to the cent leaves a
+        // hair of negative interest, which rounds to a negative zero.
+        return rate == 0.0 ? 0.0 : rate;
+    } catch (const FloatingPointError&) {
+        return std::nullopt;
+    }
+}
+
+QString aprText(std::optional<double> apr, const QLocale& loc)
+{
+    if (!apr)
+        return {};
+    QLocale grouped = effectiveLocale(loc);
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.toString(*apr, 'f', 3) + QLatin1Char('%');
+}
+
 } // namespace pellatra

@@ -7,6 +7,7 @@
 
 #include "common/MainState.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -138,5 +139,37 @@ struct PrepaidAmounts {
     double taxes = 0;              // edtPTI
 };
 double prepaidsTotal(const PrepaidAmounts& amounts);
+
+// The figures of the page that its annual percentage rate is worked from, as
+// their fields hold them.
+struct AprFigures {
+    std::int32_t term = 0; // edtEccTerm, years
+    double loan = 0;       // edtEccCLoanAmount
+    double pandI = 0;      // edtEccCPandI
+    double monthlyPmi = 0; // edtEccCpmi
+    // The prepaid finance charges: what the borrower pays at closing for the
+    // credit itself. Appraisal, credit report, inspection, title, recording,
+    // escrow and the other fees are no part of it, as disclosures for loans
+    // secured by a home leave them out; neither are the reserves, which are
+    // the borrower's own money held for later bills.
+    double originationFee = 0;  // edtOriginationFee
+    double discountFee = 0;     // edtLOF
+    double taxServiceFee = 0;   // edtTSF
+    double prepaidInterest = 0; // edtII
+    double closingPmi = 0;      // edtClosingPMI, the PMI paid at closing
+};
+
+double prepaidFinanceCharges(const AprFigures& f);
+
+// The annual percentage rate in percent, rounded to the three decimals it is
+// shown with: the rate at which the monthly principal and interest plus PMI,
+// over the whole term, repay the amount financed (the loan less the prepaid
+// finance charges). None where nothing is financed, there is no term or no
+// payment, or no rate repays the amount.
+std::optional<double> annualPercentageRate(const AprFigures& f);
+
+// The rate as the page and the report show it: three decimals and "%", or
+// an empty text where there is none.
+QString aprText(std::optional<double> apr, const QLocale& loc);
 
 } // namespace pellatra

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -206,6 +207,9 @@ void PrintECC(Workspace& frm)
     r.setText(QStringLiteral("lblTotalFundsToClose"), currencyText(funds, loc));
     r.setText(QStringLiteral("lblBuyerPaidTotal"),
               currencyText(funds - valueOf(frm, "edtSellerPaid"), loc));
+    // As the page shows it: three decimals, or nothing where there is no rate.
+    r.setText(QStringLiteral("lblPQAPR"),
+              frm.controlNamed<QLineEdit>(QStringLiteral("edtEccAPR"))->text());
     pc.preview(r);
 }
 

@@ -168,6 +168,12 @@ TQRGoodFaith::TQRGoodFaith() : Report(QStringLiteral("Estimated Closing Costs"))
     h.add(textAt(659, 245, QStringLiteral("Your Calculated")));
     h.add(textAt(659, 258, QStringLiteral("Debt Ratio")));
     h.add(labelAt(QStringLiteral("lblPQDebtRatio"), 643, 273, 47, QString(), pt(8), Align::Right));
+    // Beside the note rate, captioned as the ratios are. Its value starts
+    // under the caption: right-aligned as the ratios, a rate of three
+    // decimals would run into the note rate's column.
+    h.add(textAt(659, 58, QStringLiteral("Annual")));
+    h.add(textAt(659, 71, QStringLiteral("Percentage Rate")));
+    h.add(labelAt(QStringLiteral("lblPQAPR"), 659, 87, 81, QString(), pt(8)));
 
     h.add(hline(521, 62, 128));
     for (double top : {218, 526, 648, 734})

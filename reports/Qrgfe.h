@@ -15,7 +15,7 @@ public:
 
     // The value labels copied from fields of the Estimated Closing Costs
     // page, in the order they are filled. The sums, the two fee captions
-    // and the ratios are filled by the builder.
+    // and the annual percentage rate are filled by the builder.
     static const std::vector<report::FieldText>& fieldTexts();
     // The note at the left, line by line.
     static const QStringList& noteLines();

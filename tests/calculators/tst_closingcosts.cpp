@@ -1,14 +1,17 @@
 // Estimated Closing Costs in the window: each lock state from its fields to
 // its results, the calculation error, the key buttons, the two panels, the
-// value sets and page entry. The arithmetic itself is tested on the model.
+// value sets, page entry and the annual percentage rate. The arithmetic
+// itself is tested on the model.
 
 #include "calculators/ClosingCosts.h"
+#include "persistence/Scenario.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 
 #include <QEnterEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -37,8 +40,14 @@ private Q_SLOTS:
     void closingPanelKeepsTabInside();
     void escrowPanel();
     void panelButtonsTurnRedUnderMouse();
+    void annualPercentageRate_data();
+    void annualPercentageRate();
+    void aprFieldIsAResult();
+    void aprFollowsAnOpenedScenario();
+    void aprWaitsForTypingToEnd();
 
 private:
+    QString apr() const { return m_page->aprField()->text(); }
     NumericEdit* f(const QString& name) const { return m_page->field(name); }
     QPushButton* button(const QString& name) const { return m_page->findChild<QPushButton*>(name); }
     void set(const QVariantMap& values)
@@ -245,14 +254,17 @@ void TestClosingCosts::valueSets_data()
     QTest::addColumn<double>("income");
     QTest::addColumn<double>("cash");
     QTest::addColumn<bool>("printing");
+    QTest::addColumn<QString>("apr");
 
-    // Seller-paid costs of 500 belong to no value set.
-    QTest::newRow("this calculator, zeros: recalculated") << "this zero" << 0.0 << -500.0 << false;
+    // Seller-paid costs of 500 belong to no value set. No loan has no rate.
+    QTest::newRow("this calculator, zeros: recalculated")
+        << "this zero" << 0.0 << -500.0 << false << QString();
     QTest::newRow("all calculators, zeros: cleared, not recalculated")
-        << "all zero" << 0.0 << 0.0 << true;
-    QTest::newRow("this calculator, samples") << "this sample" << 4000.0 << 36088.23 << false;
+        << "all zero" << 0.0 << 0.0 << true << QString();
+    QTest::newRow("this calculator, samples")
+        << "this sample" << 4000.0 << 36088.23 << false << QStringLiteral("7.049%");
     QTest::newRow("all calculators, samples, page showing")
-        << "all sample" << 4000.0 << 36088.23 << true;
+        << "all sample" << 4000.0 << 36088.23 << true << QStringLiteral("7.049%");
 }
 
 void TestClosingCosts::valueSets()
@@ -261,6 +273,7 @@ void TestClosingCosts::valueSets()
     QFETCH(double, income);
     QFETCH(double, cash);
     QFETCH(bool, printing);
+    QFETCH(QString, apr);
 
     f(QStringLiteral("edtSellerPaid"))->setValue(500);
     set({{"edtAF", 1}, {"edtPMIIMonths", 9}});
@@ -286,6 +299,7 @@ void TestClosingCosts::valueSets()
     QCOMPARE(f(QStringLiteral("edtSellerPaid"))->value(), 500.0);
     QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(), cash);
     QCOMPARE(m_frm->printingAllowed(), printing);
+    QCOMPARE(this->apr(), apr);
 }
 
 void TestClosingCosts::samplesForAllElsewhereWaitForEntry()
@@ -399,6 +413,83 @@ void TestClosingCosts::panelButtonsTurnRedUnderMouse()
         QApplication::sendEvent(b, &leave);
         QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
+}
+
+void TestClosingCosts::annualPercentageRate_data()
+{
+    QTest::addColumn<QVariantMap>("typed");
+    QTest::addColumn<QString>("apr");
+
+    // The samples: 136,000 at 7 % with prepaid interest of 391.23 and a
+    // tax-related service fee of 275; the other fees do not count.
+    QTest::newRow("the samples") << QVariantMap{} << QStringLiteral("7.049%");
+    const QVariantMap note{
+        {"edtEccCLoanAmount", 100000}, {"edtEccInterest", 8.75}, {"edtTSF", 0}, {"edtIIDays", 0}};
+    QTest::newRow("100,000 at 8.75 %, no prepaid finance charges")
+        << note << QStringLiteral("8.750%");
+    QVariantMap points = note;
+    points.insert(QStringLiteral("edtEccOriginationPoints"), 1);
+    points.insert(QStringLiteral("edtEccDiscountPoints"), 1);
+    QTest::newRow("and 2,000 of points") << points << QStringLiteral("8.974%");
+    QVariantMap overLoan = note;
+    overLoan.insert(QStringLiteral("edtEccCLoanAmount"), 50000);
+    overLoan.insert(QStringLiteral("edtEccOriginationPoints"), 101);
+    QTest::newRow("charges above the loan: empty") << overLoan << QString();
+}
+
+void TestClosingCosts::annualPercentageRate()
+{
+    QFETCH(QVariantMap, typed);
+    QFETCH(QString, apr);
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    set(typed);
+    leaveField();
+    QCOMPARE(this->apr(), apr);
+}
+
+void TestClosingCosts::aprFieldIsAResult()
+{
+    QLineEdit* field = m_page->aprField();
+    QCOMPARE(field->objectName(), QStringLiteral("edtEccAPR"));
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(field->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+    QCOMPARE(field->accessibleName(), QStringLiteral("Annual Percentage Rate"));
+    // The hint says what is counted.
+    for (const char* what : {"origination fee", "discount points", "tax-related service fee",
+                             "prepaid interest", "PMI paid at closing"})
+        QVERIFY2(field->statusTip().contains(QLatin1String(what)), what);
+    // In the results column, below the cash required, not over it.
+    const QRect cash = f(QStringLiteral("edtEccCCashRequiredToClose"))->geometry();
+    QCOMPARE(field->x(), cash.x());
+    QVERIFY(field->y() >= cash.bottom());
+    QVERIFY(m_page->rect().contains(field->geometry()));
+}
+
+void TestClosingCosts::aprFollowsAnOpenedScenario()
+{
+    // Opening a file recalculates nothing, and the rate is in no file: it
+    // must still follow the figures the file brings.
+    const QStringList samples = WriteScenario(*m_frm);
+    QCOMPARE(samples.size(), 184);
+    m_page->resetValues(false);
+    QCOMPARE(apr(), QString());
+    ReadScenario(*m_frm, samples);
+    QCOMPARE(apr(), QStringLiteral("7.049%"));
+}
+
+void TestClosingCosts::aprWaitsForTypingToEnd()
+{
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    NumericEdit* term = f(QStringLiteral("edtEccTerm"));
+    term->setFocus(Qt::OtherFocusReason);
+    term->selectAll();
+    QTest::keyClicks(term, QStringLiteral("15"));
+    QCOMPARE(apr(), QStringLiteral("7.049%"));
+    // 136,000 over 15 years: 1,222.41 a month.
+    leaveField(QStringLiteral("edtEccTerm"));
+    QCOMPARE(f(QStringLiteral("edtEccCPandI"))->value(), 1222.41);
+    QCOMPARE(apr(), QStringLiteral("7.079%"));
 }
 
 PELLATRA_GUI_TEST_MAIN(TestClosingCosts)

@@ -1,6 +1,6 @@
 // The closing-costs arithmetic without a window: PMI bands, the qualifying
-// loan, the six lock states, prepaids, the totals of both panels and the
-// faults that stop a calculation part-way.
+// loan, the six lock states, prepaids, the totals of both panels, the faults
+// that stop a calculation part-way and the annual percentage rate.
 
 #include "calculators/ClosingCostsModel.h"
 
@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -104,6 +105,7 @@ ClosingCostLocks unlocked(bool price, bool down, bool loan)
 
 } // namespace
 
+Q_DECLARE_METATYPE(AprFigures)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(ClosingCostFees)
 Q_DECLARE_METATYPE(Expected)
@@ -121,6 +123,8 @@ private Q_SLOTS:
     void closingCostsTotal_data();
     void closingCostsTotal();
     void prepaidsTotal();
+    void annualPercentageRate_data();
+    void annualPercentageRate();
 };
 
 void TestClosingCostsModel::pmiBands_data()
@@ -385,6 +389,91 @@ void TestClosingCostsModel::prepaidsTotal()
 {
     // 260.82 + 0 + 11 * 30 + 1 * 30 + 4 * 150
     QCOMPARE(pellatra::prepaidsTotal({260.82, 0, 330, 30, 600}), 1220.82);
+}
+
+namespace {
+
+// A 30-year loan with no PMI and no prepaid finance charges.
+AprFigures loanOf(double loan, double pandI)
+{
+    AprFigures f;
+    f.term = 30;
+    f.loan = loan;
+    f.pandI = pandI;
+    return f;
+}
+
+} // namespace
+
+void TestClosingCostsModel::annualPercentageRate_data()
+{
+    QTest::addColumn<AprFigures>("figures");
+    QTest::addColumn<QString>("shown"); // with United States settings
+
+    const AprFigures note = loanOf(100000, 786.70); // 8.75 %
+    QTest::newRow("no prepaid finance charges: the note rate") << note << QStringLiteral("8.750%");
+    auto withCharges = [&](auto set) {
+        AprFigures f = note;
+        set(f);
+        return f;
+    };
+    QTest::newRow("2,000 of origination fee")
+        << withCharges([](AprFigures& f) { f.originationFee = 2000; }) << QStringLiteral("8.974%");
+    // Each of the prepaid finance charges counts, and the same 2,000 spread
+    // over them gives the same rate.
+    QTest::newRow("2,000 over all five charges") << withCharges([](AprFigures& f) {
+        f.originationFee = 500;
+        f.discountFee = 500;
+        f.taxServiceFee = 400;
+        f.prepaidInterest = 350;
+        f.closingPmi = 250;
+    }) << QStringLiteral("8.974%");
+
+    AprFigures samples = loanOf(136000, 904.81); // 7 %
+    samples.taxServiceFee = 275;
+    samples.prepaidInterest = 391.23;
+    QTest::newRow("the page's sample figures") << samples << QStringLiteral("7.049%");
+
+    // PMI is paid every month as well as at closing: 10 % down on 180,000 at
+    // 7 % (1,197.54 and PMI of 78.00) charges 78.00 at closing.
+    AprFigures pmi = loanOf(180000, 1197.54);
+    pmi.monthlyPmi = 78;
+    QTest::newRow("monthly PMI raises the rate") << pmi << QStringLiteral("7.637%");
+    pmi.closingPmi = 78;
+    QTest::newRow("and the PMI at closing counts") << pmi << QStringLiteral("7.642%");
+
+    // 100,000 / 360 is 277.78 to the cent: the cent's fraction is too little
+    // interest to show.
+    QTest::newRow("zero rate") << loanOf(100000, 277.78) << QStringLiteral("0.000%");
+    // 100,001 / 360 rounds down to the same 277.78, a hair of negative
+    // interest that shows without a minus sign.
+    QTest::newRow("zero rate, payment rounded down")
+        << loanOf(100001, 277.78) << QStringLiteral("0.000%");
+    AprFigures zeroRate = loanOf(100000, 277.78);
+    zeroRate.originationFee = 2000;
+    QTest::newRow("zero rate with charges") << zeroRate << QStringLiteral("0.135%");
+
+    QTest::newRow("charges larger than the loan: none")
+        << withCharges([](AprFigures& f) { f.originationFee = 100000.01; }) << QString();
+    QTest::newRow("charges equal to the loan: none") << withCharges([](AprFigures& f) {
+        f.originationFee = 99000;
+        f.prepaidInterest = 1000;
+    }) << QString();
+    QTest::newRow("no loan: none") << loanOf(0, 0) << QString();
+    QTest::newRow("no term: none") << withCharges([](AprFigures& f) { f.term = 0; }) << QString();
+    QTest::newRow("no payment: none") << loanOf(100000, 0) << QString();
+}
+
+void TestClosingCostsModel::annualPercentageRate()
+{
+    QFETCH(AprFigures, figures);
+    QFETCH(QString, shown);
+    const std::optional<double> apr = pellatra::annualPercentageRate(figures);
+    QCOMPARE(apr.has_value(), !shown.isEmpty());
+    // No negative zero for whatever else formats the rate.
+    if (apr && *apr == 0)
+        QVERIFY(!std::signbit(*apr));
+    QCOMPARE(aprText(apr, QLocale(QLocale::English, QLocale::UnitedStates)), shown);
 }
 
 QTEST_APPLESS_MAIN(TestClosingCostsModel)
