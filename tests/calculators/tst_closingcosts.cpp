@@ -470,11 +470,13 @@ void TestClosingCosts::aprFollowsAnOpenedScenario()
 {
     // Opening a file recalculates nothing, and the rate is in no file: it
     // must still follow the figures the file brings.
-    const QStringList samples = WriteScenario(*m_frm);
+    const QStringList samples =
+        WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
     QCOMPARE(samples.size(), 184);
     m_page->resetValues(false);
     QCOMPARE(apr(), QString());
-    ReadScenario(*m_frm, samples);
+    ReadScenario(m_frm->state(), m_frm->document(), samples, m_frm->locale());
+    m_frm->showDocument();
     QCOMPARE(apr(), QStringLiteral("7.049%"));
 }
 
