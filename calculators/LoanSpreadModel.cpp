@@ -58,6 +58,19 @@ LoanSpreadAxis colAxis(LoanSpreadMode mode)
                : LoanSpreadAxis::Payment;
 }
 
+// The rate a loan and a payment imply, if there is one: none for a payment
+// of 0, one of the other sign than the loan, or a negative term. The spread
+// shows such a combination as an empty cell among the others; a single
+// impossible corner is no error in a table of what-ifs.
+std::optional<double> rateOf(std::int32_t term, double loan, double payment)
+{
+    try {
+        return SolveIR(term, loan, 0, payment);
+    } catch (const FloatingPointError&) {
+        return std::nullopt;
+    }
+}
+
 // An axis's centre figure and its chosen step.
 struct AxisOf {
     double centre;
@@ -143,7 +156,8 @@ void centreCase(const LoanSpreadInputs& in, const QLocale& loc, LoanSpreadResult
         break;
     }
     case LoanSpreadMode::Rate:
-        out.computed = asHeld(computed, SolveIR(f.term, f.loan, 0, f.payment), loc);
+        // Where no rate exists the field shows 0, not an earlier spread's rate.
+        out.computed = asHeld(computed, rateOf(f.term, f.loan, f.payment).value_or(0), loc);
         total = f.term * f.payment;
         interest = f.term * f.payment - f.loan;
         break;
@@ -247,7 +261,9 @@ QString loanSpreadCellText(const LoanSpreadInputs& in, int col, int row, const Q
     case LoanSpreadMode::Loan:
         return kBlank + currency(SolveLA(f.term, 0, colValue, rowValue), 10, 0, loc);
     case LoanSpreadMode::Rate:
-        return kBlank + fixedText(SolveIR(f.term, rowValue, 0, colValue), 5, 3, loc) + kPercent;
+        if (const std::optional<double> rate = rateOf(f.term, rowValue, colValue))
+            return kBlank + fixedText(*rate, 5, 3, loc) + kPercent;
+        return QString();
     case LoanSpreadMode::Term:
         break;
     }

@@ -78,8 +78,9 @@ struct LoanSpreadResults {
     // The corner (payment mode only: the other modes keep the emptied
     // grid's), the headers and the cells that were reached.
     LoanSpreadTexts grid;
-    // The centre case as the fields hold it: the mode's computed figure,
-    // the total amount paid and the interest paid.
+    // The centre case as the fields hold it: the mode's computed figure
+    // (a rate of 0 where none exists), the total amount paid and the
+    // interest paid.
     std::optional<double> computed;
     std::optional<double> totalPaid;
     std::optional<double> interestPaid;
@@ -99,7 +100,8 @@ double loanSpreadRowValue(const LoanSpreadInputs& in, int row);
 double loanSpreadColValue(const LoanSpreadInputs& in, int col);
 
 // The text of one body cell (columns 1 to 7, rows 1 to 11), calculated on
-// its own. Throws what its solver throws.
+// its own. Throws what its solver throws, except in the rates mode: a cell
+// for which no rate exists has an empty text.
 QString loanSpreadCellText(const LoanSpreadInputs& in, int col, int row, const QLocale& loc);
 
 // The whole spread in the order the grid is filled: the step texts, the

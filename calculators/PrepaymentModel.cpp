@@ -61,6 +61,30 @@ void resultsWithPrepayment(PrepaymentResults& r, const TMortgage& s, const Prepa
     r.savings = shownAmount(totalPrincipalAndInterest - newTotal);
 }
 
+// The engine's terms for the loan of the fields.
+struct ScheduleTerms {
+    std::int32_t numPayments;
+    double loanAmount;
+    double annualRate;
+};
+
+ScheduleTerms scheduleTerms(const PrepaymentInputs& in)
+{
+    const double i = in.interestRate / 1200;
+    return {in.term, in.amountBorrowed, i * 1200 / 100};
+}
+
+// Whether a schedule is the one of the loan the fields show. Only leaving a
+// field builds a schedule; a term of 0, a scenario read or the zeroing of
+// all calculators change the fields and keep the old one.
+bool isScheduleOf(const TMortgage& s, const PrepaymentInputs& in)
+{
+    const ScheduleTerms t = scheduleTerms(in);
+    return s.NumPayments() > 0 && s.NumPayments() == t.numPayments &&
+           s.LoanAmount() == t.loanAmount && s.AnnualRate() == t.annualRate &&
+           s.PaymentsPerYear() == 12;
+}
+
 } // namespace
 
 double prepaymentMonthlyEscrow(const PrepaymentInputs& in)
@@ -83,7 +107,8 @@ PrepaymentResults calculatePrepayment(const PrepaymentInputs& in)
         // A new schedule drops any earlier prepayment.
         r.schedule.emplace();
         TMortgage& s = *r.schedule;
-        s.Initialize(in.term, in.amountBorrowed, i * 1200 / 100, 12);
+        const ScheduleTerms t = scheduleTerms(in);
+        s.Initialize(t.numPayments, t.loanAmount, t.annualRate, 12);
         const double ti = interestToDate(s.payment(in.term));
         r.totalInterest = shownAmount(ti);
         const double total = shownAmount(ti + in.amountBorrowed);
@@ -101,8 +126,10 @@ PrepaymentResults clearPrepayment(const PrepaymentInputs& in, const PrepaymentSh
                                   const TMortgage& schedule)
 {
     PrepaymentResults r;
-    if (schedule.NumPayments() == 0) {
-        // No schedule to take the results from.
+    if (!isScheduleOf(schedule, in)) {
+        // No schedule of this loan to take the results from: every result
+        // with prepayment goes to 0 alike, rather than some showing an
+        // earlier loan's figures.
         r.newPayment = 0;
         r.newTotalPayment = 0;
         r.totalInterestWithPrepayments = 0;

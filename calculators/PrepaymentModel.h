@@ -61,8 +61,9 @@ double prepaymentMonthlyEscrow(const PrepaymentInputs& in);
 PrepaymentResults calculatePrepayment(const PrepaymentInputs& in);
 
 // "Clear": the schedule without its prepayment on both sides and the
-// prepayment field at 0. A schedule without payments (none calculated yet,
-// or a reset since) gives 0 for the results with prepayment instead.
+// prepayment field at 0. Without a schedule of the loan the fields show
+// (none calculated yet, a reset, a term of 0 or a scenario read since), the
+// results with prepayment are all 0 instead.
 PrepaymentResults clearPrepayment(const PrepaymentInputs& in, const PrepaymentShown& shown,
                                   const TMortgage& schedule);
 

@@ -153,10 +153,16 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
         l->setBuddy(m_edtBreakEvenMonth);
     }
 
-    m_lblSell = label(QStringLiteral("If you sell in 240 months,"), this, QRect(0, 196, 587, 20),
-                      Qt::AlignHCenter | Qt::AlignVCenter);
+    m_lblSell = label(QString(), this, QRect(0, 196, 587, 20), Qt::AlignHCenter | Qt::AlignVCenter);
     m_lblSell->setObjectName(QStringLiteral("lblSell"));
     setBold(m_lblSell);
+    // The sentence is made of two fields, so it follows every change of
+    // their text, typed or written: a scenario read or a reset sets them
+    // without any exit handler running, and the print takes the sentence
+    // as the label holds it.
+    for (const RefinanceField f : {RefinanceField::MonthsUntilSell, RefinanceField::NewTerm})
+        connect(edit(f), &QLineEdit::textChanged, this, [this] { showSellText(); });
+    showSellText();
     QLabel* rest =
         label(QStringLiteral("your new loan will have saved you money as indicated below."), this,
               QRect(0, 215, 587, 20), Qt::AlignHCenter | Qt::AlignVCenter);
@@ -286,9 +292,19 @@ void RefinancePage::CalcRefi(QObject* /*sender*/)
     if (r.error)
         std::rethrow_exception(r.error);
 
-    m_lblSell->setText(*r.sellText);
-    m_lblSell->repaint();
     m_edtBreakEvenMonth->setText(*r.breakEven);
+}
+
+void RefinancePage::showSellText()
+{
+    // Half-typed text reads as 0; a whole-number field holds at most six
+    // digits, so the value always fits.
+    const auto months = [this](RefinanceField f) {
+        return static_cast<std::int32_t>(edit(f)->value());
+    };
+    m_lblSell->setText(refinanceSellText(months(RefinanceField::MonthsUntilSell),
+                                         months(RefinanceField::NewTerm)));
+    m_lblSell->repaint();
 }
 
 void RefinancePage::showBreakEven()

@@ -45,6 +45,7 @@ private:
     void writeValues(bool sample);
     void buildClosingCostsPanel();
     void showBreakEven();
+    void showSellText();
 
     std::array<NumericEdit*, kRefinanceFieldCount> m_fields{};
     std::array<NumericEdit*, kRefinanceFeeCount> m_fees{};

@@ -126,8 +126,7 @@ RefinanceResults calculateRefinance(const RefinanceInputs& in, const QLocale& lo
     RefinanceResults r;
     try {
         const std::int32_t remaining = in.oldTerm - in.oldPaymentsMade;
-        // Once the new loan is repaid there is nothing left to compare.
-        const std::int32_t horizon = std::min(in.monthsUntilSell, in.newTerm);
+        const std::int32_t horizon = refinanceHorizon(in.monthsUntilSell, in.newTerm);
         r.oldPaymentsRemaining = heldCount(remaining, loc);
 
         // The current balance is repaid over the payments that remain.
@@ -153,7 +152,6 @@ RefinanceResults calculateRefinance(const RefinanceInputs& in, const QLocale& lo
         r.totalSaved =
             held(F::TotalSaved, *r.totalPaymentSaved + *r.equitySavings - in.closingCosts);
 
-        r.sellText = QStringLiteral("If you sell in %1 months,").arg(horizon);
         r.breakEven = breakEvenText(breakEvenMonth(*r.paymentSaved, in.closingCosts), loc);
     } catch (const FloatingPointError&) {
         r.error = std::current_exception();
@@ -161,6 +159,18 @@ RefinanceResults calculateRefinance(const RefinanceInputs& in, const QLocale& lo
         r.error = std::current_exception();
     }
     return r;
+}
+
+std::int32_t refinanceHorizon(std::int32_t monthsUntilSell, std::int32_t newTerm)
+{
+    // Once the new loan is repaid there is nothing left to compare.
+    return std::min(monthsUntilSell, newTerm);
+}
+
+QString refinanceSellText(std::int32_t monthsUntilSell, std::int32_t newTerm)
+{
+    return QStringLiteral("If you sell in %1 months,")
+        .arg(refinanceHorizon(monthsUntilSell, newTerm));
 }
 
 RefinanceClosingCosts

@@ -110,9 +110,8 @@ struct RefinanceResults {
     std::optional<double> totalPaymentSaved;
     std::optional<double> equitySavings;
     std::optional<double> totalSaved;
-    // Set only when every figure is: the first half of the sentence above
-    // the savings, and the break-even month beside them.
-    std::optional<QString> sellText;
+    // Set only when every figure is: the break-even month beside the
+    // savings.
     std::optional<QString> breakEven;
     // A FloatingPointError from the arithmetic, or a ConversionError for a
     // count of remaining payments that no whole-number field can hold.
@@ -124,6 +123,12 @@ struct RefinanceResults {
 
 // The page's recalculation, from the entry fields to every result.
 RefinanceResults calculateRefinance(const RefinanceInputs& in, const QLocale& loc);
+
+// The months the savings are counted over: the sale, at the latest the end
+// of the new loan.
+std::int32_t refinanceHorizon(std::int32_t monthsUntilSell, std::int32_t newTerm);
+// The first half of the sentence above the savings, for that horizon.
+QString refinanceSellText(std::int32_t monthsUntilSell, std::int32_t newTerm);
 
 // The itemized panel's sum, as the panel shows it and as the page's closing
 // costs field holds it.

@@ -1,13 +1,15 @@
 // The Loan Spread Calculator page through the main window: each mode from
 // the fields to the grid and back into the fields, the step groups, the
-// mode switch and the form before it, the pinned selection, the resets and
-// the error paths. The spread's arithmetic has its own suite without a
-// window (tests/models).
+// mode switch and the form before it, the pinned selection, the resets, the
+// error paths and the rates grid's empty cells, printed too. The spread's arithmetic has its own
+// suite without a window (tests/models).
 
 #include "calculators/LoanSpread.h"
 #include "common/EventGuard.h"
 #include "finance/FpError.h"
 #include "persistence/Resets.h"
+#include "reports/Print.h"
+#include "reports/ReportEngine.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
@@ -326,21 +328,79 @@ private Q_SLOTS:
 
     void calculationErrorRestoresTheSampleLoan()
     {
-        setFigures(100000, 8.75, 360, 786.7);
-        chooseMode(2);
-        NumericEdit* payment = edit("edtPayment");
-        payment->setFocus();
-        payment->setText(QStringLiteral("0"));
+        setFigures(150000, 6.5, 240, 1000);
+        chooseMode(3);
+        chooseMode(0);
+        // A monthly rate of -100 % or less has no payment.
+        NumericEdit* rate = edit("edtInterest");
+        rate->setFocus();
+        rate->setText(QStringLiteral("-1300"));
         watchdog().expectMessage();
-        QTest::keyClick(payment, Qt::Key_Tab);
+        QTest::keyClick(rate, Qt::Key_Tab);
         QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
         QCOMPARE(edit("edtLoan")->value(), 100000.0);
-        QCOMPARE(edit("edtInterest")->value(), 8.75);
+        QCOMPARE(rate->value(), 8.75);
         QCOMPARE(edit("edtTerm")->value(), 360.0);
-        QCOMPARE(payment->value(), 786.7);
-        QCOMPARE(page()->SpreadMode(), 2);
-        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" 8.750%"));
+        QCOMPARE(edit("edtPayment")->value(), 786.7);
+        QCOMPARE(page()->SpreadMode(), 0);
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
         QCOMPARE(m_frm->focusWidget(), edit("edtLoan"));
+    }
+
+    // In the rates grid a loan and a payment that imply no rate leave their
+    // cell empty, on the page and in print; the other cells fill, no message
+    // comes and what the user typed stays.
+    void ratesThatDoNotExistLeaveEmptyCells_data()
+    {
+        QTest::addColumn<QString>("payment");  // typed after the loan and the term
+        QTest::addColumn<int>("emptyColumns"); // columns 1 up to this one
+        QTest::addColumn<double>("rate");
+        QTest::newRow("payment still 0") << QString() << 4 << 0.0;
+        QTest::newRow("a payment column reaching 0") << QStringLiteral("225") << 1 << -12.446;
+    }
+    void ratesThatDoNotExistLeaveEmptyCells()
+    {
+        QFETCH(QString, payment);
+        QFETCH(int, emptyColumns);
+        m_frm->state().UseSampleValues = 0;
+        page()->resetValues();
+        chooseMode(2);
+        const auto type = [this](const char* name, const QString& text) {
+            pellatra::test::typeInto(edit(name), text);
+            QTest::keyClick(edit(name), Qt::Key_Tab);
+        };
+        type("edtLoan", QStringLiteral("120000"));
+        type("edtTerm", QStringLiteral("180"));
+        if (!payment.isEmpty())
+            type("edtPayment", payment);
+
+        QCOMPARE(watchdog().takeUnexpected(), QStringList());
+        QCOMPARE(edit("edtLoan")->value(), 120000.0);
+        QCOMPARE(edit("edtTerm")->value(), 180.0);
+        QCOMPARE(edit("edtPayment")->value(), payment.toDouble());
+        QTEST(edit("edtInterest")->value(), "rate");
+        QCOMPARE(edit("edtTotalPaid")->value(), 180 * payment.toDouble());
+        for (int c = 1; c < grid()->colCount(); ++c)
+            for (int r = 1; r < grid()->rowCount(); ++r)
+                QVERIFY2(
+                    grid()->cell(c, r).isEmpty() == (c <= emptyColumns),
+                    qPrintable(
+                        QStringLiteral("cell %1, %2: '%3'").arg(c).arg(r).arg(grid()->cell(c, r))));
+        QCOMPARE(grid()->selectedCol(), 4);
+        QVERIFY(m_frm->printingAllowed());
+
+        QList<PreviewJob> jobs;
+        PrintCenter::of(*m_frm).setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
+        m_frm->Print();
+        QCOMPARE(jobs.size(), 1);
+        const report::PreparedPage& printed = jobs[0].pages.first();
+        for (int c = 1; c < grid()->colCount(); ++c) {
+            const QList<const report::PreparedItem*> cells =
+                printed.named(QStringLiteral("lblColumn%1").arg(c + 1));
+            QCOMPARE(cells.size(), grid()->rowCount());
+            for (int r = 0; r < grid()->rowCount(); ++r)
+                QCOMPARE(cells[r]->text, grid()->cell(c, r));
+        }
     }
 
     void errorOnAnotherPageRegeneratesTheGrid()

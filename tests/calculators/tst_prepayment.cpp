@@ -166,23 +166,33 @@ void TestPrepayment::failureResetsPage()
 void TestPrepayment::clear_data()
 {
     QTest::addColumn<bool>("prepaid");
+    QTest::addColumn<QString>("term"); // typed after the prepayment, if any
     QTest::addColumn<QList<double>>("results");
 
-    QTest::newRow("after a prepayment") << true << kWithoutPrepayment;
+    QTest::newRow("after a prepayment") << true << QString() << kWithoutPrepayment;
     // After start the term is 0, so leaving a field builds no schedule: the
     // results with prepayment become 0, the regular figures stay.
-    QTest::newRow("without a schedule") << false << QList<double>{0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("without a schedule")
+        << false << QString() << QList<double>{0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Term 0 keeps the engine's schedule of the loan before; none of its
+    // figures may come back as a result with prepayment.
+    QTest::newRow("term 0 after a prepayment")
+        << true << QStringLiteral("0")
+        << QList<double>{0, 198.33, 183212.97, 283212.97, 0, 0, 0, 0, 0, 0};
 }
 
 void TestPrepayment::clear()
 {
     QFETCH(bool, prepaid);
+    QFETCH(QString, term);
     QFETCH(QList<double>, results);
 
     if (prepaid) {
         m_page->resetValues(true);
         type("edtPPCExtraAmount", "100");
         QCOMPARE(values(kResults), kSampleResults);
+        if (!term.isEmpty())
+            type("edtPPCTerm", term);
     } else {
         type("edtPPCPropertyTaxes", "1200");
         QCOMPARE(m_page->engine().NumPayments(), 0);

@@ -1,8 +1,12 @@
 // The Refinancing Calculator's page: typed figures reaching the results, the
-// itemized closing costs panel, the value sets and the page's entry. The
+// itemized closing costs panel, the value sets, the sentence after a
+// scenario read (on the page and in print) and the page's entry. The
 // arithmetic itself is checked without a window in models/refinancemodel.
 
 #include "calculators/Refinance.h"
+#include "persistence/Scenario.h"
+#include "reports/Print.h"
+#include "reports/ReportEngine.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
@@ -64,6 +68,8 @@ private Q_SLOTS:
 
     void resetValues_data();
     void resetValues();
+    void sentenceFollowsAScenarioRead_data();
+    void sentenceFollowsAScenarioRead();
     void resetAllToZeroMovesNoFocus();
     void entryNeitherRecalculatesNorMovesAway();
 
@@ -253,10 +259,13 @@ void TestRefinance::resetValues_data()
     QTest::addColumn<bool>("sample");
     QTest::addColumn<Values>("inputs");
     QTest::addColumn<Values>("results");
+    QTest::addColumn<QString>("sell");
     QTest::newRow("sample") << true << Values{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240}
                             << Values{360,      786.70, 790.38,   -3.68,   -882.14,
-                                      37228.05, 100000, 62771.95, 61889.81};
-    QTest::newRow("zero") << false << Values(9, 0.0) << Values(9, 0.0);
+                                      37228.05, 100000, 62771.95, 61889.81}
+                            << "If you sell in 240 months,";
+    QTest::newRow("zero") << false << Values(9, 0.0) << Values(9, 0.0)
+                          << "If you sell in 0 months,";
 }
 
 void TestRefinance::resetValues()
@@ -272,7 +281,7 @@ void TestRefinance::resetValues()
     m_page->btnCloseClosingCostsClick();
     // Away from the page the reset moves no focus, so no field is left.
     m_frm->gotoPage("MQ");
-    const QString sell = m_page->sellLabel()->text();
+    QCOMPARE(m_page->sellLabel()->text(), QStringLiteral("If you sell in 6 months,"));
 
     m_frm->state().UseSampleValues = sample ? 1 : 0;
     m_page->ResetRefiValues();
@@ -281,9 +290,10 @@ void TestRefinance::resetValues()
         QCOMPARE(f(kInputs[k])->value(), inputs[k]);
     for (int k = 0; k < results.size(); ++k)
         QCOMPARE(f(kResults[k])->value(), results[k]);
-    // The fees belong to neither value set, the label to no reset.
+    // The fees belong to neither value set; the sentence follows the
+    // months written, though no field was left.
     QCOMPARE(f("edtOtherFees")->value(), 77.0);
-    QCOMPARE(m_page->sellLabel()->text(), sell);
+    QTEST(m_page->sellLabel()->text(), "sell");
     QCOMPARE(focusedName(), QStringLiteral("edtIncome1"));
 
     m_frm->gotoPage("RC");
@@ -291,6 +301,44 @@ void TestRefinance::resetValues()
     QTRY_COMPARE(focusedName(), QStringLiteral("edtNewTerm"));
     m_page->ResetRefiValues();
     QTRY_COMPARE(focusedName(), QStringLiteral("edtOldLoan"));
+}
+
+void TestRefinance::sentenceFollowsAScenarioRead_data()
+{
+    QTest::addColumn<int>("newTerm");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("sell");
+    QTest::newRow("sale within the new term") << 240 << 120 << "If you sell in 120 months,";
+    QTest::newRow("sale after the new term") << 180 << 300 << "If you sell in 180 months,";
+    QTest::newRow("zero figures") << 0 << 0 << "If you sell in 0 months,";
+}
+
+void TestRefinance::sentenceFollowsAScenarioRead()
+{
+    QFETCH(int, newTerm);
+    QFETCH(int, months);
+    QFETCH(QString, sell);
+    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 60});
+    QCOMPARE(m_page->sellLabel()->text(), QStringLiteral("If you sell in 60 months,"));
+
+    // The file's figures, stored without any field being left.
+    QStringList lines = WriteScenario(*m_frm);
+    for (const ScenarioLine& l : scenarioLines()) {
+        if (qstrcmp(l.name, "edtNewTerm") == 0)
+            lines[l.line - 1] = QString::number(newTerm);
+        else if (qstrcmp(l.name, "edtMonthsUntilSell") == 0)
+            lines[l.line - 1] = QString::number(months);
+    }
+    ReadScenario(*m_frm, lines);
+    QCOMPARE(f("edtMonthsUntilSell")->value(), double(months));
+    QCOMPARE(m_page->sellLabel()->text(), sell);
+
+    QList<PreviewJob> jobs;
+    PrintCenter::of(*m_frm).setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
+    m_frm->Print();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].pages.first().item(QStringLiteral("qrlblWhenYouSell"))->text,
+             sell + QStringLiteral(" your new loan will save you money as indicated below."));
 }
 
 void TestRefinance::resetAllToZeroMovesNoFocus()

@@ -1,6 +1,7 @@
 // The loan spread without a window: the grid's texts in each mode, the
 // centre case as the fields hold it, the step texts, the emptied grid's
-// sample axes, and how far a calculation gets before an error stops it.
+// sample axes, how far a calculation gets before an error stops it, and
+// the empty cells of rates that do not exist.
 
 #include "calculators/LoanSpreadModel.h"
 #include "finance/FpError.h"
@@ -301,11 +302,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("reached");
         QTest::addColumn<QString>("centre");
-        // The first column's payments are negative, for which no rate
-        // exists.
-        QTest::newRow("rate of a zero payment")
-            << 2 << 100000.0 << 8.75 << 0.0 << true << "Invalid floating point operation" << 0
-            << kUnset;
         // The centre cell is written; the term then fails on its way into
         // the field, before the cells below and to the right.
         QTest::newRow("term beyond the field's 16 bits")
@@ -350,9 +346,71 @@ private Q_SLOTS:
     void cellsAreCalculatedOnTheirOwn()
     {
         const LoanSpreadInputs in = inputs(2, 100000, 8.75, 360, 0);
-        QVERIFY_THROWS_EXCEPTION(FloatingPointError, loanSpreadCellText(in, 1, 1, us()));
-        QVERIFY_THROWS_EXCEPTION(FloatingPointError, loanSpreadCellText(in, 4, 6, us()));
+        QCOMPARE(loanSpreadCellText(in, 1, 1, us()), QString());
+        QCOMPARE(loanSpreadCellText(in, 4, 6, us()), QString());
         QCOMPARE(loanSpreadCellText(in, 7, 6, us()), QStringLiteral(" -1.354%"));
+    }
+
+    // Where a loan and a payment imply no rate, the rates grid shows an
+    // empty cell and fills every other one; nothing stops the spread. The
+    // pattern gives rows 1 to 11, columns 1 to 7: '-' empty, 'x' a rate.
+    void ratesThatDoNotExistAreEmptyCells_data()
+    {
+        QTest::addColumn<double>("loan");
+        QTest::addColumn<int>("term");
+        QTest::addColumn<double>("payment");
+        QTest::addColumn<QStringList>("pattern");
+        QTest::addColumn<QStringList>("centreRow");
+        QTest::addColumn<double>("computed");
+        QTest::addColumn<double>("totalPaid");
+        QTest::addColumn<double>("interestPaid");
+        // Loan and term typed, the payment not yet: payments of -225 to 0
+        // have no rate.
+        QTest::newRow("payment still 0")
+            << 100000.0 << 360 << 0.0 << QStringList(11, QStringLiteral("----xxx"))
+            << QStringList{" $100,000", "", "", "", "", " -7.371%", " -3.744%", " -1.354%"} << 0.0
+            << 0.0 << -100000.0;
+        // At the $75 step the first column's payment is 0.
+        QTest::newRow("a payment column reaching 0")
+            << 100000.0 << 360 << 225.0 << QStringList(11, QStringLiteral("-xxxxxx"))
+            << QStringList{" $100,000", "",        " -7.371%", " -3.744%",
+                           " -1.354%",  " 0.518%", " 2.107%",  " 3.517%"}
+            << -1.3544 << 81000.0 << -19000.0;
+        // No rate for any cell; the totals are the term's.
+        QTest::newRow("negative term")
+            << 100000.0 << -12 << 786.7 << QStringList(11, QStringLiteral("-------"))
+            << QStringList{" $100,000", "", "", "", "", "", "", ""} << 0.0 << -9440.4 << -109440.4;
+        // Negative loans with positive payments have no rate; a loan of 0
+        // has a rate of 0.
+        QTest::newRow("loans through zero")
+            << 0.0 << 360 << 500.0
+            << (QStringList(5, QStringLiteral("-------")) +
+                QStringList(6, QStringLiteral("xxxxxxx")))
+            << QStringList{" $0",     " 0.000%", " 0.000%", " 0.000%",
+                           " 0.000%", " 0.000%", " 0.000%", " 0.000%"}
+            << 0.0 << 180000.0 << 180000.0;
+    }
+    void ratesThatDoNotExistAreEmptyCells()
+    {
+        QFETCH(double, loan);
+        QFETCH(int, term);
+        QFETCH(double, payment);
+        const LoanSpreadResults r = calculateLoanSpread(inputs(2, loan, 8.75, term, payment), us());
+        QVERIFY(!r.error);
+        QStringList pattern;
+        for (int row = 1; row < kLoanSpreadRows; ++row) {
+            QString line;
+            for (int c = 1; c < kLoanSpreadCols; ++c) {
+                QVERIFY(r.grid[c][row]); // written, never left as it was
+                line += r.grid[c][row]->isEmpty() ? QLatin1Char('-') : QLatin1Char('x');
+            }
+            pattern << line;
+        }
+        QTEST(pattern, "pattern");
+        QTEST(row(r.grid, kLoanSpreadCentreRow), "centreRow");
+        QTEST(r.computed.value(), "computed");
+        QTEST(r.totalPaid.value(), "totalPaid");
+        QTEST(r.interestPaid.value(), "interestPaid");
     }
 };
 

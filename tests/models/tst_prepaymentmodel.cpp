@@ -1,7 +1,7 @@
 // The Prepayment Calculator without a window: the results of leaving a
 // field for the sample loan with and without a prepayment, a prepayment
-// above the loan and term 0; "Clear" with and without a schedule; and the
-// failures the page answers with its value reset.
+// above the loan and term 0; "Clear" with and without a schedule of the
+// loan shown; and the failures the page answers with its value reset.
 
 #include "calculators/PrepaymentModel.h"
 #include "finance/FpError.h"
@@ -140,7 +140,8 @@ void TestPrepaymentModel::failures()
 
 void TestPrepaymentModel::clear_data()
 {
-    QTest::addColumn<bool>("scheduled");
+    QTest::addColumn<bool>("scheduled");   // the sample loan calculated before
+    QTest::addColumn<QList<double>>("at"); // the fields when "Clear" is pressed
     QTest::addColumn<QVariantList>("results");
 
     // Both sides alike, the prepayment field at 0; the regular side is
@@ -149,26 +150,39 @@ void TestPrepaymentModel::clear_data()
     for (int k = 0; k < 4; ++k)
         cleared[k] = QVariant();
     cleared[4] = 0.0;
-    QTest::newRow("after a prepayment") << true << cleared;
-    // No schedule: the results with prepayment become 0.
+    QTest::newRow("after a prepayment") << true << kSampleInputs << cleared;
+    // No schedule of the loan shown: every result with prepayment becomes 0,
+    // none keeps a figure of the schedule the engine still holds.
     QVariantList zeros(4);
     for (int k = 0; k < 7; ++k)
         zeros << 0.0;
-    QTest::newRow("without a schedule") << false << zeros;
+    QTest::newRow("without a schedule") << false << kSampleInputs << zeros;
+    QList<double> at = kSampleInputs;
+    at[2] = 0;
+    QTest::newRow("term 0 since") << true << at << zeros;
+    at = kSampleInputs;
+    at[0] = 150000;
+    QTest::newRow("another loan since") << true << at << zeros;
+    at = kSampleInputs;
+    at[1] = 7.25;
+    QTest::newRow("another rate since") << true << at << zeros;
+    // Zeroing all calculators keeps the prepayment amount.
+    at = QList<double>(6, 0.0) << 100;
+    QTest::newRow("all figures zeroed since") << true << at << zeros;
 }
 
 void TestPrepaymentModel::clear()
 {
     QFETCH(bool, scheduled);
-    const PrepaymentInputs in = inputs(kSampleInputs);
-    const PrepaymentResults calculated = calculatePrepayment(in);
+    QFETCH(QList<double>, at);
+    const PrepaymentResults calculated = calculatePrepayment(inputs(kSampleInputs));
     const PrepaymentShown shown{*calculated.payment, *calculated.totalPayment,
                                 *calculated.totalPrincipalAndInterest};
     const PrepaymentResults r =
-        clearPrepayment(in, shown, scheduled ? *calculated.schedule : TMortgage{});
+        clearPrepayment(inputs(at), shown, scheduled ? *calculated.schedule : TMortgage{});
     QVERIFY(!r.error);
     QTEST(values(r), "results");
-    if (scheduled)
+    if (r.schedule)
         for (const TPayment& p : r.schedule->Payments())
             QCOMPARE(p.ExtraPrincipal, 0.0);
 }

@@ -174,11 +174,12 @@ void TestRefinanceModel::calculate()
     QFETCH(QString, sell);
     QFETCH(QString, breakEven);
 
-    const RefinanceResults r = calculateRefinance(::inputs(inputs), kUs);
+    const RefinanceInputs in = ::inputs(inputs);
+    const RefinanceResults r = calculateRefinance(in, kUs);
 
     QCOMPARE(describe(r.error), QStringLiteral("none"));
     QCOMPARE(shown(r), expected(results));
-    QCOMPARE(r.sellText.value_or(QString()), sell);
+    QCOMPARE(refinanceSellText(in.monthsUntilSell, in.newTerm), sell);
     QCOMPARE(r.breakEven.value_or(QString()), breakEven);
 }
 
@@ -228,8 +229,7 @@ void TestRefinanceModel::errorStopsWhereItHappens()
 
     QCOMPARE(describe(r.error), error);
     QCOMPARE(shown(r), expected(before));
-    // The sentence and the break-even month are left as they were.
-    QVERIFY(!r.sellText);
+    // The break-even month is left as it was.
     QVERIFY(!r.breakEven);
 }
 
