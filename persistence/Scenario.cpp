@@ -11,6 +11,7 @@
 #include "widgets/NumericEdit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -269,7 +270,7 @@ bool wholeLine(const ScenarioLine& l)
 using LineValue = std::variant<double, int, QString>;
 
 // Converts one line's text by its form; throws ConversionError.
-LineValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc)
+LineValue convertText(const ScenarioLine& l, const QString& text, const QLocale& loc)
 {
     if (l.form == ScenarioForm::Text)
         return text;
@@ -278,11 +279,25 @@ LineValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc
         // A whole-number field holds 16 bits; a larger number would fail
         // only when stored, after earlier lines had changed the window.
         if (l.form == ScenarioForm::Whole && (v < kWholeFieldMin || v > kWholeFieldMax))
-            throw ConversionError(
-                QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+            throw ConversionError("out of range");
         return static_cast<int>(v);
     }
     return readNumberText(text, loc);
+}
+
+// The message names the line, so that the user can find it in the file.
+LineValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc)
+{
+    try {
+        return convertText(l, text, loc);
+    } catch (const ConversionError&) {
+        throw ConversionError(
+            QStringLiteral("Line %1 is not a valid %2 value: %3")
+                .arg(l.line)
+                .arg(wholeLine(l) ? QStringLiteral("integer") : QStringLiteral("floating point"),
+                     quotedForMessage(text))
+                .toStdString());
+    }
 }
 
 } // namespace
@@ -386,6 +401,39 @@ void ReadScenario(Workspace& frm, const QStringList& texts)
 
 // ------------------------------------------------------------------ files
 
+namespace {
+
+// The link the user last picked in a dialog or the recent-files list, and
+// the file it led to then. Save writes through a link only while it is that
+// one and still leads there; any other link in the file's place may have
+// been planted since.
+struct ChosenLink {
+    QString link;
+    QString target;
+};
+
+ChosenLink& chosenLink()
+{
+    static ChosenLink chosen;
+    return chosen;
+}
+
+void rememberChoice(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    chosenLink() = target.isEmpty() ? ChosenLink{} : ChosenLink{info.absoluteFilePath(), target};
+}
+
+[[noreturn]] void cannotCreate(const QString& path, const QString& reason)
+{
+    throw std::runtime_error(QStringLiteral("Cannot create file %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), reason)
+                                 .toStdString());
+}
+
+} // namespace
+
 bool loadScenarioFile(Workspace& frm, const QString& path)
 {
     const QFileInfo info(path);
@@ -393,20 +441,45 @@ bool loadScenarioFile(Workspace& frm, const QString& path)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
-    const QStringList lines = splitScenarioText(QString::fromLatin1(file.readAll()));
+        throw std::runtime_error(QStringLiteral("Cannot open file %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString())
+                                     .toStdString());
+    QByteArray bytes = file.readAll();
+    // Editors that save as UTF-8 may put a byte-order mark first.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QStringList lines = splitScenarioText(QString::fromLatin1(bytes));
     file.close();
     ReadScenario(frm, lines);
     frm.setCurrentFileName(path);
+    rememberChoice(path);
     return true;
 }
 
-void writeScenarioFile(Workspace& frm, const QString& path)
+void writeScenarioFile(Workspace& frm, const QString& path, ScenarioTarget how)
 {
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString resolved = info.canonicalFilePath();
+        const ChosenLink& chosen = chosenLink();
+        const bool follow = !resolved.isEmpty() &&
+                            (how == ScenarioTarget::Chosen ||
+                             (chosen.link == info.absoluteFilePath() && chosen.target == resolved));
+        if (follow)
+            target = resolved;
+        else if (writableByOthers(info.absolutePath()))
+            cannotCreate(path, QStringLiteral("a link the file was not saved through stands in "
+                                              "its place, in a folder others may write"));
+        // Else the file itself takes the link's place.
+    }
     // The old file stays whole until the new one has been written in full.
     const QByteArray bytes = WriteScenario(frm).join(QLatin1String("\r\n")).toLatin1();
-    if (!writeFileAtomically(path, bytes))
-        throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
+    QString reason;
+    if (!writeFileAtomically(target, bytes, &reason))
+        cannotCreate(path, reason);
+    if (how == ScenarioTarget::Chosen)
+        rememberChoice(path);
 }
 
 } // namespace pellatra

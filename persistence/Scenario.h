@@ -44,11 +44,21 @@ void ReadScenario(Workspace& ws, const QStringList& lines);
 QStringList splitScenarioText(const QString& text);
 
 // Loads a file into the workspace and makes it the current file; false when
-// the file does not exist. Throws on a file that cannot be read or a bad
-// line.
+// the file does not exist. A UTF-8 byte-order mark at its start is skipped.
+// Throws on a file that cannot be read ("Cannot open file <path>: <reason>")
+// or a bad line ("Line <n> is not a valid … value: '<text>'").
 bool loadScenarioFile(Workspace& ws, const QString& path);
-// Writes the scenario to path, replacing the file atomically; throws
-// "Cannot create file %s" when it cannot.
-void writeScenarioFile(Workspace& ws, const QString& path);
+// How a save came by its file: chosen in the Save dialog just now, or the
+// current file, saved again without asking.
+enum class ScenarioTarget { Current, Chosen };
+
+// Writes the scenario to path, replacing the file atomically and keeping its
+// permissions; throws "Cannot create file <path>: <reason>" when it cannot,
+// a read-only file included. A symbolic link in the file's place is written
+// through only when the user chose it (in the dialog now, or by opening or
+// saving through it before); any other link is replaced by the file, or,
+// in a folder others may write, refused.
+void writeScenarioFile(Workspace& ws, const QString& path,
+                       ScenarioTarget how = ScenarioTarget::Current);
 
 } // namespace pellatra
