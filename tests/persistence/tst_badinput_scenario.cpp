@@ -202,6 +202,16 @@ void TestBadInputScenario::badLine_data()
     QTest::newRow("spread mode far below its items") << withLine(121, "-2147483648") << ""
                                                      << "edtLA"
                                                      << "$7.00";
+    // Editors that save as UTF-8 put one before line 1.
+    QTest::newRow("UTF-8 byte-order mark first") << "\xEF\xBB\xBF" + goodLines().join("\r\n") << ""
+                                                 << "edtLA"
+                                                 << "$7.00";
+    QTest::newRow("byte-order mark anywhere else is text") << withLine(10, "\xEF\xBB\xBF"
+                                                                           "7")
+                                                           << floatError(10, "\xEF\xBB\xBF"
+                                                                             "7")
+                                                           << ""
+                                                           << "";
     QTest::newRow("high bytes in the month text")
         << withLine(148, "M\xe4rz") << ""
         << "cbHSPClosingMonth" << QString::fromLatin1("M\xe4rz");
