@@ -792,8 +792,7 @@ void ClosingCostsPage::btnCalcClosingClick()
 void ClosingCostsPage::btnClosePnlClosingClick()
 {
     const double closing = closingFromFields();
-    if (m_prefs)
-        m_prefs->writeClosingCosts(feesFromFields());
+    const ClosingCostFees fees = feesFromFields();
     edit(Field::ClosingCosts)->setValue(closing);
     m_btnCalcClosing->setEnabled(true);
     m_btnCalcEscrows->setEnabled(true);
@@ -802,6 +801,10 @@ void ClosingCostsPage::btnClosePnlClosingClick()
     // recalculate.
     m_btnCalcClosing->setFocus(Qt::OtherFocusReason);
     m_pnlClosing->hide();
+    // Last, so that a file that cannot be written leaves the panel closed
+    // and its buttons usable, not the page stuck.
+    if (m_prefs)
+        m_prefs->writeClosingCosts(fees);
 }
 
 void ClosingCostsPage::btnClosePnlClosingExit()
@@ -827,21 +830,21 @@ void ClosingCostsPage::btnCalcEscrowsClick()
 void ClosingCostsPage::btnClosePnlEscrowClick()
 {
     const double escrows = escrowsFromFields();
-    if (m_prefs) {
-        // Saved for the next start; this run keeps showing the counts it
-        // started with.
-        EscrowCounts c;
-        c.InterimInterestDays = edit(Field::InterestDays)->intValue();
-        c.PropertyTaxMonths = edit(Field::TaxMonths)->intValue();
-        c.HomeownersFirstYear = edit(Field::FirstYearMonths)->intValue();
-        c.HomeownersRenewalMonths = edit(Field::RenewalMonths)->intValue();
-        m_prefs->writeEscrows(c);
-    }
+    // Saved for the next start; this run keeps showing the counts it
+    // started with.
+    EscrowCounts c;
+    c.InterimInterestDays = edit(Field::InterestDays)->intValue();
+    c.PropertyTaxMonths = edit(Field::TaxMonths)->intValue();
+    c.HomeownersFirstYear = edit(Field::FirstYearMonths)->intValue();
+    c.HomeownersRenewalMonths = edit(Field::RenewalMonths)->intValue();
     m_btnCalcClosing->setEnabled(true);
     m_btnCalcEscrows->setEnabled(true);
     m_btnCalcEscrows->setFocus(Qt::OtherFocusReason);
     m_pnlEscrow->hide();
     edit(Field::Escrows)->setValue(escrows);
+    // Last, as for the other panel.
+    if (m_prefs)
+        m_prefs->writeEscrows(c);
 }
 
 void ClosingCostsPage::btnClosePnlEscrowExit()

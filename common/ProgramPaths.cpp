@@ -1,5 +1,7 @@
 #include "common/ProgramPaths.h"
 
+#include "common/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +58,9 @@ QString preferencesFilePath()
         return withSeparator(config) + QStringLiteral("KTLV.INI");
     const QString folder = programFolder();
     const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
+    // Where others may create files, any KTLV.INI there, or a link under
+    // that name, could be theirs.
+    if (info.isDir() && info.isWritable() && !writableByOthers(folder))
         return folder + QStringLiteral("KTLV.INI");
     return withSeparator(config) + QStringLiteral("KTLV.INI");
 }

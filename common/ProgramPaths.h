@@ -9,9 +9,10 @@ namespace pellatra {
 QString programFolder();
 void setProgramFolderOverride(const QString& folder);
 
-// KTLV.INI lives beside the program while that folder is writable; a copy
-// installed into a prefix, or one in a read-only folder, keeps it in the
-// per-user configuration folder instead, for reading and writing alike.
+// KTLV.INI lives beside the program while that folder is writable by the
+// user and by nobody else; a copy installed into a prefix, or one in a
+// folder that is read-only or open to others, keeps it in the per-user
+// configuration folder instead, for reading and writing alike.
 QString preferencesFilePath();
 
 // The desktop entry and AppStream id of an installed copy.

@@ -130,12 +130,29 @@ bool tryReadNumberText(const QString& text, const QLocale& loc, double* out)
     return true;
 }
 
+QString quotedForMessage(const QString& text)
+{
+    QString shown = text.left(kQuotedLength + 1);
+    // Never cut a character in two.
+    if (shown.size() > kQuotedLength) {
+        shown.truncate(kQuotedLength);
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+        shown += QChar(0x2026);
+    }
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
 double readNumberText(const QString& text, const QLocale& loc)
 {
     double v = 0;
     if (!tryReadNumberText(text, loc, &v))
-        throw ConversionError(
-            QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+        throw ConversionError(QStringLiteral("%1 is not a valid floating point value")
+                                  .arg(quotedForMessage(text))
+                                  .toStdString());
     return v;
 }
 
@@ -145,8 +162,7 @@ QString currencyText(double v, const QLocale& locIn, int decimals)
     const double r = roundSignificant(v, 10);
     // The regional settings of the United States show a negative amount in
     // parentheses, the accounting form; CLDR only knows the leading minus.
-    if (r < 0 && loc.territory() == QLocale::UnitedStates &&
-        loc.language() == QLocale::English) {
+    if (r < 0 && loc.territory() == QLocale::UnitedStates && loc.language() == QLocale::English) {
         return QLatin1Char('(') + loc.toCurrencyString(-r, loc.currencySymbol(), decimals) +
                QLatin1Char(')');
     }

@@ -22,9 +22,17 @@ QString numberText(double v, const QLocale& loc);
 // The strict reader of number text: surrounding blanks, a sign, digits with
 // at most one regional decimal separator and an optional exponent. Anything
 // else (thousands separators, another decimal separator, "inf", an overflow)
-// raises ConversionError "'<text>' is not a valid floating point value".
+// raises ConversionError "'<text>' is not a valid floating point value",
+// the text quoted as quotedForMessage quotes it.
 double readNumberText(const QString& text, const QLocale& loc);
 bool tryReadNumberText(const QString& text, const QLocale& loc, double* out);
+
+// A text from outside the program (a file's line, a key's value) as a
+// message quotes it: in single quotes, cut after kQuotedLength characters
+// with "…", and with line breaks and other control characters shown as
+// spaces, so that a message stays one readable line.
+inline constexpr int kQuotedLength = 40;
+QString quotedForMessage(const QString& text);
 
 // General text with p significant digits: shortest form, exponent form only
 // beyond p integer digits or below 0.00001.

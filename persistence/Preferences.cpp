@@ -20,7 +20,9 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -65,11 +67,20 @@ struct Ini {
 
     // A missing or unreadable file is an empty one: every key takes its
     // default, and nothing is created.
+    // A link in the file's place is never followed: the folder may have
+    // been open to others when it was planted. The next write replaces it
+    // with the file itself.
     void load(const QString& path)
     {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
             return;
+        QFile f;
+        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return;
+        }
         const QByteArray bytes = f.readAll();
         data.LoadData(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
@@ -111,10 +122,15 @@ private:
     QLocale m_loc;
 };
 
-void refuse(const QString& path)
+// Each write replaces the whole file at once, so a refused one has saved
+// none of its values, and the message says so.
+[[noreturn]] void refuse(const QString& path, const QString& reason)
 {
-    throw PreferencesWriteError(
-        (QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)).toStdString());
+    QString text = QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    text += QStringLiteral("\nThe values were not saved.");
+    throw PreferencesWriteError(text.toStdString());
 }
 
 // Replaces the given keys of one section and writes the whole file anew
@@ -123,12 +139,6 @@ void writeKeys(const char* section, const std::vector<std::pair<const char*, QSt
 {
     const QString path = preferencesFile();
     const QFileInfo info(path);
-    // A read-only file is refused even where the rename of the temporary
-    // would get past it (a privileged user, a writable folder).
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & (QFileDevice::WriteOwner |
-                                                                        QFileDevice::WriteGroup |
-                                                                        QFileDevice::WriteOther))))
-        refuse(path);
 
     Ini ini;
     ini.load(path);
@@ -136,12 +146,16 @@ void writeKeys(const char* section, const std::vector<std::pair<const char*, QSt
         ini.data.SetValue(section, key, value.toUtf8().constData());
     std::string out;
     if (ini.data.Save(out) < 0)
-        refuse(path);
+        refuse(path, QString());
 
     if (!QDir().mkpath(info.absolutePath()))
-        refuse(path);
-    if (!writeFileAtomically(path, QByteArray(out.data(), static_cast<qsizetype>(out.size()))))
-        refuse(path);
+        refuse(path, QStringLiteral("the folder cannot be created"));
+    QString reason;
+    // The writer refuses a read-only file even where the rename of its
+    // temporary would get past it (a privileged user, a writable folder).
+    if (!writeFileAtomically(path, QByteArray(out.data(), static_cast<qsizetype>(out.size())),
+                             &reason))
+        refuse(path, reason);
 }
 
 class FilePanelPreferences : public PanelPreferences {
@@ -161,12 +175,15 @@ QString preferencesFile()
 {
     const QString path = preferencesFilePath();
     const QFileInfo info(path);
-    if (info.exists())
+    if (info.exists() || info.isSymLink())
         return path;
+    // Another letter case names the same file, but a link under such a
+    // name is not ours to follow: the file then goes under the exact name.
     const QDir dir = info.absoluteDir();
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names)
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0 &&
+            !QFileInfo(dir.filePath(name)).isSymLink())
             return dir.filePath(name);
     return path;
 }
@@ -213,6 +230,8 @@ void ReadPreferences(Workspace& frm)
 {
     MainState& s = frm.state();
     s.UseSampleValues = 0;
+    // What a write cut short by a crash or a kill left beside the file.
+    removeStaleTemporaries(preferencesFile());
 
     const StartPreferences p = readStartPreferences(frm.locale());
     s.UseSampleValues = p.UseSampleValues;

@@ -25,7 +25,8 @@ public:
 
 // The full name every read and write uses. Beside the program while that
 // folder is writable, else in the per-user configuration folder; an existing
-// file whose name differs only in letter case is taken as the same file.
+// file whose name differs only in letter case is taken as the same file,
+// unless it is a symbolic link.
 QString preferencesFile();
 
 // What the start-up read yields. The initial values are the defaults of a
@@ -57,7 +58,8 @@ void ReadPreferences(Workspace& frm);
 ClosingCostFees ReadClosingCosts(const QLocale& loc);
 // Both writes replace their keys in place (new ones go to the end of their
 // section) and replace the file atomically; a refused write raises
-// PreferencesWriteError "Unable to write to <file>".
+// PreferencesWriteError "Unable to write to <file>: <reason>" and a line
+// saying that the values were not saved.
 void WriteClosingCosts(const ClosingCostFees& fees, const QLocale& loc);
 void WriteEscrows(const EscrowCounts& counts, const QLocale& loc);
 

@@ -15,15 +15,16 @@ namespace {
 const char kGroup[] = "MRU Items";
 const char kCaptionKeys[] = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Shortens a path to about `pixels` by replacing folder parts with an
-// ellipsis, keeping the drive or root and the file name.
+// Shortens a path to `pixels` by replacing folder parts with an ellipsis,
+// keeping the drive or root and the file name; what still does not fit (a
+// long name, a path without separators) is cut in its middle.
 QString shortenPath(const QString& path, const QFontMetrics& fm, int pixels)
 {
     if (fm.horizontalAdvance(path) <= pixels)
         return path;
     QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() <= 2)
-        return path;
+        return fm.elidedText(path, Qt::ElideMiddle, pixels);
     const QString head = parts.takeFirst();
     const QString name = parts.takeLast();
     while (!parts.isEmpty()) {
@@ -34,7 +35,7 @@ QString shortenPath(const QString& path, const QFontMetrics& fm, int pixels)
         if (fm.horizontalAdvance(candidate) <= pixels)
             return candidate;
     }
-    return head + QStringLiteral("/.../") + name;
+    return fm.elidedText(head + QStringLiteral("/.../") + name, Qt::ElideMiddle, pixels);
 }
 
 } // namespace
@@ -104,7 +105,10 @@ QString MRUFileList::caption(int index) const
 {
     const QFontMetrics fm(m_fileMenu ? m_fileMenu->font() : QFont());
     const QChar key = QLatin1Char(kCaptionKeys[index % (sizeof kCaptionKeys - 1)]);
-    return QStringLiteral("&") + key + QLatin1Char(' ') + shortenPath(m_entries[index], fm, 200);
+    // An "&" of the name is shown as itself, not taken as a mnemonic.
+    QString shown = shortenPath(m_entries[index], fm, 200);
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return QStringLiteral("&") + key + QLatin1Char(' ') + shown;
 }
 
 void MRUFileList::rebuild()
@@ -136,11 +140,12 @@ void MRUFileList::rebuild()
     m_reopen->addSeparator();
     QAction* clearAction = m_reopen->addAction(QStringLiteral("&Clear MRU List"));
     clearAction->setObjectName(QStringLiteral("mnuClearMRU"));
-    connect(clearAction, &QAction::triggered, this, [this] { clear(); }, Qt::QueuedConnection);
+    connect(
+        clearAction, &QAction::triggered, this, [this] { clear(); }, Qt::QueuedConnection);
     QAction* obsolete = m_reopen->addAction(QStringLiteral("&Remove Obsolete"));
     obsolete->setObjectName(QStringLiteral("mnuRemoveObsolete"));
-    connect(obsolete, &QAction::triggered, this, [this] { removeObsolete(); },
-            Qt::QueuedConnection);
+    connect(
+        obsolete, &QAction::triggered, this, [this] { removeObsolete(); }, Qt::QueuedConnection);
 }
 
 } // namespace pellatra

@@ -10,6 +10,7 @@
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,7 +74,7 @@ bool widerThanMask(double v, const char* picture)
 }
 
 // Converts one line's text by its form; throws ConversionError.
-ScenarioValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc)
+ScenarioValue convertText(const ScenarioLine& l, const QString& text, const QLocale& loc)
 {
     if (l.form == ScenarioForm::Text)
         return text;
@@ -82,14 +83,31 @@ ScenarioValue convert(const ScenarioLine& l, const QString& text, const QLocale&
         // A whole-number field holds 16 bits; a larger number would fail
         // only when stored, after earlier lines had changed the window.
         if (l.form == ScenarioForm::Whole && (v < kWholeFieldMin || v > kWholeFieldMax))
-            throw ConversionError(
-                QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+            throw ConversionError("out of range");
         return static_cast<int>(v);
     }
-    const double v = readNumberText(text, loc);
-    if (l.form == ScenarioForm::Float && widerThanMask(v, l.picture))
+    return readNumberText(text, loc);
+}
+
+// The message names the line, so that the user can find it in the file.
+ScenarioValue convert(const ScenarioLine& l, const QString& text, const QLocale& loc)
+{
+    ScenarioValue v;
+    try {
+        v = convertText(l, text, loc);
+    } catch (const ConversionError&) {
         throw ConversionError(
-            QStringLiteral("'%1' is wider than its field").arg(text).toStdString());
+            QStringLiteral("Line %1 is not a valid %2 value: %3")
+                .arg(l.line)
+                .arg(wholeLine(l) ? QStringLiteral("integer") : QStringLiteral("floating point"),
+                     quotedForMessage(text))
+                .toStdString());
+    }
+    if (l.form == ScenarioForm::Float && widerThanMask(std::get<double>(v), l.picture))
+        throw ConversionError(QStringLiteral("Line %1 is wider than its field: %2")
+                                  .arg(l.line)
+                                  .arg(quotedForMessage(text))
+                                  .toStdString());
     return v;
 }
 
@@ -167,17 +185,19 @@ void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& te
 
 QStringList readScenarioFile(const QString& path)
 {
-    const auto refuse = [&path] {
-        return std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
+    const auto refuse = [&path](const QString& reason) {
+        return std::runtime_error(QStringLiteral("Cannot open file %1: %2")
+                                      .arg(QDir::toNativeSeparators(path), reason)
+                                      .toStdString());
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw refuse();
+        throw refuse(file.errorString());
     // Read one byte past the limit: a file that reaches it is no scenario,
     // and nothing more of it is taken in.
     QByteArray bytes = file.read(kMaxScenarioFileSize + 1);
     if (bytes.size() > kMaxScenarioFileSize)
-        throw refuse();
+        throw refuse(QStringLiteral("larger than any scenario file"));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     return splitScenarioText(QString::fromLatin1(bytes));
@@ -206,6 +226,35 @@ QString causeOf(std::exception_ptr error)
     } catch (...) {
         return {};
     }
+}
+
+// The link the user last picked in a dialog or the recent-files list, and
+// the file it led to then. Save writes through a link only while it is that
+// one and still leads there; any other link in the file's place may have
+// been planted since.
+struct ChosenLink {
+    QString link;
+    QString target;
+};
+
+ChosenLink& chosenLink()
+{
+    static ChosenLink chosen;
+    return chosen;
+}
+
+void rememberChoice(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    chosenLink() = target.isEmpty() ? ChosenLink{} : ChosenLink{info.absoluteFilePath(), target};
+}
+
+[[noreturn]] void cannotCreate(const QString& path, const QString& reason)
+{
+    throw std::runtime_error(QStringLiteral("Cannot create file %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), reason)
+                                 .toStdString());
 }
 
 } // namespace
@@ -246,16 +295,35 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
             QStringLiteral("%1 was not opened: %2").arg(path, causeOf(error)).toStdString());
     }
     ws.setCurrentFileName(path);
+    rememberChoice(path);
 }
 
-void writeScenarioFile(Workspace& ws, const QString& path)
+void writeScenarioFile(Workspace& ws, const QString& path, ScenarioTarget how)
 {
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString resolved = info.canonicalFilePath();
+        const ChosenLink& chosen = chosenLink();
+        const bool follow = !resolved.isEmpty() &&
+                            (how == ScenarioTarget::Chosen ||
+                             (chosen.link == info.absoluteFilePath() && chosen.target == resolved));
+        if (follow)
+            target = resolved;
+        else if (writableByOthers(info.absolutePath()))
+            cannotCreate(path, QStringLiteral("a link the file was not saved through stands in "
+                                              "its place, in a folder others may write"));
+        // Else the file itself takes the link's place.
+    }
     // The old file stays whole until the new one has been written in full.
     const QByteArray bytes = WriteScenario(ws.state(), ws.document(), ws.locale())
                                  .join(QLatin1String("\r\n"))
                                  .toLatin1();
-    if (!writeFileAtomically(path, bytes))
-        throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
+    QString reason;
+    if (!writeFileAtomically(target, bytes, &reason))
+        cannotCreate(path, reason);
+    if (how == ScenarioTarget::Chosen)
+        rememberChoice(path);
 }
 
 } // namespace pellatra

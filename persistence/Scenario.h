@@ -34,20 +34,32 @@ void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& li
 QStringList splitScenarioText(const QString& text);
 
 // The lines of a scenario file: a UTF-8 byte-order mark that an editor put
-// in front is skipped. Throws "Cannot open file %s" for a file that cannot
-// be read or is larger than any scenario file.
+// in front is skipped. Throws "Cannot open file <path>: <reason>" for a
+// file that cannot be read or is larger than any scenario file.
 QStringList readScenarioFile(const QString& path);
 
 // Loads a file into the workspace and makes it the current file; false when
 // the file does not exist. The file is taken whole or not at all: when a
-// line is bad nothing is stored, and when the showing page's recalculation
-// fails on the new figures, every figure, the state and the current file go
-// back to what they were and the error says the file was not opened.
+// line is bad nothing is stored ("Line <n> is not a valid … value: '<text>'"),
+// and when the showing page's recalculation fails on the new figures, every
+// figure, the state and the current file go back to what they were and the
+// error says the file was not opened. A file that cannot be read throws
+// "Cannot open file <path>: <reason>".
 bool loadScenarioFile(Workspace& ws, const QString& path);
 // What loading does once the file's lines are read.
 void takeScenario(Workspace& ws, const QStringList& lines, const QString& path);
-// Writes the workspace's scenario to path, replacing the file atomically;
-// throws "Cannot create file %s" when it cannot.
-void writeScenarioFile(Workspace& ws, const QString& path);
+
+// How a save came by its file: chosen in the Save dialog just now, or the
+// current file, saved again without asking.
+enum class ScenarioTarget { Current, Chosen };
+
+// Writes the scenario to path, replacing the file atomically and keeping its
+// permissions; throws "Cannot create file <path>: <reason>" when it cannot,
+// a read-only file included. A symbolic link in the file's place is written
+// through only when the user chose it (in the dialog now, or by opening or
+// saving through it before); any other link is replaced by the file, or,
+// in a folder others may write, refused.
+void writeScenarioFile(Workspace& ws, const QString& path,
+                       ScenarioTarget how = ScenarioTarget::Current);
 
 } // namespace pellatra

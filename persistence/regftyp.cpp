@@ -39,14 +39,27 @@ void refresh(const QString& tool, const QString& folder)
 }
 
 // A desktop entry's Exec value: the path quoted, with the characters the
-// desktop entry format reserves inside quotes escaped.
+// desktop entry format reserves inside quotes escaped, backslashes twice
+// over (once for the quoting, once for the string value), and "%" doubled
+// so that no field code is read into the path.
 QString quotedExec(const QString& path)
 {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1String("\\\\\\\\"));
     for (const char c : {'"', '`', '$'})
         p.replace(QLatin1Char(c), QStringLiteral("\\\\") + QLatin1Char(c));
+    p.replace(QLatin1Char('%'), QLatin1String("%%"));
     return QLatin1Char('"') + p + QLatin1Char('"');
+}
+
+// A line break would end the Exec line and start one of the path's own
+// choosing; no escape makes other control characters valid there either.
+bool hasControlCharacter(const QString& path)
+{
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
 }
 
 const char* const kTypeSuffix = "_auto_file";
@@ -113,30 +126,40 @@ FileTypeRegistration RegisterFileType(QString extension, QString typeName,
     }
 
     const QByteArray mime =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"%1\">\n"
-                       "    <comment>%2</comment>\n"
-                       "    <icon name=\"%3\"/>\n"
-                       "    <glob pattern=\"*%4\"/>\n"
-                       "  </mime-type>\n"
-                       "</mime-info>\n")
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+            "  <mime-type type=\"%1\">\n"
+            "    <comment>%2</comment>\n"
+            "    <icon name=\"%3\"/>\n"
+            "    <sub-class-of type=\"text/plain\"/>\n"
+            "    <glob pattern=\"*%4\"/>\n"
+            "  </mime-type>\n"
+            "</mime-info>\n")
             .arg(xmlEscaped(r.mimeType), xmlEscaped(description), iconName, extension)
             .toUtf8();
     const bool mimeChanged = writeIfDifferent(r.mimePackage, mime);
 
-    const QByteArray desktop = QStringLiteral("[Desktop Entry]\n"
-                                              "Type=Application\n"
-                                              "Name=%1\n"
-                                              "Comment=Real estate and mortgage calculators\n"
-                                              "Exec=%2 %f\n"
-                                              "Icon=%3\n"
-                                              "MimeType=%4;\n"
-                                              "Categories=Office;Finance;\n"
-                                              "NoDisplay=true\n")
-                                   .arg(description, quotedExec(programPath), iconName,
-                                        r.mimeType)
-                                   .toUtf8();
+    // No entry at all rather than one whose command a path could rewrite.
+    if (hasControlCharacter(programPath)) {
+        r.desktopEntry.clear();
+        if (mimeChanged)
+            refresh(QStringLiteral("update-mime-database"), data + QStringLiteral("/mime"));
+        r.changed |= mimeChanged;
+        return r;
+    }
+    const QByteArray desktop =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=%1\n"
+                       "Comment=Real estate and mortgage calculators\n"
+                       "Exec=%2 %f\n"
+                       "Icon=%3\n"
+                       "MimeType=%4;\n"
+                       "Categories=Office;Finance;\n"
+                       "NoDisplay=true\n")
+            .arg(QStringLiteral("Pellatra"), quotedExec(programPath), iconName, r.mimeType)
+            .toUtf8();
     const bool desktopChanged = writeIfDifferent(r.desktopEntry, desktop);
 
     if (mimeChanged)
@@ -171,7 +194,9 @@ FileTypeRegistration RegisterAFile(const QString& programPath)
         r.changed = mimeRemoved || desktopRemoved || iconRemoved;
         return r;
     }
-    return RegisterFileType(QStringLiteral(".ktl"), QString(), QStringLiteral("Pellatra"),
+    // The type's description as the packaged MIME package gives it, so that
+    // both registrations describe one type.
+    return RegisterFileType(QStringLiteral(".ktl"), QString(), QStringLiteral("Pellatra scenario"),
                             QStringLiteral(":/pellatra.svg"), programPath);
 }
 

@@ -19,8 +19,10 @@ struct FileTypeRegistration {
 
 // Writes the registration for `extension` (dots removed, one put back in
 // front); the type name defaults to the extension followed by "_auto_file".
-// Nothing happens for an empty extension or program path. Refreshes the MIME
-// and desktop databases when something changed and their tools exist.
+// Nothing happens for an empty extension or program path. `description` is
+// the type's comment in the MIME package. No desktop entry is written for a
+// program path with a control character in it. Refreshes the MIME and
+// desktop databases when something changed and their tools exist.
 // Returns what it wrote; a refusal of the file system is skipped silently.
 FileTypeRegistration RegisterFileType(QString extension, QString typeName,
                                       const QString& description, const QString& iconText,

@@ -98,7 +98,7 @@ void saveScenarioAs(TfrmMain& frm)
     const QString chosen = chooseSaveName(frm);
     if (chosen.isEmpty())
         return;
-    writeScenarioFile(frm, chosen);
+    writeScenarioFile(frm, chosen, ScenarioTarget::Chosen);
     frm.setCurrentFileName(chosen);
     frm.update();
 }

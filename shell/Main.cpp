@@ -704,6 +704,11 @@ void TfrmMain::inform(const QString& text)
     informBox(this, text);
 }
 
+void TfrmMain::inform(const QString& text, const QString& cause)
+{
+    errorBox(this, text, cause);
+}
+
 bool TfrmMain::confirm(const QString& text)
 {
     return confirmBox(this, text);
@@ -712,14 +717,19 @@ bool TfrmMain::confirm(const QString& text)
 void TfrmMain::AppOnException(QObject* /*sender*/, std::exception_ptr error)
 {
     bool calculation = false;
+    QString cause;
     try {
         std::rethrow_exception(error);
     } catch (const FloatingPointError&) {
         calculation = true;
+    } catch (const std::exception& e) {
+        // The message stays the same for every such error; what failed (a
+        // file and the system's reason, a bad line) is told below it.
+        cause = QString::fromUtf8(e.what());
     } catch (...) {
     }
     if (!calculation) {
-        inform(unidentifiedErrorText());
+        inform(unidentifiedErrorText(), cause);
         return;
     }
     inform(calculationErrorText());

@@ -150,6 +150,8 @@ public:
 
     // Modal helpers for the shell's own messages.
     void inform(const QString& text);
+    // The same box with the cause as its informative text.
+    void inform(const QString& text, const QString& cause);
     bool confirm(const QString& text);
 
 protected:

@@ -13,27 +13,71 @@ QString displayLineBreaks(QString text)
 }
 
 namespace {
-int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+
+const QChar kEllipsis(0x2026);
+
+// A cut that keeps both ends: of a path, the file's name stays.
+QString cutInMiddle(const QString& line)
 {
-    QMessageBox box(icon, title, displayLineBreaks(text), buttons, parent);
+    if (line.size() <= kBoxLineLength)
+        return line;
+    qsizetype head = (kBoxLineLength - 1) / 2;
+    qsizetype tail = kBoxLineLength - 1 - head;
+    if (line[head - 1].isHighSurrogate())
+        --head;
+    if (line[line.size() - tail].isLowSurrogate())
+        --tail;
+    return line.left(head) + kEllipsis + line.right(tail);
+}
+
+int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+        const QString& informative, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, boundedBoxText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setProperty("sourceText", text);
+    if (!informative.isEmpty())
+        box.setInformativeText(boundedBoxText(informative));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return box.exec();
 }
+
 } // namespace
+
+QString boundedBoxText(const QString& text)
+{
+    // Only as much as can be shown is split and measured.
+    const QString head = text.left(qsizetype(kBoxLines + 1) * (kBoxLineLength * 4 + 2));
+    QStringList lines = displayLineBreaks(head).split(QLatin1Char('\n'));
+    const bool more = lines.size() > kBoxLines || head.size() < text.size();
+    if (lines.size() > kBoxLines)
+        lines.resize(kBoxLines);
+    for (QString& line : lines)
+        line = cutInMiddle(line);
+    if (more && lines.size() == kBoxLines)
+        lines.last() = kEllipsis;
+    else if (more)
+        lines.last() = cutInMiddle(lines.last() + kEllipsis);
+    return lines.join(QLatin1Char('\n'));
+}
 
 void informBox(QWidget* parent, const QString& text, const QString& title)
 {
-    run(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    run(parent, QMessageBox::Information, title, text, {}, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool confirmBox(QWidget* parent, const QString& text, const QString& title)
 {
-    return run(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+    return run(parent, QMessageBox::Question, title, text, {}, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void errorBox(QWidget* parent, const QString& text, const QString& cause)
+{
+    run(parent, QMessageBox::Information, QStringLiteral("Pellatra"), text, cause, QMessageBox::Ok,
+        QMessageBox::Ok);
 }
 
 } // namespace pellatra

@@ -14,8 +14,20 @@ void informBox(QWidget* parent, const QString& text,
                const QString& title = QStringLiteral("Pellatra"));
 bool confirmBox(QWidget* parent, const QString& text,
                 const QString& title = QStringLiteral("Confirm"));
+// An information box whose message is `text` and whose informative text
+// says what caused it (a file's name and the system's reason, a bad line).
+void errorBox(QWidget* parent, const QString& text, const QString& cause);
 
 // The text with every LF CR, CR LF or lone CR made one LF.
 QString displayLineBreaks(QString text);
+
+// What a box shows of a text that may come from outside (a file name, a
+// key's value, a server's answer): at most kBoxLines lines of at most
+// kBoxLineLength characters, a longer line cut in its middle and further
+// lines left out, each with "…". Laying out megabytes of text would freeze
+// the program.
+inline constexpr int kBoxLines = 6;
+inline constexpr int kBoxLineLength = 160;
+QString boundedBoxText(const QString& text);
 
 } // namespace pellatra

@@ -322,14 +322,14 @@ void TestRefinance::sentenceFollowsAScenarioRead()
     QCOMPARE(m_page->sellLabel()->text(), QStringLiteral("If you sell in 60 months,"));
 
     // The file's figures, stored without any field being left.
-    QStringList lines = WriteScenario(*m_frm);
+    QStringList lines = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
     for (const ScenarioLine& l : scenarioLines()) {
         if (qstrcmp(l.name, "edtNewTerm") == 0)
             lines[l.line - 1] = QString::number(newTerm);
         else if (qstrcmp(l.name, "edtMonthsUntilSell") == 0)
             lines[l.line - 1] = QString::number(months);
     }
-    ReadScenario(*m_frm, lines);
+    takeScenario(*m_frm, lines, QString());
     QCOMPARE(f("edtMonthsUntilSell")->value(), double(months));
     QCOMPARE(m_page->sellLabel()->text(), sell);
 

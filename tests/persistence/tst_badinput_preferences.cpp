@@ -154,7 +154,7 @@ void TestBadInputPreferences::badKey_data()
                                             << "HRatio" << 28.0;
     QTest::newRow("10 MB value") << "[Ratios]\nHRatio=" +
                                         QString(10 * 1024 * 1024, QLatin1Char('7')) + "\n"
-                                 << floatError(QString(10 * 1024 * 1024, QLatin1Char('7')))
+                                 << floatError(QString(40, QLatin1Char('7')) + QChar(0x2026))
                                  << "HRatio" << 28.0;
     QTest::newRow("letter case of sections and keys ignored") << "[ratios]\nhratio=31\n"
                                                               << ""

@@ -7,8 +7,10 @@
 #include "common/EventGuard.h"
 #include "persistence/Preferences.h"
 #include "persistence/Scenario.h"
+#include "shell/FileCommands.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +19,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace pellatra;
+using pellatra::test::requireField;
 using pellatra::test::watchdog;
 
 namespace {
@@ -63,6 +67,8 @@ private Q_SLOTS:
 
     void refusedSave_data();
     void refusedSave();
+    void saveTarget_data();
+    void saveTarget();
 };
 
 void TestBadInputSaves::cleanup()
@@ -75,16 +81,22 @@ void TestBadInputSaves::refusedSave_data()
 {
     QTest::addColumn<QString>("target"); // "scenario" or "preferences"
     QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason"); // the system's, as the box's cause tells it
 
+    const std::pair<const char*, const char*> failures[] = {
+        {"read-only folder", "Permission denied"},
+        {"directory in the way", "Is a directory"},
+        {"disk full", "File too large"}};
     for (const char* target : {"scenario", "preferences"})
-        for (const char* failure : {"read-only folder", "directory in the way", "disk full"})
-            QTest::addRow("%s, %s", target, failure) << target << failure;
+        for (const auto& [failure, reason] : failures)
+            QTest::addRow("%s, %s", target, failure) << target << failure << reason;
 }
 
 void TestBadInputSaves::refusedSave()
 {
     QFETCH(QString, target);
     QFETCH(QString, failure);
+    QFETCH(QString, reason);
     const bool scenario = target == QLatin1String("scenario");
 
     QTemporaryDir dir;
@@ -137,6 +149,11 @@ void TestBadInputSaves::refusedSave()
     }
 
     QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(watchdog().lastCauses(),
+             QStringList{scenario ? QStringLiteral("Cannot create file %1: %2").arg(file, reason)
+                                  : QStringLiteral("Unable to write to %1: %2\n"
+                                                   "The values were not saved.")
+                                        .arg(file, reason)});
     if (failure == QLatin1String("directory in the way"))
         QVERIFY(QFileInfo(file).isDir());
     else
@@ -151,6 +168,89 @@ void TestBadInputSaves::refusedSave()
         QVERIFY(QDir(file).removeRecursively());
     save();
     QVERIFY(readAll(file) != before);
+}
+
+// What Save does with the current file's place: a read-only file, a file's
+// own permissions, and a link that the user did or did not choose.
+void TestBadInputSaves::saveTarget_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("cause");     // empty: the save goes through
+    QTest::addColumn<bool>("throughLink");  // the link's target gets the figures
+    QTest::addColumn<bool>("linkReplaced"); // a file of our own took the link's place
+
+    QTest::newRow("read-only file (444)")
+        << "444"
+        << "Cannot create file %1: Permission denied" << false << false;
+    QTest::newRow("file of mode 640 keeps it") << "640"
+                                               << "" << false << false;
+    QTest::newRow("link planted in a private folder is replaced, not followed")
+        << "planted link"
+        << "" << false << true;
+    QTest::newRow("link planted in a folder others may write is refused")
+        << "planted link, open folder"
+        << "Cannot create file %1: a link the file was not saved through stands in its place, "
+           "in a folder others may write"
+        << false << false;
+    QTest::newRow("link the user opened is written through") << "opened link"
+                                                             << "" << true << false;
+}
+
+void TestBadInputSaves::saveTarget()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, cause);
+    QFETCH(bool, throughLink);
+    QFETCH(bool, linkReplaced);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("house.ktl"));
+    const QString target = dir.filePath(QStringLiteral("target.ktl"));
+
+    TfrmMain frm;
+    writeScenarioFile(frm, target);
+    writeScenarioFile(frm, file);
+    const QByteArray zeros = readAll(file);
+    if (setup == QLatin1String("opened link") || setup.startsWith(QLatin1String("planted"))) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(target, file));
+    }
+    if (setup == QLatin1String("opened link"))
+        QVERIFY(loadScenarioFile(frm, file));
+    else
+        frm.setCurrentFileName(file);
+    if (setup == QLatin1String("planted link, open folder"))
+        QFile::setPermissions(dir.path(), QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                              QFileDevice::ExeUser | QFileDevice::WriteOther |
+                                              QFileDevice::ExeOther | QFileDevice::ReadOther);
+    if (setup[0].isDigit())
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), setup.toUInt(nullptr, 8)), 0);
+
+    requireField(&frm, "edtLA")->setValue(12345);
+    if (!cause.isEmpty())
+        watchdog().expectMessage();
+    guarded(&frm, [&] { saveScenario(frm); });
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+
+    const QByteArray saved = readAll(throughLink ? target : file);
+    if (!cause.isEmpty()) {
+        QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+        QCOMPARE(watchdog().lastCauses(), QStringList{cause.arg(file)});
+        QCOMPARE(saved, zeros);
+    } else {
+        QVERIFY(saved.startsWith("0\r\n") && saved.contains("\r\n12345\r\n"));
+    }
+    // The file a link led to is changed only when the user chose the link.
+    if (!throughLink)
+        QCOMPARE(readAll(target), zeros);
+    QCOMPARE(QFileInfo(file).isSymLink(), setup.contains(QLatin1String("link")) && !linkReplaced);
+    if (setup[0].isDigit()) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, setup.toUInt(nullptr, 8));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"house.ktl", "target.ktl"}));
 }
 
 PELLATRA_GUI_TEST_MAIN(TestBadInputSaves)

@@ -60,15 +60,20 @@ QStringList allShown(TfrmMain& frm)
     return out;
 }
 
-QString floatError(const QByteArray& text)
+// The message names the line and quotes its text as `quoted` (the line
+// itself when not given).
+QString floatError(int line, const QByteArray& text, const QString& quoted = {})
 {
-    return QStringLiteral("'%1' is not a valid floating point value")
-        .arg(QString::fromLatin1(text));
+    return QStringLiteral("Line %1 is not a valid floating point value: '%2'")
+        .arg(line)
+        .arg(quoted.isNull() ? QString::fromLatin1(text) : quoted);
 }
 
-QString wholeError(const QByteArray& text)
+QString wholeError(int line, const QByteArray& text, const QString& quoted = {})
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(text));
+    return QStringLiteral("Line %1 is not a valid integer value: '%2'")
+        .arg(line)
+        .arg(quoted.isNull() ? QString::fromLatin1(text) : quoted);
 }
 
 } // namespace
@@ -120,40 +125,41 @@ void TestBadInputScenario::badLine_data()
     QTest::addColumn<QString>("shown"); // after a read that succeeded
 
     // Line 13 is edtN (whole), line 10 edtLA (float), line 148 the month.
-    QTest::newRow("text on a whole line") << withLine(13, "abc") << wholeError("abc") << ""
+    QTest::newRow("text on a whole line") << withLine(13, "abc") << wholeError(13, "abc") << ""
                                           << "";
-    QTest::newRow("fraction on a whole line") << withLine(13, "1.5") << wholeError("1.5") << ""
+    QTest::newRow("fraction on a whole line") << withLine(13, "1.5") << wholeError(13, "1.5") << ""
                                               << "";
-    QTest::newRow("exponent on a whole line") << withLine(13, "1E2") << wholeError("1E2") << ""
+    QTest::newRow("exponent on a whole line") << withLine(13, "1E2") << wholeError(13, "1E2") << ""
                                               << "";
     QTest::newRow("whole line beyond 32 bits")
-        << withLine(4, "2147483648") << wholeError("2147483648") << ""
+        << withLine(4, "2147483648") << wholeError(4, "2147483648") << ""
         << "";
     QTest::newRow("whole field beyond 16 bits")
-        << withLine(13, "32768") << wholeError("32768") << ""
+        << withLine(13, "32768") << wholeError(13, "32768") << ""
         << "";
     QTest::newRow("whole field at its top") << withLine(13, "32767") << ""
                                             << "edtN"
                                             << "32767";
-    QTest::newRow("empty whole line") << withLine(13, "") << wholeError("") << ""
+    QTest::newRow("empty whole line") << withLine(13, "") << wholeError(13, "") << ""
                                       << "";
-    QTest::newRow("empty float line") << withLine(10, "") << floatError("") << ""
+    QTest::newRow("empty float line") << withLine(10, "") << floatError(10, "") << ""
                                       << "";
-    QTest::newRow("1e400") << withLine(10, "1e400") << floatError("1e400") << ""
+    QTest::newRow("1e400") << withLine(10, "1e400") << floatError(10, "1e400") << ""
                            << "";
     QTest::newRow("1e-400 underflows to zero") << withLine(10, "1e-400") << ""
                                                << "edtLA"
                                                << "$0.00";
-    QTest::newRow("NaN") << withLine(10, "NaN") << floatError("NaN") << ""
+    QTest::newRow("NaN") << withLine(10, "NaN") << floatError(10, "NaN") << ""
                          << "";
-    QTest::newRow("inf") << withLine(10, "inf") << floatError("inf") << ""
+    QTest::newRow("inf") << withLine(10, "inf") << floatError(10, "inf") << ""
                          << "";
-    QTest::newRow("-inf") << withLine(10, "-inf") << floatError("-inf") << ""
+    QTest::newRow("-inf") << withLine(10, "-inf") << floatError(10, "-inf") << ""
                           << "";
-    QTest::newRow("hexadecimal float") << withLine(10, "0x1p4") << floatError("0x1p4") << ""
+    QTest::newRow("hexadecimal float") << withLine(10, "0x1p4") << floatError(10, "0x1p4") << ""
                                        << "";
-    QTest::newRow("thousands separator") << withLine(10, "100,000") << floatError("100,000") << ""
-                                         << "";
+    QTest::newRow("thousands separator")
+        << withLine(10, "100,000") << floatError(10, "100,000") << ""
+        << "";
     QTest::newRow("blanks around a number") << withLine(10, "  1234.5 ") << ""
                                             << "edtLA"
                                             << "$1,234.50";
@@ -161,22 +167,21 @@ void TestBadInputScenario::badLine_data()
                                                              << "edtLA"
                                                              << "-$9,999,999,999.99";
 
+    // A control character would break the message's line: it shows as a
+    // blank.
     QTest::newRow("NUL inside a number") << withLine(10, QByteArray("12\0"
                                                                     "34",
                                                                     5))
-                                         << floatError(QByteArray("12\0"
-                                                                  "34",
-                                                                  5))
-                                         << ""
+                                         << floatError(10, "12 34") << ""
                                          << "";
     QTest::newRow("NUL in the month text")
         << withLine(148, QByteArray("Ju\0ly", 5)) << ""
         << "cbHSPClosingMonth" << QString::fromLatin1(QByteArray("Ju\0ly", 5));
-    QTest::newRow("file of 0 bytes") << QByteArray() << wholeError("") << ""
+    QTest::newRow("file of 0 bytes") << QByteArray() << wholeError(1, "") << ""
                                      << "";
-    QTest::newRow("only line breaks") << QByteArray(400, '\n') << wholeError("") << ""
+    QTest::newRow("only line breaks") << QByteArray(400, '\n') << wholeError(1, "") << ""
                                       << "";
-    QTest::newRow("100 lines") << goodLines().mid(0, 100).join("\r\n") << floatError("") << ""
+    QTest::newRow("100 lines") << goodLines().mid(0, 100).join("\r\n") << floatError(101, "") << ""
                                << "";
     QTest::newRow("lines beyond 184 are ignored") << goodLines().join("\r\n") + "\r\nextra\r\nlines"
                                                   << ""
@@ -188,6 +193,16 @@ void TestBadInputScenario::badLine_data()
     QTest::newRow("spread mode far below its items") << withLine(121, "-2147483648") << ""
                                                      << "edtLA"
                                                      << "$7.00";
+    // Editors that save as UTF-8 put one before line 1.
+    QTest::newRow("UTF-8 byte-order mark first") << "\xEF\xBB\xBF" + goodLines().join("\r\n") << ""
+                                                 << "edtLA"
+                                                 << "$7.00";
+    QTest::newRow("byte-order mark anywhere else is text") << withLine(10, "\xEF\xBB\xBF"
+                                                                           "7")
+                                                           << floatError(10, "\xEF\xBB\xBF"
+                                                                             "7")
+                                                           << ""
+                                                           << "";
     QTest::newRow("high bytes in the month text")
         << withLine(148, "M\xe4rz") << ""
         << "cbHSPClosingMonth" << QString::fromLatin1("M\xe4rz");
@@ -213,8 +228,10 @@ void TestBadInputScenario::badLine()
         QCOMPARE(m_frm->state().CurrentFileName, file);
         return;
     }
-    // The user sees the one message; nothing of the file was stored.
+    // The user sees the one message, with the line that failed below it;
+    // nothing of the file was stored.
     QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
+    QCOMPARE(watchdog().lastCauses(), QStringList{error});
     QCOMPARE(allShown(*m_frm), before);
     QCOMPARE(m_frm->state().CurrentFileName, QString());
     QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
@@ -226,8 +243,7 @@ void TestBadInputScenario::badLine()
         ReadScenario(state, doc, splitScenarioText(QString::fromLatin1(contents)), m_frm->locale());
         QFAIL("no error");
     } catch (const ConversionError& e) {
-        // The message travels as a C string, so a NUL in the line ends it.
-        QCOMPARE(QString::fromUtf8(e.what()), error.section(QChar(0), 0, 0));
+        QCOMPARE(QString::fromUtf8(e.what()), error);
     }
     // Refused before anything was stored.
     QVERIFY(doc == m_frm->document());
@@ -245,11 +261,13 @@ void TestBadInputScenario::hugeLines_data()
     QTest::addColumn<QString>("shown");
 
     const QByteArray digits(10 * 1024 * 1024, '9');
+    // A readable length of it, and a mark that there was more.
+    const QString kCutDigits = QString(40, QLatin1Char('9')) + QChar(0x2026);
     QTest::newRow("10 MB of digits on a float line")
-        << withLine(10, digits) << floatError(digits) << ""
+        << withLine(10, digits) << floatError(10, digits, kCutDigits) << ""
         << "";
     QTest::newRow("10 MB of digits on a whole line")
-        << withLine(13, digits) << wholeError(digits) << ""
+        << withLine(13, digits) << wholeError(13, digits, kCutDigits) << ""
         << "";
     QTest::newRow("10 MB of zeros then 5 on a float line")
         << withLine(10, QByteArray(10 * 1024 * 1024, '0') + "5") << ""
@@ -363,7 +381,9 @@ void TestBadInputScenario::lineWiderThanItsField()
     } catch (const ConversionError& e) {
         QVERIFY2(!taken, e.what());
         QCOMPARE(QString::fromUtf8(e.what()),
-                 QStringLiteral("'%1' is wider than its field").arg(QString::fromLatin1(text)));
+                 QStringLiteral("Line %1 is wider than its field: '%2'")
+                     .arg(line)
+                     .arg(QString::fromLatin1(text)));
         QVERIFY(doc == before);
     }
 }

@@ -91,7 +91,8 @@ private Q_SLOTS:
     void escrowCountsTakeEffectAfterRestart();
     void writeKeepsKeysInPlaceAndAppendsNewOnes();
     void readOnlyFileIsRefused();
-    void refusedWriteReachesErrorHandler();
+    void refusedWriteClosesThePanel_data();
+    void refusedWriteClosesThePanel();
 
 private:
     std::unique_ptr<TfrmMain> startWindow();
@@ -403,25 +404,62 @@ void TestPreferences::readOnlyFileIsRefused()
         QFAIL("the write went through");
     } catch (const PreferencesWriteError& e) {
         QCOMPARE(QString::fromUtf8(e.what()),
-                 QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(iniPath()));
+                 QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(iniPath()) +
+                     QStringLiteral(": Permission denied\nThe values were not saved."));
     }
     QCOMPARE(fileText(), before);
 }
 
-void TestPreferences::refusedWriteReachesErrorHandler()
+void TestPreferences::refusedWriteClosesThePanel_data()
 {
-    writePreferencesFile(QStringLiteral("[ClosingCosts]\nAppraisalFee=410\n"));
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("closing-costs panel") << "btnCalcClosing"
+                                         << "btnClosePnlClosing"
+                                         << "pnlClosing";
+    QTest::newRow("prepaids panel") << "btnCalcEscrows"
+                                    << "btnClosePnlEscrow"
+                                    << "pnlEscrow";
+}
+
+// A KTLV.INI that cannot be written must not trap the page: the panel
+// closes, both buttons work again, and the message says nothing was saved.
+void TestPreferences::refusedWriteClosesThePanel()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, ok);
+    QFETCH(QString, panel);
+    const QString before = QStringLiteral("[ClosingCosts]\nAppraisalFee=410\n");
+    writePreferencesFile(before);
     QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
     auto frm = startWindow();
     frm->gotoPage(QStringLiteral("ECC"));
     ClosingCostsPage* page = ecc(*frm);
-    page->btnCalcClosingClick();
-    page->field(QStringLiteral("edtAF"))->setValue(500);
+    auto* openButton = page->findChild<QPushButton*>(open);
+    auto* other = page->findChild<QPushButton*>(open == QLatin1String("btnCalcClosing")
+                                                    ? QStringLiteral("btnCalcEscrows")
+                                                    : QStringLiteral("btnCalcClosing"));
+    auto* pnl = page->findChild<QWidget*>(panel);
+    QVERIFY(openButton && other && pnl);
 
-    watchdog().expectMessage(QMessageBox::Ok);
-    page->findChild<QPushButton*>(QStringLiteral("btnClosePnlClosing"))->click();
-    QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
-    QVERIFY(fileText().contains(QLatin1String("AppraisalFee=410")));
+    // Twice: the second round shows that the first left nothing stuck.
+    for (int round = 0; round < 2; ++round) {
+        openButton->click();
+        QVERIFY(pnl->isVisible());
+        page->field(QStringLiteral("edtAF"))->setValue(500);
+        watchdog().expectMessage(QMessageBox::Ok);
+        page->findChild<QPushButton*>(ok)->click();
+        QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
+        QCOMPARE(watchdog().lastCauses(),
+                 QStringList{QStringLiteral("Unable to write to ") +
+                             QDir::toNativeSeparators(iniPath()) +
+                             QStringLiteral(": Permission denied\nThe values were not saved.")});
+        QVERIFY(!pnl->isVisible());
+        QVERIFY(openButton->isEnabled());
+        QVERIFY(other->isEnabled());
+        QCOMPARE(fileText(), before);
+    }
 }
 
 PELLATRA_GUI_TEST_MAIN(TestPreferences)

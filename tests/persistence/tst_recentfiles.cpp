@@ -5,11 +5,15 @@
 #include "tests/support/GuiTest.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace pellatra;
@@ -28,6 +32,28 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The elements, attributes and texts of a MIME package, comments and
+// layout left out, so that two packages compare by what they declare.
+QStringList declarations(const QByteArray& xml)
+{
+    QStringList out;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            QString e = r.name().toString();
+            for (const QXmlStreamAttribute& a : r.attributes())
+                e += QStringLiteral(" %1=%2").arg(a.name(), a.value());
+            out << e;
+        } else if (r.isCharacters() && !r.isWhitespace()) {
+            out << QStringLiteral("text ") + r.text().toString();
+        }
+    }
+    if (r.hasError())
+        out << QStringLiteral("error ") + r.errorString();
+    return out;
+}
 } // namespace
 
 class TestRecentFiles : public QObject {
@@ -39,11 +65,16 @@ private Q_SLOTS:
     void listedNameMovesToTopIgnoringCase();
     void menuOnlyWhileListHasEntries();
     void captionsNumberAndShorten();
+    void captionsShowTheNameAsIs_data();
+    void captionsShowTheNameAsIs();
     void survivesRestartInOrder();
     void removeObsoleteAndClear();
     void registrationWritesTypeAndCommand();
     void registrationFollowsTheProgram();
     void registrationNeedsExtensionAndPath();
+    void registrationMatchesPackagedType();
+    void desktopEntryQuoting_data();
+    void desktopEntryQuoting();
 
 private:
     QMenu* m_file = nullptr;
@@ -124,6 +155,41 @@ void TestRecentFiles::captionsNumberAndShorten()
     QCOMPARE(m_list->caption(9).left(3), QStringLiteral("&0 "));
 }
 
+void TestRecentFiles::captionsShowTheNameAsIs_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shows"); // a part of the caption, "&" doubled
+
+    QTest::newRow("ampersand in the name") << "/home/someone/Smith & Jones.ktl"
+                                           << "Smith && Jones.ktl";
+    QTest::newRow("ampersand in a folder") << "/home/R&D/plan.ktl"
+                                           << "/home/R&&D/plan.ktl";
+    QTest::newRow("5,000 characters, no separator") << QString(5000, QLatin1Char('x')) << "xxx";
+    QTest::newRow("a long name after a short folder")
+        << "/h/" + QString(5000, QLatin1Char('y')) + ".ktl"
+        << ".ktl";
+    QTest::newRow("many ampersands beyond the width") << QString(600, QLatin1Char('&')) << "&&";
+}
+
+void TestRecentFiles::captionsShowTheNameAsIs()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shows);
+    m_list->add(path);
+    const QString caption = m_list->caption(0);
+    QVERIFY2(caption.contains(shows), qPrintable(caption.left(300)));
+
+    // The menu shows the caption with its one mnemonic taken out; that text
+    // fits the list's 200 pixels.
+    QVERIFY(caption.startsWith(QStringLiteral("&1 ")));
+    QString shown = caption.mid(3);
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    const QFontMetrics fm(m_file->font());
+    QVERIFY2(fm.horizontalAdvance(shown) <= 200, qPrintable(shown.left(300)));
+    // Only doubled ampersands are left: none can become a mnemonic.
+    QVERIFY(!caption.mid(3).remove(QLatin1String("&&")).contains(QLatin1Char('&')));
+}
+
 void TestRecentFiles::survivesRestartInOrder()
 {
     for (const QString& n : names(4))
@@ -165,7 +231,6 @@ void TestRecentFiles::registrationWritesTypeAndCommand()
     QCOMPARE(r.mimeType, QStringLiteral("application/x-ktl_auto_file"));
     const QByteArray mime = readAll(r.mimePackage);
     QVERIFY(mime.contains("<glob pattern=\"*.ktl\"/>"));
-    QVERIFY(mime.contains("<comment>Pellatra</comment>"));
     const QByteArray entry = readAll(r.desktopEntry);
     QVERIFY(entry.contains("Exec=\"/opt/pellatra/bin/pellatra\" %f\n"));
     QVERIFY(entry.contains("MimeType=application/x-ktl_auto_file;\n"));
@@ -188,6 +253,69 @@ void TestRecentFiles::registrationNeedsExtensionAndPath()
     QVERIFY(RegisterFileType(".ktl", {}, "Pellatra", {}, {}).desktopEntry.isEmpty());
     QCOMPARE(RegisterFileType("k.t.l", {}, "X", {}, "/opt/p").mimeType,
              QStringLiteral("application/x-ktl_auto_file"));
+}
+
+void TestRecentFiles::registrationMatchesPackagedType()
+{
+    // Whichever copy registered it, the desktop sees one description of
+    // the type: the per-user package declares what the packaged one does.
+    const FileTypeRegistration r = RegisterAFile(QStringLiteral("/opt/pellatra/bin/pellatra"));
+    const QByteArray packaged =
+        readAll(QStringLiteral(PELLATRA_TEST_DATA_DIR "/../../packaging/pellatra-mime.xml"));
+    QVERIFY(!packaged.isEmpty());
+    QCOMPARE(declarations(readAll(r.mimePackage)), declarations(packaged));
+}
+
+void TestRecentFiles::desktopEntryQuoting_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("exec"); // empty: no entry may be written
+
+    QTest::newRow("plain") << "/opt/p/pellatra" << QByteArray("Exec=\"/opt/p/pellatra\" %f\n");
+    QTest::newRow("percent") << "/opt/100%/pellatra"
+                             << QByteArray("Exec=\"/opt/100%%/pellatra\" %f\n");
+    QTest::newRow("field code lookalike")
+        << "/opt/%f%u/pellatra" << QByteArray("Exec=\"/opt/%%f%%u/pellatra\" %f\n");
+    QTest::newRow("quote, dollar, backtick, backslash")
+        << "/opt/a\"b$c`d\\e/pellatra"
+        << QByteArray("Exec=\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/pellatra\" %f\n");
+    QTest::newRow("newline that would add a second Exec line")
+        << "/opt/p\nExec=/bin/evil" << QByteArray();
+    QTest::newRow("carriage return") << "/opt/p\r/pellatra" << QByteArray();
+    QTest::newRow("tab") << "/opt/p\t/pellatra" << QByteArray();
+    QTest::newRow("escape character") << "/opt/p\x1b/pellatra" << QByteArray();
+}
+
+void TestRecentFiles::desktopEntryQuoting()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, exec);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir(data + QStringLiteral("/applications")).removeRecursively();
+
+    const FileTypeRegistration r = RegisterFileType(
+        QStringLiteral(".ktl"), {}, QStringLiteral("Pellatra scenario"), {}, program);
+    if (exec.isEmpty()) {
+        QVERIFY(r.desktopEntry.isEmpty());
+        QVERIFY(QDir(data + QStringLiteral("/applications")).isEmpty());
+        // The type itself is still known to the desktop.
+        QVERIFY(QFile::exists(r.mimePackage));
+        return;
+    }
+    const QByteArray entry = readAll(r.desktopEntry);
+    QVERIFY2(entry.contains(exec), entry.constData());
+    QCOMPARE(entry.count("Exec="), 1);
+
+    const QString validate =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validate.isEmpty())
+        return;
+    QProcess p;
+    p.start(validate, {r.desktopEntry});
+    QVERIFY(p.waitForFinished());
+    const QByteArray said = p.readAllStandardOutput() + p.readAllStandardError();
+    // Only errors count; hints about categories are the validator's taste.
+    QVERIFY2(p.exitCode() == 0 && !said.contains("error:"), said.constData());
 }
 
 PELLATRA_GUI_TEST_MAIN(TestRecentFiles)

@@ -258,24 +258,24 @@ void TestScenario::badFileChangesNothing_data()
     for (int k = 1; k <= kScenarioLineCount; ++k)
         good << (k == 148 ? QByteArray("July") : QByteArray("7"));
     QTest::newRow("100 lines") << good.mid(0, 100).join("\r\n")
-                               << "'' is not a valid floating point value";
+                               << "Line 101 is not a valid floating point value: ''";
     QByteArrayList fraction = good;
     fraction[12] = "1.5"; // edtN, a whole line
     QTest::newRow("fraction on a whole line")
-        << fraction.join("\r\n") << "'1.5' is not a valid integer value";
+        << fraction.join("\r\n") << "Line 13 is not a valid integer value: '1.5'";
     QByteArrayList text = good;
     text[150] = "abc";
     QTest::newRow("text on a float line")
-        << text.join("\r\n") << "'abc' is not a valid floating point value";
+        << text.join("\r\n") << "Line 151 is not a valid floating point value: 'abc'";
     QByteArrayList comma = good;
     comma[10] = "8,75";
     QTest::newRow("comma decimal under a point locale")
-        << comma.join("\r\n") << "'8,75' is not a valid floating point value";
+        << comma.join("\r\n") << "Line 11 is not a valid floating point value: '8,75'";
     QByteArrayList big = good;
     big[12] = "99999";
     QTest::newRow("whole number beyond the field")
-        << big.join("\r\n") << "'99999' is not a valid integer value";
-    QTest::newRow("empty file") << QByteArray() << "'' is not a valid integer value";
+        << big.join("\r\n") << "Line 13 is not a valid integer value: '99999'";
+    QTest::newRow("empty file") << QByteArray() << "Line 1 is not a valid integer value: ''";
 }
 
 void TestScenario::badFileChangesNothing()

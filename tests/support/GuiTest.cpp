@@ -138,6 +138,7 @@ void ModalWatchdog::expectDialog(std::function<void(QWidget*)> handler)
 
 QStringList ModalWatchdog::takeMessages()
 {
+    m_lastCauses = std::exchange(m_causes, {});
     return std::exchange(m_messages, {});
 }
 
@@ -182,6 +183,7 @@ void ModalWatchdog::poll()
     // The text as the program gave it, line breaks and all.
     const QVariant source = box->property("sourceText");
     m_messages.append(source.isValid() ? source.toString() : box->text());
+    m_causes.append(box->informativeText());
     if (QAbstractButton* b = box->button(e.button))
         b->click();
     else

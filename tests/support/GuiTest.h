@@ -70,6 +70,9 @@ public:
 
     // Texts of the message boxes answered since the last call.
     QStringList takeMessages();
+    // The informative texts, as shown, of the boxes whose texts the last
+    // takeMessages() returned, in the same order (empty for a box without).
+    QStringList lastCauses() const { return m_lastCauses; }
     // Texts of boxes that nobody expected (the fixture fails on them).
     QStringList takeUnexpected();
     int pendingExpectations() const { return static_cast<int>(m_expected.size()); }
@@ -83,6 +86,8 @@ private:
     };
     QList<Expectation> m_expected;
     QStringList m_messages;
+    QStringList m_causes;
+    QStringList m_lastCauses;
     QStringList m_unexpected;
     QTimer m_timer;
     bool m_busy = false;
