@@ -134,6 +134,10 @@ list(JOIN PELLATRA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The update check speaks HTTPS, checked against the system's certificates;
 # the web and mail links open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, ca-certificates, xdg-utils")
+# The desktop's own file dialogs come through Qt's platform themes, which
+# Debian ships apart: GTK's for GNOME and the like, the portal's for
+# sandboxes (KDE brings its own).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
@@ -142,7 +146,7 @@ if(PELLATRA_BUILD_TESTS)
   set(PELLATRA_INSTALL_TEST_ENV
       "PELLATRA_CMAKE=${CMAKE_COMMAND}" "PELLATRA_CPACK=${CMAKE_CPACK_COMMAND}"
       "PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR}" "PELLATRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}"
+      "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}" "PELLATRA_SANITIZE=${PELLATRA_SANITIZE}"
       "PELLATRA_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}"
       "PELLATRA_INSTALL_DATADIR=${CMAKE_INSTALL_DATADIR}")
   foreach(script installed_program validate_metadata debian_package command_line native_dialogs

@@ -42,6 +42,9 @@ echo "Recommends: $recommends"
 for pkg in ca-certificates xdg-utils; do
   grep -Eq "(^|, )$pkg( |,|$)" <<<"$recommends" || fail "Recommends lacks $pkg"
 done
+suggests=$(dpkg-deb -f "$deb" Suggests)
+echo "Suggests: $suggests"
+grep -q 'platformtheme' <<<"$suggests" || fail "Suggests names no platform theme (the desktop's file dialogs)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/pellatra ./usr/share/pellatra/help/KTLV.qhc ./usr/share/pellatra/help/KTLV.qch \
@@ -66,19 +69,25 @@ zcat "$work/x/usr/share/man/man1/pellatra.1.gz" | grep -q "^\.TH PELLATRA 1 .*\"
 
 # The hardening flags leave their marks in the program: read-only relocations
 # bound at start (full RELRO), a position-independent executable, the stack
-# protector's and _FORTIFY_SOURCE's checking functions.
-program=$work/x/usr/bin/pellatra
-headers=$(readelf -lW "$program")
-dynamic=$(readelf -dW "$program")
-symbols=$(readelf --dyn-syms -W "$program")
-grep -q 'GNU_RELRO' <<<"$headers" || fail "the program has no RELRO segment"
-grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).*\bNOW\b' <<<"$dynamic" ||
-  fail "the program is not linked with -z now (no BIND_NOW)"
-readelf -hW "$program" | grep -Eq 'Type:[[:space:]]+DYN' || fail "the program is not position-independent"
-grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program is built without the stack protector"
-grep -Eq '__[a-z0-9_]+_chk(@|$| )' <<<"$(grep -v __stack_chk_fail <<<"$symbols")" ||
-  fail "the program calls no checking function of _FORTIFY_SOURCE"
-echo "hardening: RELRO, BIND_NOW, PIE, stack protector, fortify"
+# protector's and _FORTIFY_SOURCE's checking functions. A sanitizer build
+# is built without them (it is checked for faults, never shipped).
+hardened=true
+[ "${PELLATRA_SANITIZE:-OFF}" != ON ] || hardened=false
+check_hardening() {
+  local program=$work/x/usr/bin/pellatra headers dynamic symbols
+  headers=$(readelf -lW "$program")
+  dynamic=$(readelf -dW "$program")
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q 'GNU_RELRO' <<<"$headers" || fail "the program has no RELRO segment"
+  grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).*\bNOW\b' <<<"$dynamic" ||
+    fail "the program is not linked with -z now (no BIND_NOW): build with dpkg-buildflags (PELLATRA_DEBIAN_BUILDFLAGS)"
+  readelf -hW "$program" | grep -Eq 'Type:[[:space:]]+DYN' || fail "the program is not position-independent"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program is built without the stack protector"
+  grep -Eq '__[a-z0-9_]+_chk(@|$| )' <<<"$(grep -v __stack_chk_fail <<<"$symbols")" ||
+    fail "the program calls no checking function of _FORTIFY_SOURCE"
+  echo "hardening: RELRO, BIND_NOW, PIE, stack protector, fortify"
+}
+if $hardened; then check_hardening; else echo "hardening: not checked in a sanitizer build"; fi
 
 # lintian runs as the archive would; its errors and every hardening tag fail
 # the test, the rest is shown.
@@ -87,7 +96,7 @@ rc=0
 lintian --no-cfg --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || rc=$?
 cat "$work/lintian.log"
 if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
-if grep -q ' hardening-' "$work/lintian.log"; then fail "lintian reports missing hardening"; fi
+if $hardened && grep -q ' hardening-' "$work/lintian.log"; then fail "lintian reports missing hardening"; fi
 [ $rc -eq 0 ] || fail "lintian ended with $rc"
 rm -f "$PELLATRA_BUILD_DIR"/pellatra_*.deb
 cp "$deb" "$PELLATRA_BUILD_DIR/"
