@@ -6,16 +6,21 @@
 # dpkg-buildflags rather than a copy here, so they follow the distribution.
 # Optimisation and debug flags stay with CMAKE_BUILD_TYPE.
 find_program(PELLATRA_DPKG_BUILDFLAGS dpkg-buildflags)
-set(pellatra_hardening_default OFF)
-if(PELLATRA_DPKG_BUILDFLAGS AND NOT PELLATRA_SANITIZE AND NOT PELLATRA_FUZZ
-   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(pellatra_hardening_default ON)
+# AUTO is decided at every configure, so a build folder made before
+# dpkg-dev was installed, or switched to Debug, follows.
+set(PELLATRA_DEBIAN_BUILDFLAGS AUTO CACHE STRING
+    "Compile and link with the hardening flags of dpkg-buildflags: ON, OFF or AUTO (where dpkg-buildflags exists, in optimised builds without sanitizers or fuzzing)")
+set_property(CACHE PELLATRA_DEBIAN_BUILDFLAGS PROPERTY STRINGS AUTO ON OFF)
+set(pellatra_hardening ${PELLATRA_DEBIAN_BUILDFLAGS})
+if(pellatra_hardening STREQUAL "AUTO")
+  set(pellatra_hardening OFF)
+  if(PELLATRA_DPKG_BUILDFLAGS AND NOT PELLATRA_SANITIZE AND NOT PELLATRA_FUZZ
+     AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(pellatra_hardening ON)
+  endif()
 endif()
-option(PELLATRA_DEBIAN_BUILDFLAGS
-       "Compile and link with the hardening flags of dpkg-buildflags (the package build)"
-       ${pellatra_hardening_default})
 
-if(PELLATRA_DEBIAN_BUILDFLAGS)
+if(pellatra_hardening)
   if(NOT PELLATRA_DPKG_BUILDFLAGS)
     message(FATAL_ERROR "PELLATRA_DEBIAN_BUILDFLAGS needs dpkg-buildflags (Debian package dpkg-dev)")
   endif()

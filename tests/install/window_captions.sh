@@ -18,10 +18,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A program folder of its own, so that KTLV.INI stays out of the build.
 mkdir -p "$work/bin" "$work/home"
+mkdir -m 700 "$work/run"
 cp "$PELLATRA_BUILD_DIR/pellatra" "$work/bin/"
 cp "$PELLATRA_SOURCE_DIR/tests/data/golden/samples.ktl" "$work/samples.ktl"
 
-names=$(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/home" \
+names=$(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
   PELLATRA_NO_NETWORK=1 QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" "$2" >"$3" 2>&1 &
