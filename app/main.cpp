@@ -35,7 +35,6 @@ int main(int argc, char** argv)
     // before or after the main window first shows.
     QPointer<pellatra::TSplashScreen> splash = new pellatra::TSplashScreen;
     splash->start();
-    QApplication::setApplicationDisplayName(QStringLiteral("Pellatra"));
     pellatra::TfrmMain frm;
     frm.show();
     // Not every window manager keeps a stays-on-top window above a window

@@ -67,7 +67,6 @@ void GridExport::exportCsv()
 {
     QFileDialog dlg(m_host.dialogParent(), QStringLiteral("Export to CSV"));
     dlg.setObjectName(QStringLiteral("dlgExportCsv"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every third-party package the build uses, each checked here with a message
 # that names the Debian package to install, so that a missing one stops the
 # configure step instead of a compile deep in the build. scripts/deps.sh

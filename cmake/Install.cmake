@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Pellatra like any other desktop program: `cmake --install` into
 # any prefix, and a Debian package with `cpack -G DEB`.
 #
@@ -7,6 +8,8 @@
 #   <prefix>/share/mime/packages/pellatra.xml
 #   <prefix>/share/metainfo/<id>.metainfo.xml
 #   <prefix>/share/icons/hicolor/{scalable,NxN}/apps/pellatra.{svg,png}
+#   <prefix>/share/man/man1/pellatra.1.gz
+#   <prefix>/share/doc/pellatra/copyright, changelog.gz
 include(GNUInstallDirs)
 
 # The program looks for the desktop entry under this id, so it is read from
@@ -26,8 +29,11 @@ file(RELATIVE_PATH PELLATRA_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/ProgramPaths.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS PELLATRA_INSTALL_DATA_FROM_BIN="${PELLATRA_DATA_FROM_BIN}")
 
-# PNG sizes of the icon, rendered from the SVG so that they never drift.
+# PNG sizes of the icon, rendered from the SVG so that they never drift;
+# the smallest has a drawing of its own, on its pixel grid.
 set(PELLATRA_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(PELLATRA_ICON_SIZES_LARGE ${PELLATRA_ICON_SIZES})
+list(REMOVE_ITEM PELLATRA_ICON_SIZES_LARGE 16)
 set(PELLATRA_ICON_DIR ${CMAKE_BINARY_DIR}/packaging/icons)
 add_executable(pellatra_render_icon ${CMAKE_SOURCE_DIR}/packaging/render_icon.cpp)
 target_link_libraries(pellatra_render_icon PRIVATE Qt6::Gui Qt6::Svg)
@@ -38,11 +44,28 @@ endforeach()
 add_custom_command(
   OUTPUT ${PELLATRA_ICON_PNGS}
   COMMAND pellatra_render_icon ${CMAKE_SOURCE_DIR}/resources/pellatra.svg ${PELLATRA_ICON_DIR}
-          ${PELLATRA_ICON_SIZES}
+          ${PELLATRA_ICON_SIZES_LARGE}
+  COMMAND pellatra_render_icon ${CMAKE_SOURCE_DIR}/packaging/pellatra-16.svg ${PELLATRA_ICON_DIR} 16
   DEPENDS pellatra_render_icon ${CMAKE_SOURCE_DIR}/resources/pellatra.svg
+          ${CMAKE_SOURCE_DIR}/packaging/pellatra-16.svg
   COMMENT "Rendering the application icon"
   VERBATIM)
 add_custom_target(pellatra_icons ALL DEPENDS ${PELLATRA_ICON_PNGS})
+
+# The manual page and the changelog, compressed as Debian installs them;
+# -n keeps the time stamp out, so two builds give the same bytes.
+find_program(PELLATRA_GZIP gzip REQUIRED)
+set(PELLATRA_DOC_STAGE ${CMAKE_BINARY_DIR}/packaging/doc)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/pellatra.1.in ${PELLATRA_DOC_STAGE}/pellatra.1 @ONLY)
+add_custom_command(
+  OUTPUT ${PELLATRA_DOC_STAGE}/pellatra.1.gz ${PELLATRA_DOC_STAGE}/changelog.gz
+  COMMAND ${PELLATRA_GZIP} -9n -c ${PELLATRA_DOC_STAGE}/pellatra.1 > ${PELLATRA_DOC_STAGE}/pellatra.1.gz
+  COMMAND ${PELLATRA_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog >
+          ${PELLATRA_DOC_STAGE}/changelog.gz
+  DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1 ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the manual page and the changelog")
+add_custom_target(pellatra_docs ALL DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1.gz
+                                            ${PELLATRA_DOC_STAGE}/changelog.gz)
 
 install(TARGETS pellatra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/KTLV.qhc ${CMAKE_BINARY_DIR}/KTLV.qch
@@ -57,6 +80,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/pellatra-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME pellatra.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/pellatra.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME ${PELLATRA_DESKTOP_ID}.metainfo.xml)
+install(FILES ${PELLATRA_DOC_STAGE}/pellatra.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's place, named after the package (GNUInstallDirs' DOCDIR would use
+# the project's capitalised name).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${PELLATRA_DOC_STAGE}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellatra)
 
 # The desktop entry names the program by its full path, which is known only
 # when installing (`cmake --install --prefix` may choose another prefix), so
@@ -103,17 +131,26 @@ else()
   list(APPEND PELLATRA_DEB_DEPENDS "libsodium23 (>= 1.0.18)" "libstdc++6 (>= 12)")
 endif()
 list(JOIN PELLATRA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The update check speaks HTTPS, checked against the system's certificates;
+# the web and mail links open through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, ca-certificates, xdg-utils")
+# The desktop's own file dialogs come through Qt's platform themes, which
+# Debian ships apart: GTK's for GNOME and the like, the portal's for
+# sandboxes (KDE brings its own).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
 # ------------------------------------------------------------------------ tests
 if(PELLATRA_BUILD_TESTS)
   set(PELLATRA_INSTALL_TEST_ENV
       "PELLATRA_CMAKE=${CMAKE_COMMAND}" "PELLATRA_CPACK=${CMAKE_CPACK_COMMAND}"
-      "PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR}" "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}"
+      "PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR}" "PELLATRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}" "PELLATRA_SANITIZE=${PELLATRA_SANITIZE}"
       "PELLATRA_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}"
       "PELLATRA_INSTALL_DATADIR=${CMAKE_INSTALL_DATADIR}")
-  foreach(script installed_program validate_metadata debian_package command_line)
+  foreach(script installed_program validate_metadata debian_package command_line native_dialogs
+                 window_captions)
     add_test(NAME install/${script}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/${script}.sh)
     set_tests_properties(install/${script} PROPERTIES

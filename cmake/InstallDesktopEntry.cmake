@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time (install(SCRIPT)), after Install.cmake has set
 # PELLATRA_DESKTOP_TEMPLATE, PELLATRA_DESKTOP_STAGE, PELLATRA_INSTALL_BINDIR
 # and PELLATRA_INSTALL_DATADIR.

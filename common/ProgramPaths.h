@@ -16,7 +16,7 @@ void setProgramFolderOverride(const QString& folder);
 QString preferencesFilePath();
 
 // The desktop entry and AppStream id of an installed copy.
-inline constexpr char kDesktopId[] = "example.corvane.Pellatra";
+inline constexpr char kDesktopId[] = "example.corvane.pellatra";
 
 // The program's data folder ("<prefix>/share/pellatra/", ending in a
 // separator) when the program runs from an installed prefix; empty when it

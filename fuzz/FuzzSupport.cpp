@@ -21,6 +21,8 @@ void ensureApplication(bool widgets)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PELLATRA_NO_NETWORK", "1");
     QStandardPaths::setTestModeEnabled(true);
+    // Only Qt's widget dialogs are modal widgets the closer below can close.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     static int argc = 1;
     static char name[] = "pellatra-fuzz";
     static char* argv[] = {name, nullptr};

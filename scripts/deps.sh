@@ -18,11 +18,15 @@ PELLATRA_PACKAGES_BUILD=(
 )
 # The README's test command adds the benchmarks (built, not run) and the
 # tools the install suites drive: CPack's Debian package needs dpkg-shlibdeps
-# and `file`; the desktop metadata is checked with the desktop's own tools.
+# and `file`, and is checked with lintian and readelf (dpkg-buildflags, in
+# dpkg-dev, gives the build its hardening flags); the desktop metadata is
+# checked with the desktop's own tools; window captions are read from a
+# virtual X display.
 PELLATRA_PACKAGES_TEST=(
   libbenchmark-dev
-  dpkg-dev file
+  dpkg-dev file lintian binutils
   desktop-file-utils appstream shared-mime-info
+  xvfb xauth x11-utils
 )
 # The fuzz pass builds with clang and links libFuzzer.
 PELLATRA_PACKAGES_FUZZ=(clang libclang-rt-14-dev)

@@ -26,7 +26,6 @@ QString chooseSaveName(TfrmMain& frm)
 {
     QFileDialog dlg(&frm, QStringLiteral("Save As"));
     dlg.setObjectName(QStringLiteral("dlgSave"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(kFilter);
@@ -64,7 +63,6 @@ void openScenario(TfrmMain& frm)
     closeScenario(frm);
     QFileDialog dlg(&frm, QStringLiteral("Open"));
     dlg.setObjectName(QStringLiteral("dlgOpen"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist is accepted, and then nothing happens.
     dlg.setFileMode(QFileDialog::AnyFile);

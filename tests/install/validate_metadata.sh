@@ -20,8 +20,23 @@ need update-mime-database shared-mime-info
 
 echo "== desktop-file-validate"
 desktop-file-validate "$share/applications/$PELLATRA_DESKTOP_ID.desktop"
-echo "== appstreamcli validate"
-appstreamcli validate --no-net --explain "$share/metainfo/$PELLATRA_DESKTOP_ID.metainfo.xml"
+echo "== appstreamcli validate --pedantic"
+metainfo=$share/metainfo/$PELLATRA_DESKTOP_ID.metainfo.xml
+# Offline, so the test needs no network; the addresses it would fetch are
+# checked below instead. Pedantic remarks fail too; the one note left
+# ("cid-maybe-not-rdns") is about the maker's domain, whose top level the
+# validator does not know.
+appstreamcli validate --pedantic --no-net --explain "$metainfo" | tee "$work/appstream.log"
+if grep -Eq '^[EWP]: ' "$work/appstream.log"; then
+  echo "FAIL: appstreamcli has remarks on the metainfo" >&2
+  exit 1
+fi
+# Software centres fetch every address in the metainfo; a host under the
+# reserved .example domain never answers.
+if grep -En '://[^/"<]*\.example([:/"<]|$)' "$metainfo"; then
+  echo "FAIL: the metainfo points at an example host" >&2
+  exit 1
+fi
 
 # The database built from the package alone must map "*.ktl" to the type
 # the desktop entry opens.

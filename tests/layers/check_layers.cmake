@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes a header of a layer above its own.
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 # The layers, lowest first: finance, common, widgets, calculators, then

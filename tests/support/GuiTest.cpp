@@ -32,6 +32,9 @@ void prepareGuiTestProcess()
     // Never reach for the network from a test; the update check honours this.
     qputenv("PELLATRA_NO_NETWORK", "1");
     QStandardPaths::setTestModeEnabled(true);
+    // The program opens the desktop's own file dialogs, which a test can
+    // neither see nor answer; Qt's widget dialogs it can.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // Test mode still keeps its folders under the home folder, which every
     // suite (and every build folder's suites) would share: each test process
     // gets a home of its own.
