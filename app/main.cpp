@@ -3,6 +3,7 @@
 #include "common/TerminationSignals.h"
 #include "shell/CommandLine.h"
 #include "shell/HelpViewer.h"
+#include "shell/ReportCommand.h"
 #include "shell/Splash.h"
 
 #include <QApplication>
@@ -22,12 +23,20 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return pellatra::answerOnTerminal(pellatra::parseCommandLine(app.arguments()));
     }
+    // A report written to a file needs no display: the offscreen platform
+    // stands in for one whatever the environment says.
+    const bool reportOnly = pellatra::wantsReport(argc, argv);
+    if (reportOnly)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const pellatra::CommandLine line = pellatra::parseCommandLine(app.arguments());
-    if (line.action != pellatra::CommandLine::Action::Window)
-        return pellatra::answerOnTerminal(line);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
+    const pellatra::CommandLine line = pellatra::parseCommandLine(app.arguments());
+    if (reportOnly && line.action == pellatra::CommandLine::Action::Report)
+        return pellatra::writeReportFromCommandLine(line.reportPage, line.scenarioFile,
+                                                    line.pdfFile);
+    if (line.action != pellatra::CommandLine::Action::Window)
+        return pellatra::answerOnTerminal(line);
     // Wayland desktops match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pellatra::kDesktopId));
     pellatra::quitOnTerminationSignals();

@@ -1,5 +1,7 @@
 #include "common/EventGuard.h"
 
+#include <stdexcept>
+
 #include <cstdio>
 
 namespace pellatra {
@@ -38,6 +40,17 @@ void reportException(QObject* sender, std::exception_ptr error) noexcept
         installed()(sender, error);
     } catch (...) {
         writeToStderr(std::current_exception());
+    }
+}
+
+QString exceptionText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return {};
     }
 }
 

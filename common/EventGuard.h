@@ -6,6 +6,7 @@
 // (the main window's AppOnException). Nothing else catches broadly.
 
 #include <QObject>
+#include <QString>
 
 #include <exception>
 #include <functional>
@@ -23,8 +24,7 @@ ExceptionHandler setExceptionHandler(ExceptionHandler handler);
 // must never end the program.
 void reportException(QObject* sender, std::exception_ptr error) noexcept;
 
-template <class F>
-void guarded(QObject* sender, F&& f) noexcept
+template <class F> void guarded(QObject* sender, F&& f) noexcept
 {
     try {
         std::forward<F>(f)();
@@ -33,14 +33,17 @@ void guarded(QObject* sender, F&& f) noexcept
     }
 }
 
+// What an error says of itself (std::exception::what), empty for one that is
+// no std::exception.
+QString exceptionText(std::exception_ptr error);
+
 // Connects a signal to a handler that runs under guarded(), with the signal's
 // sender as the error's sender.
 template <class Sender, class Signal, class F>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QObject* context, F f)
 {
-    return QObject::connect(sender, signal, context, [sender, f](auto&&...) {
-        guarded(sender, f);
-    });
+    return QObject::connect(sender, signal, context,
+                            [sender, f](auto&&...) { guarded(sender, f); });
 }
 
 } // namespace pellatra

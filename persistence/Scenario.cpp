@@ -5,6 +5,7 @@
 #include "calculators/LoanSpread.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
+#include "common/EventGuard.h"
 #include "common/Mask.h"
 #include "common/TextForms.h"
 #include "finance/FpError.h"
@@ -217,17 +218,6 @@ void recalculateShowingPage(Workspace& ws)
         ws.loanSpreadPage()->ChooseLoanSpreadCalculator();
 }
 
-QString causeOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return {};
-    }
-}
-
 // The link the user last picked in a dialog or the recent-files list, and
 // the file it led to then. Save writes through a link only while it is that
 // one and still leads there; any other link in the file's place may have
@@ -292,7 +282,7 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
             // may stay empty. The error to report is the new file's.
         }
         throw std::runtime_error(
-            QStringLiteral("%1 was not opened: %2").arg(path, causeOf(error)).toStdString());
+            QStringLiteral("%1 was not opened: %2").arg(path, exceptionText(error)).toStdString());
     }
     ws.setCurrentFileName(path);
     rememberChoice(path);

@@ -121,7 +121,7 @@ void PrintCenter::preview(Report& r)
     job.jobTitle = r.jobTitle;
     job.setup = pageSetupOf(*m_printer);
     {
-        ProgressScope progress(*m_progress, r.progressCaption);
+        ProgressScope progress(*m_progress, m_showsProgress ? r.progressCaption : QString());
         job.pages = r.prepare(job.setup, QDateTime::currentDateTime(), locale());
     }
     if (m_hook)

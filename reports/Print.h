@@ -54,6 +54,9 @@ public:
     // own hook here to look at the prepared pages.
     using PreviewHook = std::function<void(const PreviewJob&)>;
     void setPreviewHook(PreviewHook hook);
+    // Whether preparing shows the progress window (not in a run without a
+    // window).
+    void setShowsProgress(bool shows) { m_showsProgress = shows; }
 
     // The report previewed last and the progress caption it was prepared
     // under (empty when it had none).
@@ -78,6 +81,7 @@ private:
     PreviewHook m_hook;
     report::Report* m_current = nullptr;
     QString m_lastProgressCaption;
+    bool m_showsProgress = true;
 };
 
 // The main window's Print Setup command.

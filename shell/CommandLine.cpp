@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "reports/Qrcalc.h"
+#include "shell/CalculatorRegistry.h"
 #include "shell/UpdateInfo.h"
 
 #include <QCommandLineParser>
@@ -17,6 +19,14 @@ struct Parser {
                             QStringLiteral("Shows this help and ends.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Shows the program's version and ends.")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Writes the report that Print gives on the page PAGE "
+                                             "(%1) for FILE.ktl, with no window, and ends.")
+                                  .arg(reportPageIds().join(QLatin1String(", "))),
+                              QStringLiteral("PAGE")};
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("The PDF file that --report writes."),
+                           QStringLiteral("OUT.pdf")};
 
     Parser()
     {
@@ -25,6 +35,8 @@ struct Parser {
             "the scenario file FILE.ktl in it when one is given."));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(report);
+        parser.addOption(pdf);
         parser.addPositionalArgument(QStringLiteral("FILE.ktl"),
                                      QStringLiteral("A scenario file to open."),
                                      QStringLiteral("[FILE.ktl]"));
@@ -59,14 +71,54 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (!files.isEmpty())
         line.scenarioFile = files.first();
+    if (p.parser.isSet(p.report) || p.parser.isSet(p.pdf)) {
+        line.reportPage = p.parser.value(p.report);
+        line.pdfFile = p.parser.value(p.pdf);
+        line.action = CommandLine::Action::Error;
+        if (!p.parser.isSet(p.report))
+            line.error = QStringLiteral("--pdf goes with --report PAGE.");
+        else if (!reportPageIds().contains(line.reportPage))
+            line.error = QStringLiteral("'%1' is no page with a report; PAGE is one of %2.")
+                             .arg(line.reportPage, reportPageIds().join(QLatin1String(", ")));
+        else if (line.pdfFile.isEmpty())
+            line.error = QStringLiteral("--report needs --pdf OUT.pdf.");
+        else if (line.scenarioFile.isEmpty())
+            line.error = QStringLiteral("--report needs the scenario file FILE.ktl.");
+        else
+            line.action = CommandLine::Action::Report;
+    }
     return line;
 }
 
-bool wantsTextOnly(int argc, char** argv)
+QStringList reportPageIds()
+{
+    QStringList ids;
+    for (const CalculatorEntry& e : calculatorRegistry())
+        if (e.printReport || e.calcReportKind != TQRCalcs::KindNone)
+            ids << e.nav.pageId;
+    return ids;
+}
+
+namespace {
+
+QStringList argumentList(int argc, char** argv)
 {
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
+}
+
+} // namespace
+
+bool wantsReport(int argc, char** argv)
+{
+    return parseCommandLine(argumentList(argc, argv)).action == CommandLine::Action::Report;
+}
+
+bool wantsTextOnly(int argc, char** argv)
+{
+    const QStringList arguments = argumentList(argc, argv);
     // Qt's own options (-platform, -style …) belong to the window; a line
     // that holds one goes to the window, which takes them out first.
     for (int k = 1; k < arguments.size(); ++k) {
@@ -76,7 +128,8 @@ bool wantsTextOnly(int argc, char** argv)
         if (a == QLatin1String("--"))
             break;
     }
-    return parseCommandLine(arguments).action != CommandLine::Action::Window;
+    const CommandLine::Action action = parseCommandLine(arguments).action;
+    return action != CommandLine::Action::Window && action != CommandLine::Action::Report;
 }
 
 int answerOnTerminal(const CommandLine& line)
@@ -97,6 +150,7 @@ int answerOnTerminal(const CommandLine& line)
                    stderr);
         return 2;
     case CommandLine::Action::Window:
+    case CommandLine::Action::Report:
         break;
     }
     return 0;

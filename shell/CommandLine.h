@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's command line: `pellatra [FILE.ktl]`, `--help`, `--version`.
-// The desktop entry passes a double-clicked scenario file as FILE.
+// The program's command line: `pellatra [FILE.ktl]`, `--help`, `--version`,
+// and `--report PAGE --pdf OUT.pdf FILE.ktl`. The desktop entry passes a
+// double-clicked scenario file as FILE.
 
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,11 @@
 namespace pellatra {
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, Error };
+    enum class Action { Window, Help, Version, Report, Error };
     Action action = Action::Window;
     QString scenarioFile; // empty when none was given
+    QString reportPage;   // for Action::Report: the page id ("Amort", …)
+    QString pdfFile;      // for Action::Report
     QString error;        // the one-line reason, for Action::Error
     QString helpText;     // for Action::Help
 };
@@ -24,6 +27,14 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // Whether the arguments ask for text on the terminal only (help, version, or
 // an argument error), which needs no window system and so no display.
 bool wantsTextOnly(int argc, char** argv);
+
+// Whether the arguments ask for a report written to a file, which needs no
+// window and no display either.
+bool wantsReport(int argc, char** argv);
+
+// The page ids whose Print command gives a report, in the Calculators menu's
+// order.
+QStringList reportPageIds();
 
 // Prints the answer for a text-only action and returns the exit code.
 int answerOnTerminal(const CommandLine& line);

@@ -16,6 +16,12 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
+BoxSink& boxSink()
+{
+    static BoxSink sink;
+    return sink;
+}
+
 // A cut that keeps both ends: of a path, the file's name stays.
 QString cutInMiddle(const QString& line)
 {
@@ -34,6 +40,10 @@ int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QSt
         const QString& informative, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton)
 {
+    if (const BoxSink& sink = boxSink()) {
+        sink(text, informative);
+        return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+    }
     QMessageBox box(icon, title, boundedBoxText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setProperty("sourceText", text);
@@ -45,6 +55,11 @@ int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QSt
 }
 
 } // namespace
+
+void setBoxSink(BoxSink sink)
+{
+    boxSink() = std::move(sink);
+}
 
 QString boundedBoxText(const QString& text)
 {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace pellatra {
@@ -17,6 +19,12 @@ bool confirmBox(QWidget* parent, const QString& text,
 // An information box whose message is `text` and whose informative text
 // says what caused it (a file's name and the system's reason, a bad line).
 void errorBox(QWidget* parent, const QString& text, const QString& cause);
+
+// Where the boxes go in a run without a window (the report command line):
+// a sink takes each box's text and cause instead of showing it, and a
+// question is answered No. An empty sink shows boxes again.
+using BoxSink = std::function<void(const QString& text, const QString& cause)>;
+void setBoxSink(BoxSink sink);
 
 // The text with every LF CR, CR LF or lone CR made one LF.
 QString displayLineBreaks(QString text);

@@ -2,7 +2,8 @@
 # The built program answers --help and --version on a machine with no
 # display (no QT_QPA_PLATFORM, no X server, no Wayland), and refuses a bad
 # command line with a message and a non-zero exit; the manual page documents
-# every option --help lists.
+# every option --help lists. --report writes a page's report as PDF with no
+# display either, and a file it cannot take ends it with the reason.
 set -euo pipefail
 : "${PELLATRA_BUILD_DIR:?}"
 program=$PELLATRA_BUILD_DIR/pellatra
@@ -30,7 +31,38 @@ for option in $options; do
   grep -qF -- "${option//-/\\-}" "$manual" || fail "the manual page does not document $option"
 done
 
-for bad in "--bogus" "a.ktl b.ktl"; do
+: "${PELLATRA_SOURCE_DIR:?}"
+samples=$PELLATRA_SOURCE_DIR/tests/data/golden/samples.ktl
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# page, the pages its report of the samples takes
+for row in "Amort 7" "LS 1" "ECC 1" "RC 1" "MQ 1"; do
+  read -r page count <<<"$row"
+  run --report "$page" --pdf "$work/$page.pdf" "$samples" || fail "--report $page ended with $?"
+  [ "$(head -c 5 "$work/$page.pdf")" = "%PDF-" ] || fail "--report $page wrote no PDF"
+  pages=$(grep -ac '/Type /Page$' "$work/$page.pdf" || true)
+  [ "$pages" = "$count" ] || fail "--report $page wrote $pages pages, not $count"
+  echo "--report $page: $pages page(s)"
+done
+# The schedule refuses a negative count of payments: the file is not taken.
+sed '124s/.*/-1/' "$samples" >"$work/negative.ktl"
+printf 'x\r\n' >"$work/short.ktl"
+for row in "Amort negative.ktl was not opened" "RVB short.ktl not a valid" \
+  "MQ missing.ktl Cannot open file"; do
+  read -r page file reason <<<"$row"
+  rc=0
+  err=$(run --report "$page" --pdf "$work/out.pdf" "$work/$file" 2>&1 >/dev/null) || rc=$?
+  [ $rc -eq 1 ] || fail "--report $page with $file ended with $rc"
+  grep -qF -- "$reason" <<<"$err" || fail "--report $page with $file said '$err'"
+  echo "--report $page $file: $err"
+done
+[ ! -e "$work/out.pdf" ] || fail "a refused file still wrote a report"
+
+for bad in "--bogus" "a.ktl b.ktl" "--report QC --pdf x.pdf a.ktl" "--report Amort a.ktl" \
+  "--pdf x.pdf a.ktl" "--report Amort --pdf x.pdf"; do
   rc=0
   # shellcheck disable=SC2086 # two words on purpose
   err=$(run $bad 2>&1 >/dev/null) || rc=$?

@@ -41,6 +41,23 @@ void TestCommandLine::parse_data()
         << QStringList{p, "--bogus"} << int(Action::Error) << QString();
     QTest::newRow("two files") << QStringList{p, "a.ktl", "b.ktl"} << int(Action::Error)
                                << QString();
+    QTest::newRow("a report") << QStringList{p, "--report", "Amort", "--pdf", "o.pdf", "a.ktl"}
+                              << int(Action::Report) << QStringLiteral("a.ktl");
+    QTest::newRow("a report, the file first")
+        << QStringList{p, "a.ktl", "--pdf=o.pdf", "--report=RC"} << int(Action::Report)
+        << QStringLiteral("a.ktl");
+    QTest::newRow("a report of a page without one")
+        << QStringList{p, "--report", "QC", "--pdf", "o.pdf", "a.ktl"} << int(Action::Error)
+        << QStringLiteral("a.ktl");
+    QTest::newRow("a report of no page")
+        << QStringList{p, "--report", "amort", "--pdf", "o.pdf", "a.ktl"} << int(Action::Error)
+        << QStringLiteral("a.ktl");
+    QTest::newRow("a report without --pdf") << QStringList{p, "--report", "LS", "a.ktl"}
+                                            << int(Action::Error) << QStringLiteral("a.ktl");
+    QTest::newRow("a report without a file")
+        << QStringList{p, "--report", "LS", "--pdf", "o.pdf"} << int(Action::Error) << QString();
+    QTest::newRow("--pdf alone") << QStringList{p, "--pdf", "o.pdf", "a.ktl"} << int(Action::Error)
+                                 << QStringLiteral("a.ktl");
 }
 
 void TestCommandLine::parse()
@@ -55,6 +72,10 @@ void TestCommandLine::parse()
         QVERIFY(!line.error.isEmpty());
     if (line.action == Action::Help)
         QVERIFY(line.helpText.contains(QLatin1String("FILE.ktl")));
+    if (line.action == Action::Report) {
+        QVERIFY(reportPageIds().contains(line.reportPage));
+        QCOMPARE(line.pdfFile, QStringLiteral("o.pdf"));
+    }
 }
 
 // A relative name, as a file manager or a terminal passes it, becomes the
