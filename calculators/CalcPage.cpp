@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include <stdexcept>
+
 namespace pellatra {
 
 namespace {
@@ -56,7 +58,10 @@ void CalcPage::onEnter()
 
 NumericEdit* CalcPage::field(const QString& name) const
 {
-    return findChild<NumericEdit*>(name);
+    if (auto* f = findChild<NumericEdit*>(name))
+        return f;
+    throw std::logic_error("the page " + m_pageId.toStdString() + " has no field " +
+                           name.toStdString());
 }
 
 NumericEdit* CalcPage::makeField(const QString& name, const QString& picture,

@@ -52,7 +52,9 @@ public:
     // The control that gets the focus when the page is entered.
     virtual QWidget* entryFocus() { return nullptr; }
 
-    // The field of this page with that objectName, or nullptr.
+    // The field of this page with that objectName, for tests and tables that
+    // name their fields; a name the page does not have is a programming
+    // error and throws std::logic_error naming it.
     NumericEdit* field(const QString& name) const;
 
 protected:
