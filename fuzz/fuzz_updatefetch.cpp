@@ -24,20 +24,29 @@ namespace {
 test::FakeAnswer answerFor(const QByteArray& chunk)
 {
     const unsigned kind = chunk.isEmpty() ? 0 : static_cast<unsigned char>(chunk[0]) % 8;
-    const QByteArray body = chunk.mid(1);
+    test::FakeAnswer a;
+    a.body = chunk.mid(1);
     switch (kind) {
     case 4:
-        return {404, "Not Found", body};
+        a.status = 404;
+        a.reason = "Not Found";
+        break;
     case 5:
-        return {204, "No Content", body};
+        a.status = 204;
+        a.reason = "No Content";
+        break;
     case 6:
-        return {
-            0, {}, {}, QNetworkReply::ConnectionRefusedError, QStringLiteral("Connection refused")};
+        a.error = QNetworkReply::ConnectionRefusedError;
+        a.errorText = QStringLiteral("Connection refused");
+        break;
     case 7:
-        return {500, {}, body}; // HTTP/2 gives no reason phrase
+        a.status = 500;
+        a.reason.clear(); // HTTP/2 gives no reason phrase
+        break;
     default:
-        return {200, "OK", body};
+        break;
     }
+    return a;
 }
 
 bool onThisMachine(const QUrl& url)
