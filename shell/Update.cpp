@@ -136,6 +136,15 @@ TfrmUpdate::TfrmUpdate(UpdateInfo* info, QWidget* parent)
     m_btnRetrieveUpdate->setGeometry(8, 186, 150, 26);
     m_btnRetrieveUpdate->hide();
 
+    // A packaged copy leaves the download to the package manager and says so
+    // where the Retrieve Update button would be.
+    m_lblPackageManager = new QLabel(this);
+    m_lblPackageManager->setObjectName(QStringLiteral("lblPackageManager"));
+    m_lblPackageManager->setTextFormat(Qt::PlainText);
+    m_lblPackageManager->setWordWrap(true);
+    m_lblPackageManager->setGeometry(8, 182, 238, 34);
+    m_lblPackageManager->hide();
+
     m_btnCheckForUpdate = new QPushButton(QStringLiteral("Check for &Update"), this);
     m_btnCheckForUpdate->setObjectName(QStringLiteral("btnCheckForUpdate"));
     m_btnCheckForUpdate->setGeometry(166, 186, 80, 26);
@@ -225,10 +234,15 @@ void TfrmUpdate::CheckUpdate()
     setTextColour(m_lblReadMe, kBlue);
     m_lblURL->setText(d.url);
     setTextColour(m_lblURL, kBlue);
-    if (IsUpdateAvailable())
+    if (IsUpdateAvailable() && updatesThroughPackageManager()) {
+        m_lblPackageManager->setText(
+            QStringLiteral("A newer version is available: your package manager installs it."));
+        m_lblPackageManager->show();
+    } else if (IsUpdateAvailable()) {
         m_btnRetrieveUpdate->show();
-    else
+    } else {
         m_lblUpdateStatus->setText(QStringLiteral("No Updated Version Available"));
+    }
     emit checkFinished(true);
 }
 

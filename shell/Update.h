@@ -63,6 +63,7 @@ private:
     QLabel* m_lblDate = nullptr;
     QLabel* m_lblReadMe = nullptr;
     QLabel* m_lblURL = nullptr;
+    QLabel* m_lblPackageManager = nullptr;
     QPushButton* m_btnRetrieveUpdate = nullptr;
     QPushButton* m_btnClose = nullptr;
     QPushButton* m_btnCheckForUpdate = nullptr;

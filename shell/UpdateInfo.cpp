@@ -1,8 +1,10 @@
 #include "shell/UpdateInfo.h"
 
-#include "common/AtomicFile.h"
+#include "common/ProgramPaths.h"
+#include "shell/UpdateFile.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -242,7 +245,32 @@ QString withFilterExtension(const QString& fileName, int filterIndex)
     return base + QLatin1String(extensions[filterIndex]);
 }
 
-SignatureCheck checkSignature(const QByteArray& data, const QString& signatureBase64,
+std::optional<QByteArray> updateSignedMessage(const QByteArray& sha256, const QString& fileName,
+                                              const QString& version, const QString& runParams)
+{
+    const QString values[] = {fileName, version, runParams};
+    for (const QString& v : values) {
+        if (v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r')) || v.contains(QChar(0)))
+            return std::nullopt;
+    }
+    return QByteArray("pellatra-update-1\nsha256=") + sha256.toHex() +
+           "\nname=" + fileName.toUtf8() + "\nversion=" + version.toUtf8() +
+           "\nrunparams=" + runParams.toUtf8() + '\n';
+}
+
+QString updateFileName(const QUrl& address)
+{
+    const QString name = address.fileName(QUrl::FullyDecoded);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return {};
+    }
+    return name;
+}
+
+SignatureCheck checkSignature(const QByteArray& message, const QString& signatureBase64,
                               const QString& publicKeyBase64)
 {
     if (sodium_init() < 0)
@@ -259,10 +287,25 @@ SignatureCheck checkSignature(const QByteArray& data, const QString& signatureBa
         return SignatureCheck::Malformed;
     const int rc = crypto_sign_verify_detached(
         reinterpret_cast<const unsigned char*>(sig.decoded.constData()),
-        reinterpret_cast<const unsigned char*>(data.constData()),
-        static_cast<unsigned long long>(data.size()),
+        reinterpret_cast<const unsigned char*>(message.constData()),
+        static_cast<unsigned long long>(message.size()),
         reinterpret_cast<const unsigned char*>(key.decoded.constData()));
     return rc == 0 ? SignatureCheck::Good : SignatureCheck::Mismatch;
+}
+
+SignatureCheck checkUpdateFile(const QByteArray& bytes, const QString& fileName,
+                               const UpdateDetails& details, const QString& publicKeyBase64)
+{
+    // A file signed for an older version stays validly signed for ever;
+    // offering it again must not take the user back.
+    if (!isNewerVersion(programVersion(), details.version))
+        return SignatureCheck::NotNewer;
+    const std::optional<QByteArray> message =
+        updateSignedMessage(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), fileName,
+                            details.version, details.runparams);
+    if (!message)
+        return SignatureCheck::Mismatch;
+    return checkSignature(*message, details.signature, publicKeyBase64);
 }
 
 QString signatureProblemText(SignatureCheck check)
@@ -276,10 +319,43 @@ QString signatureProblemText(SignatureCheck check)
         return QStringLiteral("The update's signature is not readable");
     case SignatureCheck::BadKey:
         return QStringLiteral("The key for checking updates is not valid");
+    case SignatureCheck::NotNewer:
+        return QStringLiteral("The update is not newer than this version");
     case SignatureCheck::Mismatch:
         break;
     }
     return QStringLiteral("The update's signature does not match the file");
+}
+
+QUrl nextUpdateAddress(const QUrl& from, const QString& item, QString* why)
+{
+    const QString trimmed = item.trimmed();
+    if (trimmed.isEmpty()) {
+        *why = QStringLiteral("The update information names no address");
+        return {};
+    }
+    const QUrl to = from.resolved(QUrl(trimmed));
+    if (!addressAllowed(to, why))
+        return {};
+    if (from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+        to.scheme() != QLatin1String("https")) {
+        *why = QStringLiteral("The update information leads from a secure address to one that is "
+                              "not: %1")
+                   .arg(to.toString());
+        return {};
+    }
+    return to;
+}
+
+bool updatesThroughPackageManager()
+{
+    return !installedDataFolder().isEmpty();
+}
+
+QString packageManagerNote()
+{
+    return QStringLiteral("This copy was installed as a package: your system's package manager "
+                          "installs the new version.");
 }
 
 bool startUpdateFile(const QString& path, const QString& runParams)
@@ -324,7 +400,7 @@ struct UpdateInfo::Transfer {
     QUrl finalUrl;
 };
 
-UpdateInfo::UpdateInfo(QObject* parent) : QObject(parent), m_net(new QNetworkAccessManager(this))
+UpdateInfo::UpdateInfo(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("UpdateInfo"));
 }
@@ -338,6 +414,8 @@ UpdateInfo::Transfer UpdateInfo::fetch(const QUrl& url, QWidget* window, const Q
     if (!addressAllowed(url, &t.text))
         return t;
 
+    if (!m_net)
+        m_net = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -347,8 +425,14 @@ UpdateInfo::Transfer UpdateInfo::fetch(const QUrl& url, QWidget* window, const Q
                       QStringLiteral("Pellatra/%1").arg(programVersion()));
     QNetworkReply* reply = m_net->get(request);
 
-    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 0, window);
+    QProgressDialog progress(QString(), QStringLiteral("Cancel"), 0, 0, window);
     progress.setObjectName(QStringLiteral("frmUpdateProgress"));
+    // The label names the file, which comes from the page: never markup.
+    auto* text = new QLabel(&progress);
+    text->setObjectName(QStringLiteral("lblProgress"));
+    text->setTextFormat(Qt::PlainText);
+    text->setText(label);
+    progress.setLabel(text);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setAutoClose(false);
@@ -406,47 +490,77 @@ UpdateInfo::Transfer UpdateInfo::fetch(const QUrl& url, QWidget* window, const Q
     return t;
 }
 
-bool UpdateInfo::GetInfo(QWidget* window)
+UpdateInfo::Check UpdateInfo::readInfo(QWidget* window, const QUrl& address)
 {
-    if (m_hasInfo)
-        return true;
-    m_lastError.clear();
-    QUrl url(updateAddress().trimmed());
+    Check c;
+    if (m_hasInfo) {
+        c.outcome = Check::Ok;
+        return c;
+    }
+    QUrl url = address;
     for (int redirects = 0;; ++redirects) {
         Transfer t = fetch(url, window, QStringLiteral("Checking For Update..."),
                            QStringLiteral("Checking for a newer version..."), kPageLimit);
+        c.text = t.text;
         switch (t.outcome) {
         case Transfer::Ok:
             break;
         case Transfer::HttpStatus:
-            message(window, kApplicationTitle, QString::number(t.status), QMessageBox::NoIcon);
-            m_lastError = t.text;
-            return false;
+            c.outcome = Check::HttpStatus;
+            c.status = t.status;
+            return c;
         case Transfer::Failure:
-            message(
-                window, QStringLiteral("Exception"),
-                QStringLiteral("Error retrieving update information.\nException: %1.").arg(t.text));
-            m_lastError = t.text;
-            return false;
+            c.outcome = Check::Failure;
+            return c;
         case Transfer::Cancelled:
-            m_lastError = QStringLiteral("The check was cancelled");
-            return false;
+            c.outcome = Check::Cancelled;
+            c.text = QStringLiteral("The check was cancelled");
+            return c;
         }
         const UpdateDetails details = parseUpdatePage(t.body);
         if (details.redirect.trimmed().isEmpty()) {
             m_details = details;
             m_pageUrl = t.finalUrl;
             m_hasInfo = true;
-            return true;
+            c.outcome = Check::Ok;
+            c.text.clear();
+            return c;
         }
+        c.outcome = Check::Refused;
         // Pages that keep pointing at each other must not keep us waiting.
         if (redirects == kMaxRedirects) {
-            m_lastError = QStringLiteral("The update information redirects more than %1 times")
-                              .arg(kMaxRedirects);
-            return false;
+            c.text = QStringLiteral("The update information redirects more than %1 times")
+                         .arg(kMaxRedirects);
+            return c;
         }
-        url = t.finalUrl.resolved(QUrl(details.redirect.trimmed()));
+        url = nextUpdateAddress(t.finalUrl, details.redirect, &c.text);
+        if (url.isEmpty())
+            return c;
     }
+}
+
+bool UpdateInfo::GetInfo(QWidget* window)
+{
+    if (m_hasInfo)
+        return true;
+    m_lastError.clear();
+    const Check c = readInfo(window, QUrl(updateAddress().trimmed()));
+    switch (c.outcome) {
+    case Check::Ok:
+        return true;
+    case Check::HttpStatus:
+        message(window, kApplicationTitle, QString::number(c.status), QMessageBox::NoIcon);
+        break;
+    case Check::Failure:
+        message(window, QStringLiteral("Exception"),
+                QStringLiteral("Error retrieving update information.\nException: %1.").arg(c.text));
+        break;
+    case Check::Refused:
+    case Check::Cancelled:
+        break;
+    }
+    m_lastError = c.text;
+    return false;
 }
 
 void UpdateInfo::downloadError(QWidget* window, const QString& cause)
@@ -456,32 +570,6 @@ void UpdateInfo::downloadError(QWidget* window, const QString& cause)
                 ? QStringLiteral("Error occurred while downloading update.\nError unknown.")
                 : QStringLiteral("Error occurred while downloading update.\nError: \"%1.\"")
                       .arg(cause));
-}
-
-bool UpdateInfo::download(const QUrl& url, const QString& path, QWidget* window)
-{
-    Transfer t =
-        fetch(url, window, QStringLiteral("Downloading Update..."),
-              QStringLiteral("Downloading %1...").arg(QFileInfo(path).fileName()), kFileLimit);
-    if (t.outcome == Transfer::Cancelled)
-        return false;
-    if (t.outcome != Transfer::Ok) {
-        downloadError(window, t.text);
-        return false;
-    }
-    // A file that is not the maker's never reaches the disk under its name.
-    const SignatureCheck check = checkSignature(t.body, m_details.signature, updatePublicKey());
-    if (check != SignatureCheck::Good) {
-        downloadError(window, signatureProblemText(check));
-        return false;
-    }
-    // Never a truncated file left to be started as the update.
-    QString error;
-    if (!writeFileAtomically(path, t.body, &error)) {
-        downloadError(window, error);
-        return false;
-    }
-    return true;
 }
 
 bool UpdateInfo::Update(QWidget* window)
@@ -504,6 +592,10 @@ bool UpdateInfo::Update(QWidget* window)
     }
     const QString available = QStringLiteral("Current version is %1.\nVersion %2 is available.\n")
                                   .arg(programVersion(), m_details.version);
+    if (updatesThroughPackageManager()) {
+        message(window, QStringLiteral("Update Available"), available + packageManagerNote());
+        return false;
+    }
     if (!m_details.readme.isEmpty() &&
         ask(window, QStringLiteral("Update Available"),
             available + QStringLiteral("Would you like to view the ReadMe file?")))
@@ -540,29 +632,70 @@ bool UpdateInfo::Update(QWidget* window)
         downloadError(window, QStringLiteral("The update information names no file"));
         return false;
     }
-    if (!download(m_pageUrl.resolved(QUrl(m_details.url.trimmed())), path, window))
+    QString why;
+    const QUrl address = nextUpdateAddress(m_pageUrl, m_details.url, &why);
+    if (address.isEmpty()) {
+        downloadError(window, why);
         return false;
+    }
+    const QString signedName = updateFileName(address);
+    if (signedName.isEmpty()) {
+        downloadError(window, QStringLiteral("The update information names no file"));
+        return false;
+    }
+    Transfer t =
+        fetch(address, window, QStringLiteral("Downloading Update..."),
+              QStringLiteral("Downloading %1...").arg(QFileInfo(path).fileName()), kFileLimit);
+    if (t.outcome == Transfer::Cancelled)
+        return false;
+    if (t.outcome != Transfer::Ok) {
+        downloadError(window, t.text);
+        return false;
+    }
+
+    // Checked as it lies in its private folder, read back from the disk, so
+    // a file that is not the maker's never reaches the user's name, and the
+    // bytes that passed are the bytes that are started.
+    PrivateUpdateFile file;
+    if (!file.create(updateDownloadParent(), signedName, t.body, &why)) {
+        downloadError(window, why);
+        return false;
+    }
+    t.body.clear();
+    std::optional<QByteArray> bytes = file.read(&why);
+    if (!bytes) {
+        downloadError(window, why);
+        return false;
+    }
+    SignatureCheck check = checkUpdateFile(*bytes, signedName, m_details, updatePublicKey());
+    if (check != SignatureCheck::Good) {
+        downloadError(window, signatureProblemText(check));
+        return false;
+    }
+    if (!file.seal(looksRunnable(*bytes), &why) || !writeUserCopy(path, *bytes, &why)) {
+        downloadError(window, why);
+        return false;
+    }
 
     if (!ask(window, QStringLiteral("Install Update"),
              QStringLiteral("Do you want to install the update now?\nThis will close %1.")
                  .arg(kApplicationTitle)))
         return false;
 
-    // Checked again from the disk: the file may have been replaced while the
-    // question was open.
-    QFile file(path);
-    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    const SignatureCheck check = checkSignature(data, m_details.signature, updatePublicKey());
+    // Once more just before the start, through a descriptor of the file that
+    // is started: the question may have stood open for a long time.
+    bytes = file.read(&why);
+    check = bytes ? checkUpdateFile(*bytes, signedName, m_details, updatePublicKey())
+                  : SignatureCheck::Mismatch;
     if (check != SignatureCheck::Good) {
-        QFile::remove(path);
-        downloadError(window, signatureProblemText(check));
+        downloadError(window, bytes ? signatureProblemText(check) : why);
         return false;
     }
-    if (!startUpdateFile(path, m_details.runparams)) {
+    if (!startUpdateFile(file.path(), m_details.runparams)) {
         message(window, QStringLiteral("Error"), QStringLiteral("Can not start program."));
         return false;
     }
+    file.keep();
     return true;
 }
 

@@ -1,7 +1,8 @@
 // Update pages as a broken or hostile server may send them: each row is the
 // page and what the reader makes of it (the version and the download address
 // it found), so a bad page can only yield empty items, never a crash or a
-// value taken from the wrong place.
+// value taken from the wrong place; and whatever address it names is either
+// refused or a web address that keeps to https.
 
 #include "shell/UpdateInfo.h"
 
@@ -21,6 +22,8 @@ QByteArray item(const QByteArray& name, const QByteArray& value)
 class TestBadInputUpdatePage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Only the addresses are read here; nothing is fetched.
+    void initTestCase() { qunsetenv("PELLATRA_NO_NETWORK"); }
     void badPage_data();
     void badPage();
 };
@@ -88,6 +91,15 @@ void TestBadInputUpdatePage::badPage_data()
         << "" << false;
     const QByteArray huge(8 * 1024 * 1024, 'a');
     QTest::newRow("8 MB item") << item("url", huge) << "" << QString::fromLatin1(huge) << false;
+    QTest::newRow("url to a local file") << item("url", "file:///etc/shadow") << ""
+                                         << "file:///etc/shadow" << false;
+    QTest::newRow("url to a script") << item("url", "javascript:alert(1)") << ""
+                                     << "javascript:alert(1)" << false;
+    QTest::newRow("url stepping down to http") << item("url", "http://h.example/u.exe") << ""
+                                               << "http://h.example/u.exe" << false;
+    QTest::newRow("url of markup")
+        << item("url", "<font color=red size=6><b>Official Security Patch.EXE") << ""
+        << "<font color=red size=6><b>Official Security Patch.EXE" << false;
     QTest::newRow("8 MB of line breaks") << QByteArray(8 * 1024 * 1024, '\n') + good << "1.0.06"
                                          << "http://h.example/u" << true;
     QTest::newRow("8 MB without a line break, then an item")
@@ -107,6 +119,18 @@ void TestBadInputUpdatePage::badPage()
     QCOMPARE(isNewerVersion(programVersion(), d.version), newer);
     // A page without a name or with a broken one still gets a save name.
     QVERIFY(defaultSaveName(d.url).size() <= d.url.size());
+    // Read from an https page, the address is refused with a cause or is
+    // an https address.
+    for (const QString& named : {d.url, d.redirect}) {
+        QString why;
+        const QUrl next =
+            nextUpdateAddress(QUrl(QStringLiteral("https://h.example/update.htm")), named, &why);
+        QCOMPARE(next.isEmpty(), !why.isEmpty());
+        if (!next.isEmpty()) {
+            QCOMPARE(next.scheme(), QStringLiteral("https"));
+            QVERIFY(!next.host().isEmpty());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBadInputUpdatePage)

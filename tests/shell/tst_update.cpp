@@ -2,12 +2,16 @@
 // its failures, and the download with its signature, end to end. Nothing
 // leaves 127.0.0.1.
 
+#include "common/ProgramPaths.h"
 #include "shell/Main.h"
 #include "shell/Update.h"
+#include "shell/UpdateFile.h"
 #include "shell/UpdateInfo.h"
+#include "tests/support/FakeNetwork.h"
 #include "tests/support/GuiTest.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -25,6 +29,7 @@
 #include <QTest>
 
 #include <sodium.h>
+#include <sys/stat.h>
 
 using namespace pellatra;
 
@@ -121,6 +126,14 @@ struct KeyPair {
                              reinterpret_cast<const unsigned char*>(secretKey.constData()));
         return QString::fromLatin1(sig.toBase64());
     }
+    // The signature the page carries for `file` published as `name`.
+    QString signUpdate(const QByteArray& file, const QString& name, const QString& version,
+                       const QString& runParams = QString()) const
+    {
+        return sign(updateSignedMessage(QCryptographicHash::hash(file, QCryptographicHash::Sha256),
+                                        name, version, runParams)
+                        .value());
+    }
 };
 
 // Stands in for the desktop's opener of files.
@@ -145,7 +158,20 @@ QColor textColour(QLabel* l)
 constexpr int kWaitMs = 10000;
 
 const QString kStatusUnknown = QStringLiteral("Update Status:  Unknown");
-const QByteArray kUpdateFile("#!harmless update, never run\n\x01\x02\x03", 32);
+// Not a program, so the routine hands it to the desktop's opener (caught).
+const QByteArray kUpdateFile("harmless update, never run\n\x01\x02\x03", 30);
+
+int fileMode(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The private download folders left behind.
+QStringList downloadFolders()
+{
+    return QDir(updateDownloadParent()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -173,7 +199,15 @@ private slots:
     void goodSignatureStartsUpdate();
     void badSignatureIsNeverOpened_data();
     void badSignatureIsNeverOpened();
-    void fileReplacedBeforeInstallIsNotOpened();
+    void changedWhileAsked_data();
+    void changedWhileAsked();
+    void executeBitNotKept_data();
+    void executeBitNotKept();
+    void redirectItems_data();
+    void redirectItems();
+    void progressLabelIsPlainText();
+    void packagedCopyNeverDownloads_data();
+    void packagedCopyNeverDownloads();
     void decliningDownloadSavesNothing();
     void downloadFailure();
 
@@ -184,8 +218,10 @@ private:
     // message included.
     bool runCheck(TfrmUpdate& wizard);
     // Answers the next save dialog with `fileName` in the download folder,
-    // remembering what the dialog offered.
-    void expectSaveAs(const QString& fileName);
+    // remembering what the dialog offered. `replace` stands for the answer
+    // to the dialog's own question about an existing file, which it asks
+    // from inside its accept().
+    void expectSaveAs(const QString& fileName, bool replace = false);
 
     QTemporaryDir m_settingsDir;
     std::unique_ptr<LocalWebServer> m_server;
@@ -223,6 +259,7 @@ void TestUpdate::init()
     m_server = std::make_unique<LocalWebServer>();
     m_downloads = std::make_unique<QTemporaryDir>();
     m_catcher.opened.clear();
+    QDir(updateDownloadParent()).removeRecursively();
     m_seenTitle.clear();
     m_seenText.clear();
     m_wasSaved = false;
@@ -262,10 +299,10 @@ bool TestUpdate::runCheck(TfrmUpdate& wizard)
            QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs) && finished.size() == 1;
 }
 
-void TestUpdate::expectSaveAs(const QString& fileName)
+void TestUpdate::expectSaveAs(const QString& fileName, bool replace)
 {
     const QString path = m_downloads->filePath(fileName);
-    pellatra::test::watchdog().expectDialog([this, path](QWidget* w) {
+    pellatra::test::watchdog().expectDialog([this, path, replace](QWidget* w) {
         auto* dlg = qobject_cast<QFileDialog*>(w);
         if (!dlg) {
             w->close();
@@ -273,6 +310,8 @@ void TestUpdate::expectSaveAs(const QString& fileName)
         }
         m_saveDialogFilters = dlg->nameFilters();
         m_saveDialogProposal = QFileInfo(dlg->selectedFiles().value(0)).fileName();
+        if (replace)
+            dlg->setOption(QFileDialog::DontConfirmOverwrite);
         // Typed as a user would: selectFile() leaves a focused name field alone.
         dlg->setDirectory(QFileInfo(path).absolutePath());
         if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -546,6 +585,14 @@ void TestUpdate::routineStopsEarly_data()
 
     QTest::newRow("no newer version")
         << page({{"version", "1.0.05"}}) << false << QStringList{"There is no update available."};
+    // Validly signed for what it claims: an old file offered again must
+    // still not take the user back.
+    for (const char* version : {"1.0.05", "1.0.04", "0.9.9"})
+        QTest::addRow("signed, version %s", version)
+            << page({{"version", version},
+                     {"url", "/files/u.exe"},
+                     {"signature", m_key.signUpdate(kUpdateFile, "u.exe", version)}})
+            << false << QStringList{"There is no update available."};
     QTest::newRow("server unreachable")
         << QByteArray() << true
         << QStringList{"Error retrieving update information.\nException: Connection refused.",
@@ -567,22 +614,26 @@ void TestUpdate::routineStopsEarly()
                              QStringLiteral("http://127.0.0.1:%1/update.htm").arg(port));
     }
     m_server->serve(QStringLiteral("/update.htm"), body);
+    m_server->serve(QStringLiteral("/files/u.exe"), kUpdateFile);
     for (int i = 0; i < messages.size(); ++i)
         pellatra::test::watchdog().expectMessage(QMessageBox::Ok);
     UpdateInfo info;
     QVERIFY(!info.Update(nullptr));
     QCOMPARE(pellatra::test::watchdog().takeMessages(), messages);
+    QCOMPARE(m_server->hits(QStringLiteral("/files/u.exe")), 0);
     QVERIFY(m_catcher.opened.isEmpty());
 }
 
 void TestUpdate::goodSignatureStartsUpdate()
 {
-    m_server->serve(QStringLiteral("/update.htm"), page({{"version", "1.0.06"},
-                                                         {"date", "March 3, 2001"},
-                                                         {"url", "files/ktlv106.bin"},
-                                                         {"readme", "<b>Fixes</b> the schedule"},
-                                                         {"runparams", "/S"},
-                                                         {"signature", m_key.sign(kUpdateFile)}}));
+    m_server->serve(
+        QStringLiteral("/update.htm"),
+        page({{"version", "1.0.06"},
+              {"date", "March 3, 2001"},
+              {"url", "files/ktlv106.bin"},
+              {"readme", "<b>Fixes</b> the schedule"},
+              {"runparams", "/S"},
+              {"signature", m_key.signUpdate(kUpdateFile, "ktlv106.bin", "1.0.06", "/S")}}));
     m_server->serve(QStringLiteral("/files/ktlv106.bin"), kUpdateFile);
     UpdateInfo info;
     TfrmUpdate wizard(&info);
@@ -611,41 +662,90 @@ void TestUpdate::goodSignatureStartsUpdate()
     QCOMPARE(m_saveDialogProposal, QStringLiteral("ktlv106.bin"));
     QCOMPARE(m_saveDialogFilters,
              (QStringList{"Application (*.EXE)", "Zipped File (*.ZIP)", "All Files (*.*)"}));
+    // The user keeps a copy under the chosen name...
     const QString saved = m_downloads->filePath(QStringLiteral("ktlv106.EXE"));
-    QFile file(saved);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), kUpdateFile);
-    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(saved)});
+    QFile copy(saved);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), kUpdateFile);
+    // ...and what starts is the checked file in its own private folder,
+    // under the signed name, that nobody can write any more.
+    QCOMPARE(m_catcher.opened.size(), 1);
+    const QFileInfo started(m_catcher.opened.constFirst().toLocalFile());
+    QCOMPARE(started.fileName(), QStringLiteral("ktlv106.bin"));
+    QCOMPARE(started.absoluteDir().absolutePath(),
+             QDir(updateDownloadParent()).absoluteFilePath(downloadFolders().value(0)));
+    QCOMPARE(downloadFolders().size(), 1);
+    QCOMPARE(fileMode(started.absolutePath()), 0700);
+    QCOMPARE(fileMode(started.absoluteFilePath()), 0400);
+    QFile startedFile(started.absoluteFilePath());
+    QVERIFY(startedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(startedFile.readAll(), kUpdateFile);
     QVERIFY(wizard.updateStarted());
     QVERIFY(!wizard.isVisible());
 }
 
 void TestUpdate::badSignatureIsNeverOpened_data()
 {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("runparams");
     QTest::addColumn<QString>("signature");
     QTest::addColumn<QString>("cause");
 
+    // What the publisher signed: u.exe as version 1.0.06, started with /S.
     const KeyPair stranger;
     QByteArray other = kUpdateFile;
     other[1] = '?';
+    const QString mismatch = QStringLiteral("The update's signature does not match the file");
+    const QString signedOne = m_key.signUpdate(kUpdateFile, "u.exe", "1.0.06", "/S");
     QTest::newRow("signature of other contents")
-        << m_key.sign(other) << "The update's signature does not match the file";
+        << "/files/u.exe"
+        << "1.0.06"
+        << "/S" << m_key.signUpdate(other, "u.exe", "1.0.06", "/S") << mismatch;
     QTest::newRow("signed by another key")
-        << stranger.sign(kUpdateFile) << "The update's signature does not match the file";
-    QTest::newRow("no signature") << QString() << "The update carries no signature";
-    QTest::newRow("garbage") << "not*base64"
+        << "/files/u.exe"
+        << "1.0.06"
+        << "/S" << stranger.signUpdate(kUpdateFile, "u.exe", "1.0.06", "/S") << mismatch;
+    QTest::newRow("replayed as another version") << "/files/u.exe"
+                                                 << "99.0"
+                                                 << "/S" << signedOne << mismatch;
+    QTest::newRow("replayed under another name") << "/files/setup.exe"
+                                                 << "1.0.06"
+                                                 << "/S" << signedOne << mismatch;
+    QTest::newRow("replayed with other run parameters") << "/files/u.exe"
+                                                        << "1.0.06"
+                                                        << "--evil" << signedOne << mismatch;
+    QTest::newRow("replayed without run parameters") << "/files/u.exe"
+                                                     << "1.0.06"
+                                                     << "" << signedOne << mismatch;
+    QTest::newRow("signature of the bare file") << "/files/u.exe"
+                                                << "1.0.06"
+                                                << "/S" << m_key.sign(kUpdateFile) << mismatch;
+    QTest::newRow("no signature") << "/files/u.exe"
+                                  << "1.0.06"
+                                  << "/S" << QString() << "The update carries no signature";
+    QTest::newRow("garbage") << "/files/u.exe"
+                             << "1.0.06"
+                             << "/S"
+                             << "not*base64"
                              << "The update's signature is not readable";
 }
 
 void TestUpdate::badSignatureIsNeverOpened()
 {
+    QFETCH(QString, url);
+    QFETCH(QString, version);
+    QFETCH(QString, runparams);
     QFETCH(QString, signature);
     QFETCH(QString, cause);
-    QList<QPair<QString, QString>> items{{"version", "1.0.06"}, {"url", "/files/u.exe"}};
+    QList<QPair<QString, QString>> items{{"version", version}, {"url", url}};
+    if (!runparams.isEmpty())
+        items.append({"runparams", runparams});
     if (!signature.isEmpty())
         items.append({"signature", signature});
     m_server->serve(QStringLiteral("/update.htm"), page(items));
     m_server->serve(QStringLiteral("/files/u.exe"), kUpdateFile);
+    m_server->serve(QStringLiteral("/files/setup.exe"), kUpdateFile);
     UpdateInfo info;
     TfrmUpdate wizard(&info);
     QVERIFY(runCheck(wizard));
@@ -660,19 +760,36 @@ void TestUpdate::badSignatureIsNeverOpened()
     QCOMPARE(messages.value(1),
              QStringLiteral("Error occurred while downloading update.\nError: \"%1.\"").arg(cause));
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(m_server->hits(QStringLiteral("/files/u.exe")), 1);
-    QVERIFY(!QFile::exists(m_downloads->filePath(QStringLiteral("u.exe"))));
+    QCOMPARE(m_server->hits(url), 1);
     QVERIFY(QDir(m_downloads->path()).isEmpty());
+    QCOMPARE(downloadFolders(), QStringList());
     QVERIFY(m_catcher.opened.isEmpty());
     QVERIFY(!wizard.updateStarted());
     QVERIFY(wizard.isVisible());
 }
 
-void TestUpdate::fileReplacedBeforeInstallIsNotOpened()
+void TestUpdate::changedWhileAsked_data()
 {
-    m_server->serve(QStringLiteral("/update.htm"), page({{"version", "1.0.06"},
-                                                         {"url", "/files/u.exe"},
-                                                         {"signature", m_key.sign(kUpdateFile)}}));
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("cause"); // empty: the update starts
+
+    // The user's copy is not what starts, so changing it changes nothing.
+    QTest::newRow("user's copy rewritten") << "copy"
+                                           << "";
+    QTest::newRow("checked file swapped for another") << "swap"
+                                                      << "The downloaded file was replaced";
+    QTest::newRow("checked file made writable and rewritten") << "rewrite"
+                                                              << "The downloaded file was replaced";
+}
+
+void TestUpdate::changedWhileAsked()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, cause);
+    m_server->serve(QStringLiteral("/update.htm"),
+                    page({{"version", "1.0.06"},
+                          {"url", "/files/u.exe"},
+                          {"signature", m_key.signUpdate(kUpdateFile, "u.exe", "1.0.06")}}));
     m_server->serve(QStringLiteral("/files/u.exe"), kUpdateFile);
     UpdateInfo info;
     TfrmUpdate wizard(&info);
@@ -682,38 +799,271 @@ void TestUpdate::fileReplacedBeforeInstallIsNotOpened()
     auto& dog = pellatra::test::watchdog();
     dog.expectMessage(QMessageBox::Yes);
     expectSaveAs(QStringLiteral("u.exe"));
-    // While the install question is open, something else writes the file.
-    dog.expectDialog([this, saved](QWidget* w) {
+    // While the install question is open, something else writes a file.
+    dog.expectDialog([this, saved, change](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->button(QMessageBox::Yes)) {
             w->close();
             return;
         }
-        m_wasSaved = QFile::exists(saved);
-        QFile f(saved);
+        const QString checked =
+            QDir(updateDownloadParent()).filePath(downloadFolders().value(0) + "/u.exe");
+        m_wasSaved = QFile::exists(saved) && QFile::exists(checked);
+        const QString target = change == QLatin1String("copy") ? saved : checked;
+        if (change == QLatin1String("swap"))
+            QFile::remove(checked);
+        if (change == QLatin1String("rewrite"))
+            QFile::setPermissions(checked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile f(target);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write("#!/bin/sh\necho swapped\n");
         f.close();
         box->button(QMessageBox::Yes)->click();
     });
-    dog.expectMessage(QMessageBox::Ok);
+    if (!cause.isEmpty())
+        dog.expectMessage(QMessageBox::Ok);
     wizard.findChild<QPushButton*>("btnRetrieveUpdate")->click();
 
     QVERIFY(m_wasSaved);
-    QCOMPARE(dog.takeMessages().value(1),
-             QStringLiteral("Error occurred while downloading update.\n"
-                            "Error: \"The update's signature does not match the file.\""));
-    QVERIFY(!QFile::exists(saved));
+    const QStringList messages = dog.takeMessages();
+    if (cause.isEmpty()) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(m_catcher.opened.size(), 1);
+        QFile started(m_catcher.opened.constFirst().toLocalFile());
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        QCOMPARE(started.readAll(), kUpdateFile);
+        QVERIFY(wizard.updateStarted());
+    } else {
+        QCOMPARE(
+            messages.value(1),
+            QStringLiteral("Error occurred while downloading update.\nError: \"%1.\"").arg(cause));
+        QVERIFY(m_catcher.opened.isEmpty());
+        QCOMPARE(downloadFolders(), QStringList());
+        QVERIFY(!wizard.updateStarted());
+    }
+}
+
+void TestUpdate::executeBitNotKept_data()
+{
+    QTest::addColumn<QByteArray>("update");
+    QTest::addColumn<bool>("runnable");
+
+    QTest::newRow("a file over an old program") << kUpdateFile << false;
+    // Started directly with the run parameters, from its private folder.
+    QTest::newRow("a program over an old program")
+        << QByteArray("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$PELLATRA_TEST_MARKER.tmp\"\n"
+                      "mv \"$PELLATRA_TEST_MARKER.tmp\" \"$PELLATRA_TEST_MARKER\"\n")
+        << true;
+}
+
+void TestUpdate::executeBitNotKept()
+{
+    QFETCH(QByteArray, update);
+    QFETCH(bool, runnable);
+    const QString marker = m_downloads->filePath(QStringLiteral("ran.txt"));
+    qputenv("PELLATRA_TEST_MARKER", QFile::encodeName(marker));
+    m_server->serve(
+        QStringLiteral("/update.htm"),
+        page({{"version", "1.0.06"},
+              {"url", "/files/u.exe"},
+              {"runparams", "/S --quiet"},
+              {"signature", m_key.signUpdate(update, "u.exe", "1.0.06", "/S --quiet")}}));
+    m_server->serve(QStringLiteral("/files/u.exe"), update);
+    // The name the user picks holds a program that anyone may run.
+    const QString saved = m_downloads->filePath(QStringLiteral("u.exe"));
+    {
+        QFile old(saved);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("#!/bin/sh\necho old program\n");
+    }
+    QVERIFY(QFile::setPermissions(saved, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                             QFileDevice::ExeOther));
+    UpdateInfo info;
+    auto& dog = pellatra::test::watchdog();
+    dog.expectMessage(QMessageBox::Yes);
+    expectSaveAs(QStringLiteral("u.exe"), true);
+    dog.expectMessage(QMessageBox::Yes);
+    QVERIFY(info.Update(nullptr));
+    QCOMPARE(dog.takeMessages().size(), 2);
+
+    QFile copy(saved);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), update);
+    QCOMPARE(fileMode(saved) & 0111, 0);
+    const QString checked =
+        QDir(updateDownloadParent()).filePath(downloadFolders().value(0) + "/u.exe");
+    QCOMPARE(fileMode(checked), runnable ? 0500 : 0400);
+    if (runnable) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), kWaitMs);
+        QFile ran(marker);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(ran.readAll()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{QFileInfo(checked).absoluteFilePath(), "/S", "--quiet"}));
+        QVERIFY(m_catcher.opened.isEmpty());
+    } else {
+        QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(checked)});
+        QVERIFY(!QFile::exists(marker));
+    }
+    qunsetenv("PELLATRA_TEST_MARKER");
+}
+
+void TestUpdate::redirectItems_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("redirect");
+    QTest::addColumn<QString>("next"); // empty: refused, never asked
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("https to http") << "https://localhost/update.htm"
+                                   << "http://localhost/next.htm"
+                                   << ""
+                                   << "The update information leads from a secure address to "
+                                      "one that is not: http://localhost/next.htm";
+    QTest::newRow("https to a relative address stays https") << "https://localhost/a/update.htm"
+                                                             << "next.htm"
+                                                             << "https://localhost/a/next.htm"
+                                                             << "";
+    QTest::newRow("https to https") << "https://localhost/update.htm"
+                                    << "https://127.0.0.1/next.htm"
+                                    << "https://127.0.0.1/next.htm"
+                                    << "";
+    QTest::newRow("http to https") << "http://localhost/update.htm"
+                                   << "https://localhost/next.htm"
+                                   << "https://localhost/next.htm"
+                                   << "";
+    QTest::newRow("https to a local file") << "https://localhost/update.htm"
+                                           << "file:///etc/passwd"
+                                           << ""
+                                           << "Not a web address: file:///etc/passwd";
+    QTest::newRow("http to ftp") << "http://localhost/update.htm"
+                                 << "ftp://localhost/next.htm"
+                                 << ""
+                                 << "Not a web address: ftp://localhost/next.htm";
+}
+
+void TestUpdate::redirectItems()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, redirect);
+    QFETCH(QString, next);
+    QFETCH(QString, error);
+    pellatra::test::FakeNetwork net;
+    net.answer = [&](const QUrl& url) {
+        pellatra::test::FakeAnswer a;
+        a.body = url == QUrl(start) ? page({{"version", "9.9.9"}, {"redirect", redirect}})
+                                    : page({{"version", "1.0.06"}});
+        return a;
+    };
+    QSettings().setValue(QLatin1String(kUpdateAddressSetting), start);
+    UpdateInfo info;
+    info.setNetworkAccessManager(&net);
+    QCOMPARE(info.GetInfo(nullptr), next.isEmpty() ? false : true);
+    QCOMPARE(info.lastError(), error);
+    QList<QUrl> asked{QUrl(start)};
+    if (!next.isEmpty())
+        asked << QUrl(next);
+    QCOMPARE(net.requested, asked);
+    QCOMPARE(info.details().version, next.isEmpty() ? QString() : QStringLiteral("1.0.06"));
+}
+
+void TestUpdate::progressLabelIsPlainText()
+{
+    const QString hostile = QStringLiteral("<font color=red size=6><b>Official Security Patch.EXE");
+    const QUrl file = QUrl(m_server->url(QStringLiteral("/files/"))).resolved(QUrl(hostile));
+    m_server->serve(QStringLiteral("/update.htm"),
+                    page({{"version", "1.0.06"}, {"url", "/files/" + hostile}}));
+    LocalWebServer::Reply stall;
+    stall.stall = true;
+    m_server->serve(file.path(QUrl::FullyEncoded), stall);
+
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    auto& dog = pellatra::test::watchdog();
+    dog.expectMessage(QMessageBox::Yes);
+    expectSaveAs(hostile);
+    dog.expectDialog([&](QWidget* w) {
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblProgress"))) {
+            format = l->textFormat();
+            text = l->text();
+        }
+        w->close(); // cancels the download
+    });
+    UpdateInfo info;
+    QVERIFY(!info.Update(nullptr));
+    QCOMPARE(m_saveDialogProposal, hostile);
+    QCOMPARE(text, QStringLiteral("Downloading %1...").arg(hostile));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(dog.takeMessages().size(), 1);
+    QCOMPARE(m_server->hits(file.path(QUrl::FullyEncoded)), 1);
+}
+
+void TestUpdate::packagedCopyNeverDownloads_data()
+{
+    QTest::addColumn<bool>("packaged");
+    QTest::newRow("installed from a package") << true;
+    QTest::newRow("run from the build folder") << false;
+}
+
+void TestUpdate::packagedCopyNeverDownloads()
+{
+    QFETCH(bool, packaged);
+    // An installed prefix: the program in bin/, its data in share/pellatra.
+    QTemporaryDir prefix;
+    const QString ownFolder = programFolder();
+    struct Restore {
+        QString folder;
+        ~Restore() { setProgramFolderOverride(folder); }
+    } restore{ownFolder};
+    if (packaged) {
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/pellatra")));
+        setProgramFolderOverride(prefix.filePath(QStringLiteral("bin")));
+    }
+    QCOMPARE(updatesThroughPackageManager(), packaged);
+
+    m_server->serve(QStringLiteral("/update.htm"),
+                    page({{"version", "1.0.06"},
+                          {"url", "/files/u.exe"},
+                          {"signature", m_key.signUpdate(kUpdateFile, "u.exe", "1.0.06")}}));
+    m_server->serve(QStringLiteral("/files/u.exe"), kUpdateFile);
+    UpdateInfo info;
+    TfrmUpdate wizard(&info);
+    QVERIFY(runCheck(wizard));
+    QCOMPARE(label(&wizard, "lblVersion")->text(), QStringLiteral("1.0.06"));
+    QCOMPARE(wizard.findChild<QPushButton*>("btnRetrieveUpdate")->isVisible(), !packaged);
+    QCOMPARE(label(&wizard, "lblPackageManager")->isVisible(), packaged);
+
+    // The routine itself refuses too, whoever starts it.
+    auto& dog = pellatra::test::watchdog();
+    dog.expectMessage(packaged ? QMessageBox::Ok : QMessageBox::Yes);
+    if (!packaged) {
+        expectSaveAs(QStringLiteral("u.exe"));
+        dog.expectMessage(QMessageBox::No); // not now
+    }
+    QVERIFY(!info.Update(&wizard));
+    const QString available =
+        QStringLiteral("Current version is 1.0.05.\nVersion 1.0.06 is available.\n");
+    if (packaged) {
+        QCOMPARE(dog.takeMessages(), QStringList{available + packageManagerNote()});
+        QCOMPARE(m_server->hits(QStringLiteral("/files/u.exe")), 0);
+        QVERIFY(QDir(m_downloads->path()).isEmpty());
+    } else {
+        QCOMPARE(dog.takeMessages().size(), 2);
+        QCOMPARE(m_server->hits(QStringLiteral("/files/u.exe")), 1);
+        QVERIFY(QFile::exists(m_downloads->filePath(QStringLiteral("u.exe"))));
+    }
+    QCOMPARE(downloadFolders(), QStringList());
     QVERIFY(m_catcher.opened.isEmpty());
-    QVERIFY(!wizard.updateStarted());
 }
 
 void TestUpdate::decliningDownloadSavesNothing()
 {
-    m_server->serve(QStringLiteral("/update.htm"), page({{"version", "1.0.06"},
-                                                         {"url", "/files/u.exe"},
-                                                         {"readme", "Fixes"},
-                                                         {"signature", m_key.sign(kUpdateFile)}}));
+    m_server->serve(QStringLiteral("/update.htm"),
+                    page({{"version", "1.0.06"},
+                          {"url", "/files/u.exe"},
+                          {"readme", "Fixes"},
+                          {"signature", m_key.signUpdate(kUpdateFile, "u.exe", "1.0.06")}}));
     m_server->serve(QStringLiteral("/files/u.exe"), kUpdateFile);
     UpdateInfo info;
     TfrmUpdate wizard(&info);
@@ -727,15 +1077,17 @@ void TestUpdate::decliningDownloadSavesNothing()
     QCOMPARE(dog.takeMessages().size(), 2);
     QCOMPARE(m_server->hits(QStringLiteral("/files/u.exe")), 0);
     QVERIFY(QDir(m_downloads->path()).isEmpty());
+    QCOMPARE(downloadFolders(), QStringList());
     QVERIFY(m_catcher.opened.isEmpty());
     QVERIFY(wizard.isVisible());
 }
 
 void TestUpdate::downloadFailure()
 {
-    m_server->serve(QStringLiteral("/update.htm"), page({{"version", "1.0.06"},
-                                                         {"url", "/files/gone.exe"},
-                                                         {"signature", m_key.sign(kUpdateFile)}}));
+    m_server->serve(QStringLiteral("/update.htm"),
+                    page({{"version", "1.0.06"},
+                          {"url", "/files/gone.exe"},
+                          {"signature", m_key.signUpdate(kUpdateFile, "gone.exe", "1.0.06")}}));
     UpdateInfo info;
     TfrmUpdate wizard(&info);
     QVERIFY(runCheck(wizard));
@@ -749,6 +1101,7 @@ void TestUpdate::downloadFailure()
     QCOMPARE(dog.takeMessages().value(1),
              QStringLiteral("Error occurred while downloading update.\nError: \"Not Found.\""));
     QVERIFY(QDir(m_downloads->path()).isEmpty());
+    QCOMPARE(downloadFolders(), QStringList());
     QVERIFY(m_catcher.opened.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/UpdateInfo.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 #include <sodium.h>
@@ -32,6 +33,11 @@ struct KeyPair {
     }
 };
 
+QByteArray sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+}
+
 } // namespace
 
 class TestUpdateParse : public QObject {
@@ -50,6 +56,14 @@ private slots:
     void filterExtension();
     void signature_data();
     void signature();
+    void signedMessage_data();
+    void signedMessage();
+    void updateFile_data();
+    void updateFile();
+    void fileName_data();
+    void fileName();
+    void nextAddress_data();
+    void nextAddress();
     void addressAllowed_data();
     void addressAllowed();
 };
@@ -264,6 +278,206 @@ void TestUpdateParse::signature()
     QCOMPARE(checkSignature(data, signature, key), result);
     QCOMPARE(signatureProblemText(checkSignature(data, signature, key)).isEmpty(),
              result == SignatureCheck::Good);
+}
+
+void TestUpdateParse::signedMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("runparams");
+    QTest::addColumn<QByteArray>("message"); // empty: no message can be made
+
+    // The publisher's tool writes these bytes; they must never drift.
+    const QByteArray hash = "\xe3\xb0\xc4\x42\x98\xfc\x1c\x14\x9a\xfb\xf4\xc8\x99\x6f\xb9\x24"
+                            "\x27\xae\x41\xe4\x64\x9b\x93\x4c\xa4\x95\x99\x1b\x78\x52\xb8\x55";
+    QCOMPARE(sha256(QByteArray()), hash);
+    QTest::newRow("all items")
+        << "ktlv106.exe"
+        << "1.0.06"
+        << "/S --quiet"
+        << QByteArray("pellatra-update-1\n"
+                      "sha256=e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\n"
+                      "name=ktlv106.exe\nversion=1.0.06\nrunparams=/S --quiet\n");
+    QTest::newRow("no run parameters")
+        << "u.zip"
+        << "2"
+        << ""
+        << QByteArray("pellatra-update-1\n"
+                      "sha256=e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\n"
+                      "name=u.zip\nversion=2\nrunparams=\n");
+    QTest::newRow("non-ASCII name is UTF-8")
+        << "m\u00e4j.exe"
+        << "2"
+        << ""
+        << QByteArray("pellatra-update-1\n"
+                      "sha256=e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\n"
+                      "name=m\xc3\xa4j.exe\nversion=2\nrunparams=\n");
+    // A line break would let the values of one message read as another's.
+    QTest::newRow("line feed in run parameters") << "u.exe"
+                                                 << "2"
+                                                 << "/S\nversion=9" << QByteArray();
+    QTest::newRow("carriage return in version") << "u.exe"
+                                                << "2\r"
+                                                << "" << QByteArray();
+    QTest::newRow("NUL in name") << QString::fromLatin1("u\0.exe", 6) << "2"
+                                 << "" << QByteArray();
+}
+
+void TestUpdateParse::signedMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(QString, runparams);
+    QFETCH(QByteArray, message);
+    const std::optional<QByteArray> made =
+        updateSignedMessage(sha256(QByteArray()), name, version, runparams);
+    QCOMPARE(made.has_value(), !message.isEmpty());
+    if (made)
+        QCOMPARE(*made, message);
+}
+
+void TestUpdateParse::updateFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("runparams");
+    QTest::addColumn<SignatureCheck>("result");
+
+    // What was signed: this file as u.exe, version 1.0.06, started with /S.
+    QTest::newRow("as signed") << QByteArray("update") << "u.exe"
+                               << "1.0.06"
+                               << "/S" << SignatureCheck::Good;
+    QTest::newRow("other bytes") << QByteArray("updatf") << "u.exe"
+                                 << "1.0.06"
+                                 << "/S" << SignatureCheck::Mismatch;
+    QTest::newRow("other name") << QByteArray("update") << "setup.exe"
+                                << "1.0.06"
+                                << "/S" << SignatureCheck::Mismatch;
+    QTest::newRow("name in other case") << QByteArray("update") << "U.exe"
+                                        << "1.0.06"
+                                        << "/S" << SignatureCheck::Mismatch;
+    QTest::newRow("other version") << QByteArray("update") << "u.exe"
+                                   << "99.0"
+                                   << "/S" << SignatureCheck::Mismatch;
+    QTest::newRow("same version written otherwise") << QByteArray("update") << "u.exe"
+                                                    << "1.0.6"
+                                                    << "/S" << SignatureCheck::Mismatch;
+    QTest::newRow("other run parameters") << QByteArray("update") << "u.exe"
+                                          << "1.0.06"
+                                          << "--evil" << SignatureCheck::Mismatch;
+    QTest::newRow("run parameters added to") << QByteArray("update") << "u.exe"
+                                             << "1.0.06"
+                                             << "/S --evil" << SignatureCheck::Mismatch;
+    // Refused before the signature is looked at, whatever it says.
+    QTest::newRow("this version") << QByteArray("update") << "u.exe"
+                                  << "1.0.05"
+                                  << "/S" << SignatureCheck::NotNewer;
+    QTest::newRow("older version") << QByteArray("update") << "u.exe"
+                                   << "1.0.04"
+                                   << "/S" << SignatureCheck::NotNewer;
+}
+
+void TestUpdateParse::updateFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(QString, runparams);
+    QFETCH(SignatureCheck, result);
+    const KeyPair key;
+    UpdateDetails d;
+    d.version = version;
+    d.runparams = runparams;
+    // Signed for the version the row claims when that one is not newer, so
+    // the refusal cannot come from the signature.
+    const QString signedVersion =
+        result == SignatureCheck::NotNewer ? version : QStringLiteral("1.0.06");
+    d.signature = key.sign(*updateSignedMessage(
+        sha256("update"), QStringLiteral("u.exe"), signedVersion,
+        result == SignatureCheck::NotNewer ? runparams : QStringLiteral("/S")));
+    QCOMPARE(checkUpdateFile(file, name, d, key.publicBase64()), result);
+}
+
+void TestUpdateParse::fileName_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << "https://h.example/files/ktlv106.exe"
+                           << "ktlv106.exe";
+    QTest::newRow("query is not part of it") << "https://h.example/get.exe?v=2"
+                                             << "get.exe";
+    QTest::newRow("escapes read") << "https://h.example/files/my%20update.exe"
+                                  << "my update.exe";
+    QTest::newRow("escaped slash cannot climb") << "https://h.example/files/..%2F..%2Fbin%2Fsh"
+                                                << "sh";
+    QTest::newRow("folder") << "https://h.example/files/"
+                            << "";
+    QTest::newRow("dot dot") << "https://h.example/files/%2E%2E"
+                             << "";
+    QTest::newRow("control character") << "https://h.example/files/a%0Ab.exe"
+                                       << "";
+}
+
+void TestUpdateParse::fileName()
+{
+    QFETCH(QString, address);
+    QTEST(updateFileName(QUrl(address)), "name");
+}
+
+void TestUpdateParse::nextAddress_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("to"); // empty: refused
+
+    QTest::newRow("relative, https kept") << "https://h.example/a/u.htm"
+                                          << "b.htm"
+                                          << "https://h.example/a/b.htm";
+    QTest::newRow("https to https") << "https://h.example/u.htm"
+                                    << "https://m.example/u.htm"
+                                    << "https://m.example/u.htm";
+    QTest::newRow("http to https") << "http://h.example/u.htm"
+                                   << "https://h.example/u.htm"
+                                   << "https://h.example/u.htm";
+    QTest::newRow("http to http") << "http://h.example/u.htm"
+                                  << "http://m.example/u.htm"
+                                  << "http://m.example/u.htm";
+    QTest::newRow("https to http") << "https://h.example/u.htm"
+                                   << "http://h.example/u.htm"
+                                   << "";
+    QTest::newRow("https to http in capitals") << "https://h.example/u.htm"
+                                               << "HTTP://h.example/u.htm"
+                                               << "";
+    QTest::newRow("https to scheme-relative keeps https") << "https://h.example/u.htm"
+                                                          << "//m.example/u.htm"
+                                                          << "https://m.example/u.htm";
+    QTest::newRow("to a local file") << "http://h.example/u.htm"
+                                     << "file:///etc/passwd"
+                                     << "";
+    QTest::newRow("to javascript") << "http://h.example/u.htm"
+                                   << "javascript:alert(1)"
+                                   << "";
+    QTest::newRow("no host") << "http://h.example/u.htm"
+                             << "http:///u.htm"
+                             << "";
+    QTest::newRow("empty item") << "https://h.example/u.htm"
+                                << "  "
+                                << "";
+}
+
+void TestUpdateParse::nextAddress()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, item);
+    QFETCH(QString, to);
+    qunsetenv("PELLATRA_NO_NETWORK");
+    QString why;
+    const QUrl next = nextUpdateAddress(QUrl(from), item, &why);
+    qputenv("PELLATRA_NO_NETWORK", "1");
+    QCOMPARE(next.toString(), to);
+    QCOMPARE(why.isEmpty(), !to.isEmpty());
 }
 
 void TestUpdateParse::addressAllowed_data()
