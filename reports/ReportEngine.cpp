@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <stdexcept>
@@ -367,15 +368,22 @@ QList<PreparedPage> Report::prepare(const PageSetup& setup, const QDateTime& pri
     return lay.finish();
 }
 
-void paintPage(QPainter& painter, const PreparedPage& page, double scale)
+void paintPage(QPainter& painter, const PreparedPage& page, double scale, const QRectF& visible)
 {
     const auto sc = [scale](const QRectF& r) {
         return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
     };
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, scale));
+    // Font matching is the dearest step of a label; a page's labels share a
+    // handful of fonts.
+    const ReportFont* current = nullptr;
     for (const PreparedItem& i : page.items) {
         if (i.pen.alpha() == 0)
+            continue;
+        // Labels are never clipped, but do not grow downwards past a line.
+        if (!visible.isEmpty() &&
+            (i.rect.bottom() + 1 < visible.top() || i.rect.top() - 1 > visible.bottom()))
             continue;
         pen.setColor(i.pen);
         painter.setPen(pen);
@@ -390,20 +398,27 @@ void paintPage(QPainter& painter, const PreparedPage& page, double scale)
         case Element::Kind::Label:
             if (i.text.isEmpty())
                 break;
-            painter.setFont(i.font.toQFont());
+            if (!current || !(*current == i.font)) {
+                painter.setFont(i.font.toQFont());
+                current = &i.font;
+            }
             painter.drawText(sc(i.rect), alignFlags(i.align) | Qt::TextDontClip, i.text);
             break;
         }
     }
 }
 
-void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages)
+bool paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages,
+                const PageProgress& progress)
 {
     // Positions are from the paper's edge, whatever margins the device keeps.
     const QRectF paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
     const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double scale = device.logicalDpiX() / kDesignDpi;
-    for (int p = 0; p < pages.size(); ++p) {
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
+        if (progress && !progress(p, count))
+            return false;
         if (p > 0)
             device.newPage();
         painter.save();
@@ -411,24 +426,46 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<Prepar
         paintPage(painter, pages[p], scale);
         painter.restore();
     }
+    return true;
+}
+
+PdfResult writePdfFile(const QString& fileName, const QString& title,
+                       const QList<PreparedPage>& pages, const PageSetup& setup,
+                       const PageProgress& progress)
+{
+    // Written aside and put in place whole: a stopped or failed run leaves
+    // no half a report, nor spoils an earlier file of the same name.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return PdfResult::NotWritten;
+    bool complete = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Pellatra"));
+        pdf.setResolution(600);
+        const QSizeF points(setup.size.width() * 72.0 / kDesignDpi,
+                            setup.size.height() * 72.0 / kDesignDpi);
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return PdfResult::NotWritten;
+        complete = paintPages(painter, pdf, pages, progress);
+        if (!painter.end())
+            return PdfResult::NotWritten;
+    }
+    if (!complete) {
+        file.cancelWriting();
+        return PdfResult::Stopped;
+    }
+    return file.commit() ? PdfResult::Written : PdfResult::NotWritten;
 }
 
 bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
               const PageSetup& setup)
 {
-    QPdfWriter pdf(fileName);
-    pdf.setTitle(title);
-    pdf.setCreator(QStringLiteral("Pellatra"));
-    pdf.setResolution(600);
-    const QSizeF points(setup.size.width() * 72.0 / kDesignDpi,
-                        setup.size.height() * 72.0 / kDesignDpi);
-    pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    paintPages(painter, pdf, pages);
-    return painter.end();
+    return writePdfFile(fileName, title, pages, setup) == PdfResult::Written;
 }
 
 } // namespace pellatra::report

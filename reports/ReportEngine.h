@@ -33,6 +33,7 @@ struct ReportFont {
     QString family = QStringLiteral("Arial");
 
     QFont toQFont() const;
+    bool operator==(const ReportFont&) const = default;
 };
 
 // What a system field shows when its page is laid out.
@@ -160,13 +161,27 @@ private:
 // The date-time text that "Printed at " is followed by.
 QString printedAtText(const QDateTime& when, const QLocale& locale);
 
-// Paints prepared pages on a paged device, one device page per prepared page.
-// The painter must be active on that device.
-void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages);
-// Paints one page; scale is device pixels per design pixel.
-void paintPage(QPainter& painter, const PreparedPage& page, double scale);
+// Asked before each page is painted, with the page's index and the count;
+// returning false stops the output there.
+using PageProgress = std::function<bool(int page, int count)>;
 
-// Writes the pages to a PDF file; false when the file cannot be written.
+// Paints prepared pages on a paged device, one device page per prepared page.
+// The painter must be active on that device. False when progress stopped it.
+bool paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages,
+                const PageProgress& progress = {});
+// Paints one page; scale is device pixels per design pixel. With a band,
+// only the items that reach into it (design pixels, from the page's top)
+// are drawn: a screen shows part of a page.
+void paintPage(QPainter& painter, const PreparedPage& page, double scale,
+               const QRectF& visible = {});
+
+enum class PdfResult { Written, NotWritten, Stopped };
+// Writes the pages to a PDF file. Stopped by progress, or not written, an
+// existing file of that name is left as it was.
+PdfResult writePdfFile(const QString& fileName, const QString& title,
+                       const QList<PreparedPage>& pages, const PageSetup& setup = {},
+                       const PageProgress& progress = {});
+// The same, true when the file was written.
 bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
               const PageSetup& setup = {});
 

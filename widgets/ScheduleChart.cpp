@@ -32,7 +32,47 @@ double roundStep(double range)
     return 10 * power;
 }
 
+// A line with up to this many points per column is drawn whole: a few
+// points a pixel cost little, and a short schedule keeps every payment.
+constexpr int kPointsPerColumn = 4;
+
 } // namespace
+
+QList<QPointF> columnExtremes(const QList<QPointF>& points, double minX, double maxX, int columns)
+{
+    if (columns < 1 || points.size() <= qsizetype(columns) * kPointsPerColumn || !(maxX > minX))
+        return points;
+    const double perColumn = columns / (maxX - minX);
+    const auto columnOf = [&](double x) {
+        return std::clamp(static_cast<int>(std::floor((x - minX) * perColumn)), 0, columns - 1);
+    };
+    QList<QPointF> result;
+    result.reserve(qsizetype(columns) * kPointsPerColumn);
+    qsizetype k = 0;
+    while (k < points.size()) {
+        // One run of points in the same column.
+        const int column = columnOf(points[k].x());
+        qsizetype first = k;
+        qsizetype low = k;
+        qsizetype high = k;
+        qsizetype last = k;
+        for (++k; k < points.size() && columnOf(points[k].x()) == column; ++k) {
+            if (points[k].y() < points[low].y())
+                low = k;
+            if (points[k].y() > points[high].y())
+                high = k;
+            last = k;
+        }
+        qsizetype kept[] = {first, std::min(low, high), std::max(low, high), last};
+        qsizetype previous = -1;
+        for (const qsizetype i : kept)
+            if (i != previous) {
+                result << points[i];
+                previous = i;
+            }
+    }
+    return result;
+}
 
 ScheduleChart::ScheduleChart(QWidget* parent) : QChartView(parent), m_locale(programLocale())
 {
@@ -41,6 +81,11 @@ ScheduleChart::ScheduleChart(QWidget* parent) : QChartView(parent), m_locale(pro
     // plot would cut short.
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    // A wider plot shows more of a long schedule's points.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        if (plotColumns() != m_columns)
+            fillSeries();
+    });
     applyTheme();
 }
 
@@ -100,10 +145,14 @@ void ScheduleChart::setLines(const QList<ChartLine>& lines)
     money->setRange(low, high);
     c->addAxis(money, Qt::AlignLeft);
 
+    m_lines = lines;
+    m_minX = minX;
+    m_maxX = maxX;
+    m_columns = plotColumns();
     for (const ChartLine& l : lines) {
         auto* s = new QLineSeries;
         s->setName(l.name);
-        s->replace(l.points);
+        s->replace(columnExtremes(l.points, minX, maxX, m_columns));
         c->addSeries(s);
         // After addSeries, which would otherwise paint it in the theme's colours.
         QPen pen(l.color);
@@ -114,6 +163,23 @@ void ScheduleChart::setLines(const QList<ChartLine>& lines)
         s->attachAxis(money);
     }
     applyTheme();
+}
+
+int ScheduleChart::plotColumns() const
+{
+    double width = chart()->plotArea().width();
+    // Before the first layout: the view's width, which the plot never exceeds.
+    if (!(width > 1))
+        width = std::max(this->width(), minimumWidth());
+    return std::max(1, static_cast<int>(std::ceil(width * devicePixelRatioF())));
+}
+
+void ScheduleChart::fillSeries()
+{
+    m_columns = plotColumns();
+    const QList<QLineSeries*> series = lineSeries();
+    for (qsizetype k = 0; k < series.size() && k < m_lines.size(); ++k)
+        series[k]->replace(columnExtremes(m_lines[k].points, m_minX, m_maxX, m_columns));
 }
 
 QList<QLineSeries*> ScheduleChart::lineSeries() const

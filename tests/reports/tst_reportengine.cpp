@@ -203,7 +203,6 @@ void TestReportEngine::pdfHoldsThePages()
     QVERIFY(read[1].contains(noticeLine1()));
 
     // A folder that does not exist cannot take the file.
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!writePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), QString(), pages));
 }
 
