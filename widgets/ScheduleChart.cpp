@@ -81,6 +81,14 @@ ScheduleChart::ScheduleChart(QWidget* parent) : QChartView(parent), m_locale(pro
     // plot would cut short.
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    m_count = new QValueAxis(this);
+    m_count->setLabelFormat(QStringLiteral("%d"));
+    chart()->addAxis(m_count, Qt::AlignBottom);
+    // A value axis formats its labels with printf; the categories carry the
+    // currency texts of the user's regional settings instead.
+    m_money = new QCategoryAxis(this);
+    m_money->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart()->addAxis(m_money, Qt::AlignLeft);
     // A wider plot shows more of a long schedule's points.
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
         if (plotColumns() != m_columns)
@@ -99,12 +107,6 @@ void ScheduleChart::setTitles(const QString& chartTitle, const QString& countTit
 void ScheduleChart::setLines(const QList<ChartLine>& lines)
 {
     QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-
     double maxX = 1;
     double minX = 0;
     double maxY = 0;
@@ -122,45 +124,52 @@ void ScheduleChart::setLines(const QList<ChartLine>& lines)
             maxY = std::max(maxY, p.y());
         }
 
-    auto* count = new QValueAxis;
-    count->setTitleText(m_countTitle);
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->setRange(minX, std::max(maxX, minX + 1));
-    c->addAxis(count, Qt::AlignBottom);
+    // The axes and lines are kept from one schedule to the next: a chart
+    // whose axes are removed and made anew keeps the old ones' drawings in
+    // its scene, and each recalculation would paint more of them.
+    m_count->setTitleText(m_countTitle);
+    m_count->setRange(minX, std::max(maxX, minX + 1));
 
-    // A value axis formats its labels with printf; the categories carry the
-    // currency texts of the user's regional settings instead.
-    auto* money = new QCategoryAxis;
-    money->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const double step = roundStep(maxY - minY);
     const double low = std::floor(minY / step) * step;
     const double high = std::max(std::ceil(maxY / step) * step, low + step);
-    money->setStartValue(low);
+    for (const QString& label : m_money->categoriesLabels())
+        m_money->remove(label);
+    m_money->setStartValue(low);
     m_moneyLabels.clear();
     for (double v = low; v <= high + step / 2; v += step) {
         const QString text = currencyText(std::abs(v) < step / 2 ? 0.0 : v, m_locale, 0);
         m_moneyLabels << text;
-        money->append(text, v);
+        m_money->append(text, v);
     }
-    money->setRange(low, high);
-    c->addAxis(money, Qt::AlignLeft);
+    m_money->setRange(low, high);
 
     m_lines = lines;
     m_minX = minX;
     m_maxX = maxX;
     m_columns = plotColumns();
-    for (const ChartLine& l : lines) {
-        auto* s = new QLineSeries;
+    QList<QLineSeries*> series = lineSeries();
+    while (series.size() > lines.size()) {
+        QLineSeries* extra = series.takeLast();
+        c->removeSeries(extra);
+        delete extra;
+    }
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const ChartLine& l = lines[k];
+        QLineSeries* s = k < series.size() ? series[k] : nullptr;
+        if (!s) {
+            s = new QLineSeries;
+            c->addSeries(s);
+            s->attachAxis(m_count);
+            s->attachAxis(m_money);
+        }
         s->setName(l.name);
         s->replace(columnExtremes(l.points, minX, maxX, m_columns));
-        c->addSeries(s);
         // After addSeries, which would otherwise paint it in the theme's colours.
         QPen pen(l.color);
         pen.setWidthF(l.dashed ? 1.5 : 2.0);
         pen.setStyle(l.dashed ? Qt::DashLine : Qt::SolidLine);
         s->setPen(pen);
-        s->attachAxis(count);
-        s->attachAxis(money);
     }
     applyTheme();
 }

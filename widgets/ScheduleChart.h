@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+class QCategoryAxis;
 class QLineSeries;
+class QValueAxis;
 
 namespace pellatra {
 
@@ -58,6 +60,8 @@ private:
     void fillSeries();
 
     QLocale m_locale;
+    QValueAxis* m_count = nullptr;
+    QCategoryAxis* m_money = nullptr;
     QList<ChartLine> m_lines; // whole, for redrawing at another width
     double m_minX = 0;
     double m_maxX = 1;

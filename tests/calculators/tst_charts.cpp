@@ -12,6 +12,7 @@
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void shortLinesDrawEveryPoint_data();
     void shortLinesDrawEveryPoint();
     void longScheduleOnTheChart();
+    void recalculationsKeepTheSceneSize();
 };
 
 void TestCharts::amortizationLines_data()
@@ -321,6 +323,32 @@ void TestCharts::longScheduleOnTheChart()
     QTRY_VERIFY(balance->count() > before);
     const double wider = chart->chart()->plotArea().width() * chart->devicePixelRatioF();
     QVERIFY(balance->count() <= 4 * std::ceil(wider));
+}
+
+void TestCharts::recalculationsKeepTheSceneSize()
+{
+    // Each Calculate redraws the chart; what it drew before must go, or
+    // every recalculation paints more.
+    auto* page = show<AmortizationPage>("Amort");
+    click(page, "btnChart");
+    ScheduleChart* chart = page->chartWindow()->chart();
+    QCoreApplication::processEvents();
+    const qsizetype items = chart->scene()->items().size();
+    for (int k = 0; k < 3; ++k)
+        click(page, "btnCalculate");
+    // With extras and without them again: six lines, then three.
+    click(page, "btnAddExtra");
+    page->findChild<QRadioButton*>(QStringLiteral("rbAllPmts"))->setChecked(true);
+    page->field(QStringLiteral("edtExtraAmount"))->setValue(100);
+    click(page, "btnRecalcExtra");
+    QCOMPARE(chart->lineSeries().size(), 6);
+    click(page, "btnRemove");
+    // The drawings of removed lines are deleted later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->lineSeries().size(), 3);
+    QCOMPARE(chart->scene()->items().size(), items);
+    QCOMPARE(chart->chart()->axes().size(), 2);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestCharts)
