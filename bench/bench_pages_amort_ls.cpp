@@ -4,6 +4,7 @@
 // into its grid for 360 and 32,767 payments, then read back whole as a
 // report would and painted at a scrolled position.
 
+#include "bench/PageBenchMain.h"
 #include "calculators/Amortization.h"
 #include "calculators/LoanSpread.h"
 #include "shell/Main.h"
@@ -118,16 +119,5 @@ BENCHMARK(BM_AmortizationScrollPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window registers the file type and reads its settings at start;
-    // keep that out of the user's own folders.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    auto frm = std::make_unique<TfrmMain>();
-    g_frm = frm.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pellatra::bench::runPageBenchmarks(argc, argv, g_frm, false);
 }

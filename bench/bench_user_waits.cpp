@@ -6,6 +6,7 @@
 // rows pay interest only, and once with a loan that is still being repaid at
 // the last payment.
 
+#include "bench/PageBenchMain.h"
 #include "calculators/Amortization.h"
 #include "reports/Preview.h"
 #include "reports/Print.h"
@@ -202,16 +203,5 @@ BENCHMARK(BM_SchedulePdf)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    auto frm = std::make_unique<TfrmMain>();
-    g_frm = frm.get();
-    frm->show();
-    QApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pellatra::bench::runPageBenchmarks(argc, argv, g_frm, true);
 }
