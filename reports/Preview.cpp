@@ -224,9 +224,12 @@ void PreviewSurface::paintEvent(QPaintEvent* e)
     const double scale = page.width() / m_paper.width();
     painter.setClipRect(exposed);
     painter.translate(page.topLeft());
+    // Scaled as a whole, so that the texts shrink with their positions, as
+    // they do on the paper, at any zoom.
+    painter.scale(scale, scale);
     const QRectF visible(QPointF(exposed.topLeft() - page.topLeft()) / scale,
                          QSizeF(exposed.size()) / scale);
-    report::paintPage(painter, (*m_pages)[m_page - 1], scale, visible);
+    report::paintPage(painter, (*m_pages)[m_page - 1], 1, visible);
 }
 
 TfrmPreview::TfrmPreview(QPrinter* printer, QWidget* parent)
