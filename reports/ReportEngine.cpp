@@ -268,6 +268,10 @@ private:
         if (!m_pages.isEmpty())
             closePage();
         m_pages.append(PreparedPage());
+        // Pages of one report hold about as many items each: room for as
+        // many as the last page's, so that a page's list is not copied as
+        // it grows.
+        m_pages.last().items.reserve(m_itemsPerPage);
         m_y = m_setup.topMargin;
         m_detailsOnPage = 0;
         if (m_pages.size() == 1 && m_title && m_title->enabled) {
@@ -284,6 +288,12 @@ private:
     {
         if (m_footer && m_footer->enabled)
             placeAt(*m_footer, footerTop());
+        // A long report keeps hundreds of pages: none keeps more room than
+        // it holds.
+        QList<PreparedItem>& items = m_pages.last().items;
+        m_itemsPerPage = items.size();
+        if (items.capacity() > items.size())
+            items.squeeze();
     }
 
     void placeAt(Band& band, double top)
@@ -324,6 +334,7 @@ private:
     QList<PreparedPage> m_pages;
     double m_y = 0;
     int m_detailsOnPage = 0;
+    qsizetype m_itemsPerPage = 0;
 };
 
 } // namespace

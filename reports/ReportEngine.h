@@ -17,6 +17,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -25,12 +26,12 @@ class QPainter;
 
 namespace pellatra::report {
 
-enum class Align { Left, Center, Right };
+enum class Align : std::uint8_t { Left, Center, Right };
 
 struct ReportFont {
+    QString family = QStringLiteral("Arial");
     double pointSize = 8;
     bool bold = false;
-    QString family = QStringLiteral("Arial");
 
     QFont toQFont() const;
     bool operator==(const ReportFont&) const = default;
@@ -43,7 +44,7 @@ enum class SysData { None, DateTime, PageNumber };
 // width) with its alignment and is never clipped, so a long text grows out
 // of the span the way a designer's autosized label would.
 struct Element {
-    enum class Kind { Label, Line, Box };
+    enum class Kind : std::uint8_t { Label, Line, Box };
     Kind kind = Kind::Label;
     QString name;
     QRectF rect; // band coordinates; a line's height is 0 (horizontal) or its width is 0
@@ -90,12 +91,14 @@ Element sysField(SysData what, const QString& prefix, double left, double top, d
 
 // A laid-out element at page coordinates in design pixels.
 struct PreparedItem {
-    Element::Kind kind = Element::Kind::Label;
     QString name;
     QString band;
     QRectF rect;
     QString text;
-    ReportFont font;
+    // The small members share the font's tail: a long report keeps a few
+    // hundred thousand items.
+    [[no_unique_address]] ReportFont font;
+    Element::Kind kind = Element::Kind::Label;
     Align align = Align::Left;
     QColor pen = Qt::black;
 };
