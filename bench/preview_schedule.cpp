@@ -3,6 +3,7 @@
 // timed from outside. With --no-preview the same run stops after Calculate,
 // so the difference is the preview's share.
 
+#include "bench/FirstPaint.h"
 #include "calculators/Amortization.h"
 #include "reports/Preview.h"
 #include "reports/Print.h"
@@ -11,26 +12,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <cstring>
-
-namespace {
-class CloseOnFirstPaint : public QObject {
-public:
-    explicit CloseOnFirstPaint(QWidget* window) : m_window(window) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, m_window, [this] { m_window->close(); });
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,7 +34,7 @@ int main(int argc, char** argv)
     pellatra::TfrmPreview& preview = pellatra::PrintCenter::of(frm).previewWindow();
     if (argc > 1 && std::strcmp(argv[1], "--printer-only") == 0)
         return 0;
-    CloseOnFirstPaint close(&preview);
+    pellatra::bench::AfterFirstPaint close(&preview);
     preview.surface()->viewport()->installEventFilter(&close);
     frm.Print();
     return 0;
