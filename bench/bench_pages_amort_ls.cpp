@@ -49,10 +49,10 @@ BENCHMARK(BM_LoanSpreadRegeneration)
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
-void setSchedule(AmortizationPage* page, int term)
+void setSchedule(AmortizationPage* page, int term, double rate = 8.75)
 {
     page->field(QStringLiteral("edtMortAmt"))->setValue(100000);
-    page->field(QStringLiteral("edtIRate"))->setValue(8.75);
+    page->field(QStringLiteral("edtIRate"))->setValue(rate);
     page->field(QStringLiteral("edtNumPmts"))->setValue(term);
 }
 
@@ -71,6 +71,23 @@ void BM_AmortizationCalculate(benchmark::State& state)
 BENCHMARK(BM_AmortizationCalculate)
     ->ArgName("payments")
     ->Arg(360)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+
+// The same for a loan still being repaid at its last payment (0.1 %): at
+// 8.75 % every row of a 32,767-month schedule pays interest only.
+void BM_AmortizationCalculateAmortizing(benchmark::State& state)
+{
+    g_frm->gotoPage(QStringLiteral("Amort"));
+    AmortizationPage* page = g_frm->amortizationPage();
+    setSchedule(page, static_cast<int>(state.range(0)), 0.1);
+    for (auto _ : state) {
+        page->CalcAmortization();
+        benchmark::DoNotOptimize(page->grid()->rowCount());
+    }
+}
+BENCHMARK(BM_AmortizationCalculateAmortizing)
+    ->ArgName("payments")
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
