@@ -122,6 +122,7 @@ class FirstPaint : public QObject {
 public:
     QElapsedTimer clock;
     qint64 paintedNs = -1;
+    int pages = 0;
     TfrmPreview* preview = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -130,6 +131,7 @@ public:
             // After the paint event itself has been handled.
             QTimer::singleShot(0, preview, [this] {
                 paintedNs = clock.nsecsElapsed();
+                pages = preview->pageCount();
                 preview->close();
             });
         }
@@ -172,7 +174,7 @@ void BM_PrintToFirstPreviewPage(benchmark::State& state)
         g_frm->Print();
         state.SetIterationTime(watch.paintedNs / 1e9);
         peak = std::max(peak, peakMiB());
-        pages = static_cast<int>(preview.job().pages.size());
+        pages = watch.pages;
     }
     preview.surface()->viewport()->removeEventFilter(&watch);
     state.counters["peak_MiB"] = peak;

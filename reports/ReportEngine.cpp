@@ -127,6 +127,80 @@ Element sysField(SysData what, const QString& prefix, double left, double top, d
     return e;
 }
 
+quint32 PreparedItems::indexIn(QList<QString>& table, quint32& hint, const QString& s)
+{
+    // Detail bands repeat their names in order: the one after the last
+    // found is the likely one. Names are mostly copies of one text, so the
+    // data pointer decides before the characters do.
+    const auto same = [&s](const QString& t) {
+        return t.constData() == s.constData() && t.size() == s.size() ? true : t == s;
+    };
+    const auto n = static_cast<quint32>(table.size());
+    for (quint32 k = 0; k < n; ++k) {
+        const quint32 at = (hint + k) % n;
+        if (same(table[at])) {
+            hint = (at + 1) % n;
+            return at;
+        }
+    }
+    table.append(s);
+    hint = 0;
+    return n;
+}
+
+void PreparedItems::append(const PreparedItem& item)
+{
+    Packed p;
+    p.rect = item.rect;
+    p.text = item.text;
+    p.name = indexIn(m_strings, m_nameHint, item.name);
+    p.band = indexIn(m_strings, m_bandHint, item.band);
+    p.font = static_cast<quint32>(m_fonts.indexOf(item.font));
+    if (p.font == quint32(-1)) {
+        p.font = static_cast<quint32>(m_fonts.size());
+        m_fonts.append(item.font);
+    }
+    p.pen = static_cast<quint32>(m_pens.indexOf(item.pen));
+    if (p.pen == quint32(-1)) {
+        p.pen = static_cast<quint32>(m_pens.size());
+        m_pens.append(item.pen);
+    }
+    p.kind = item.kind;
+    p.align = item.align;
+    m_packed.append(p);
+    m_unpacked.clear();
+}
+
+void PreparedItems::squeeze()
+{
+    m_packed.squeeze();
+    m_strings.squeeze();
+    m_fonts.squeeze();
+    m_pens.squeeze();
+}
+
+const QList<PreparedItem>& PreparedItems::unpacked() const
+{
+    if (m_unpacked.size() == m_packed.size())
+        return m_unpacked;
+    QList<PreparedItem> out;
+    out.reserve(m_packed.size());
+    for (const Packed& p : m_packed) {
+        PreparedItem i;
+        i.kind = p.kind;
+        i.name = m_strings[p.name];
+        i.band = m_strings[p.band];
+        i.rect = p.rect;
+        i.text = p.text;
+        i.font = m_fonts[p.font];
+        i.align = p.align;
+        i.pen = m_pens[p.pen];
+        out.append(i);
+    }
+    m_unpacked = std::move(out);
+    return m_unpacked;
+}
+
 QStringList PreparedPage::texts() const
 {
     QStringList out;
@@ -290,10 +364,9 @@ private:
             placeAt(*m_footer, footerTop());
         // A long report keeps hundreds of pages: none keeps more room than
         // it holds.
-        QList<PreparedItem>& items = m_pages.last().items;
+        PreparedItems& items = m_pages.last().items;
         m_itemsPerPage = items.size();
-        if (items.capacity() > items.size())
-            items.squeeze();
+        items.squeeze();
     }
 
     void placeAt(Band& band, double top)
@@ -384,19 +457,21 @@ void paintPage(QPainter& painter, const PreparedPage& page, double scale, const 
     const auto sc = [scale](const QRectF& r) {
         return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
     };
+    const PreparedItems& items = page.items;
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, scale));
     // Font matching is the dearest step of a label; a page's labels share a
     // handful of fonts.
-    const ReportFont* current = nullptr;
-    for (const PreparedItem& i : page.items) {
-        if (i.pen.alpha() == 0)
+    quint32 currentFont = quint32(-1);
+    for (const PreparedItems::Packed& i : items.m_packed) {
+        const QColor& colour = items.m_pens[i.pen];
+        if (colour.alpha() == 0)
             continue;
         // Labels are never clipped, but do not grow downwards past a line.
         if (!visible.isEmpty() &&
             (i.rect.bottom() + 1 < visible.top() || i.rect.top() - 1 > visible.bottom()))
             continue;
-        pen.setColor(i.pen);
+        pen.setColor(colour);
         painter.setPen(pen);
         switch (i.kind) {
         case Element::Kind::Line:
@@ -409,9 +484,9 @@ void paintPage(QPainter& painter, const PreparedPage& page, double scale, const 
         case Element::Kind::Label:
             if (i.text.isEmpty())
                 break;
-            if (!current || !(*current == i.font)) {
-                painter.setFont(i.font.toQFont());
-                current = &i.font;
+            if (i.font != currentFont) {
+                painter.setFont(items.m_fonts[i.font].toQFont());
+                currentFont = i.font;
             }
             painter.drawText(sc(i.rect), alignFlags(i.align) | Qt::TextDontClip, i.text);
             break;

@@ -103,8 +103,57 @@ struct PreparedItem {
     QColor pen = Qt::black;
 };
 
+// The items of a prepared page, packed: a long report keeps a few hundred
+// thousand of them, and most share their name, band, font and pen with
+// others on the page. Painting reads them packed; reading them as items
+// (iteration, at()) unpacks the page once and keeps that copy, which only
+// tests and dumps do.
+class PreparedItems {
+public:
+    void append(const PreparedItem& item);
+    PreparedItems& operator<<(const PreparedItem& item)
+    {
+        append(item);
+        return *this;
+    }
+    qsizetype size() const { return m_packed.size(); }
+    bool isEmpty() const { return m_packed.isEmpty(); }
+    void reserve(qsizetype n) { m_packed.reserve(n); }
+    // Gives back the room the page did not need.
+    void squeeze();
+
+    const PreparedItem& at(qsizetype k) const { return unpacked().at(k); }
+    const PreparedItem& operator[](qsizetype k) const { return at(k); }
+    QList<PreparedItem>::const_iterator begin() const { return unpacked().cbegin(); }
+    QList<PreparedItem>::const_iterator end() const { return unpacked().cend(); }
+
+private:
+    friend void paintPage(QPainter&, const struct PreparedPage&, double, const QRectF&);
+
+    struct Packed {
+        QRectF rect;
+        QString text;
+        quint32 name = 0;
+        quint32 band = 0;
+        quint32 font = 0;
+        quint32 pen = 0;
+        Element::Kind kind = Element::Kind::Label;
+        Align align = Align::Left;
+    };
+    static quint32 indexIn(QList<QString>& table, quint32& hint, const QString& s);
+    const QList<PreparedItem>& unpacked() const;
+
+    QList<Packed> m_packed;
+    QList<QString> m_strings; // names and bands
+    QList<ReportFont> m_fonts;
+    QList<QColor> m_pens;
+    quint32 m_nameHint = 0;
+    quint32 m_bandHint = 0;
+    mutable QList<PreparedItem> m_unpacked;
+};
+
 struct PreparedPage {
-    QList<PreparedItem> items;
+    PreparedItems items;
 
     // The labels of this page, in the order they were laid out.
     QStringList texts() const;
