@@ -111,6 +111,18 @@ void BM_Initialize(benchmark::State& state)
 }
 BENCHMARK(BM_Initialize)->Arg(360)->Arg(kLongestTerm);
 
+// A loan that is still being repaid at its last payment (0.1 %), where every
+// record carries principal.
+void BM_InitializeAmortizing(benchmark::State& state)
+{
+    TMortgage m;
+    for (auto _ : state) {
+        m.Initialize(kLongestTerm, 100000, 0.001, 12);
+        benchmark::DoNotOptimize(m.Payments().data());
+    }
+}
+BENCHMARK(BM_InitializeAmortizing);
+
 // A fresh engine each time: the one allocation included.
 void BM_InitializeFresh(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 // into its grid for 360 and 32,767 payments, then read back whole as a
 // report would and painted at a scrolled position.
 
+#include "bench/PageBenchMain.h"
 #include "calculators/Amortization.h"
 #include "calculators/LoanSpread.h"
 #include "shell/Main.h"
@@ -48,10 +49,10 @@ BENCHMARK(BM_LoanSpreadRegeneration)
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
-void setSchedule(AmortizationPage* page, int term)
+void setSchedule(AmortizationPage* page, int term, double rate = 8.75)
 {
     page->field(QStringLiteral("edtMortAmt"))->setValue(100000);
-    page->field(QStringLiteral("edtIRate"))->setValue(8.75);
+    page->field(QStringLiteral("edtIRate"))->setValue(rate);
     page->field(QStringLiteral("edtNumPmts"))->setValue(term);
 }
 
@@ -70,6 +71,23 @@ void BM_AmortizationCalculate(benchmark::State& state)
 BENCHMARK(BM_AmortizationCalculate)
     ->ArgName("payments")
     ->Arg(360)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+
+// The same for a loan still being repaid at its last payment (0.1 %): at
+// 8.75 % every row of a 32,767-month schedule pays interest only.
+void BM_AmortizationCalculateAmortizing(benchmark::State& state)
+{
+    g_frm->gotoPage(QStringLiteral("Amort"));
+    AmortizationPage* page = g_frm->amortizationPage();
+    setSchedule(page, static_cast<int>(state.range(0)), 0.1);
+    for (auto _ : state) {
+        page->CalcAmortization();
+        benchmark::DoNotOptimize(page->grid()->rowCount());
+    }
+}
+BENCHMARK(BM_AmortizationCalculateAmortizing)
+    ->ArgName("payments")
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
@@ -118,16 +136,5 @@ BENCHMARK(BM_AmortizationScrollPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window registers the file type and reads its settings at start;
-    // keep that out of the user's own folders.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    auto frm = std::make_unique<TfrmMain>();
-    g_frm = frm.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pellatra::bench::runPageBenchmarks(argc, argv, g_frm, false);
 }

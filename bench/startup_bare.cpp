@@ -1,25 +1,13 @@
 // The yardstick for startup_pellatra: a bare main window with a menu bar and
 // a status bar, built the same way and quitting on its first paint.
 
+#include "bench/FirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
-
-namespace {
-class QuitOnFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,7 +19,7 @@ int main(int argc, char** argv)
     w.setCentralWidget(new QLabel(QStringLiteral("bare")));
     w.statusBar()->showMessage(QStringLiteral("ready"));
     w.setFixedSize(620, 478);
-    QuitOnFirstPaint quit;
+    pellatra::bench::AfterFirstPaint quit;
     w.installEventFilter(&quit);
     w.show();
     return app.exec();

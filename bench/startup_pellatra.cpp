@@ -2,23 +2,10 @@
 // sequence (main window creation with its preferences and resets), then
 // quit as soon as the window has painted once. Timed from outside.
 
+#include "bench/FirstPaint.h"
 #include "shell/Main.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
-
-namespace {
-class QuitOnFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,7 +13,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KTLV-bench"));
     pellatra::TfrmMain frm;
-    QuitOnFirstPaint quit;
+    pellatra::bench::AfterFirstPaint quit;
     frm.installEventFilter(&quit);
     frm.show();
     return app.exec();

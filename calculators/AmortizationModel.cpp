@@ -31,15 +31,19 @@ AmortizationResults amortizationResults(TMortgage schedule)
     // 32,767 payments would otherwise cost some 200,000 currency texts on
     // every fill, most of which nobody scrolls to.
     r.rows.reserve(schedule.Payments().size());
+    // The values are those the engine's texts read back as, taken without
+    // writing the texts.
     for (const TPayment& p : schedule.Payments()) {
-        const std::array<std::string, 7> texts = PaymentTexts(p);
         AmortizationRow row;
+        const double amounts[] = {p.Principal,      p.Interest,       p.PrincipalToDate,
+                                  p.InterestToDate, p.ExtraPrincipal, p.Balance};
+        static_assert(std::size(amounts) == std::tuple_size_v<decltype(row.money)>);
         for (std::size_t k = 0; k < row.money.size(); ++k)
-            row.money[k] = PaymentTextValue(texts[k + 1]);
+            row.money[k] = PaymentMoneyValue(amounts[k]);
         // Principal and balance both zero: the loan was paid off before.
         if (row[AmortizationMoney::Principal] == 0.0 && row[AmortizationMoney::Balance] == 0.0)
             break;
-        row.number = QString::fromStdString(texts[0]);
+        row.number = QString::number(p.Number).rightJustified(5, QLatin1Char(' '));
         r.rows.push_back(std::move(row));
     }
     r.schedule = std::move(schedule);

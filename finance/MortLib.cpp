@@ -31,6 +31,20 @@ std::string rightAligned(std::string text, std::size_t width)
     return text;
 }
 
+// Nearly every amount is close to a whole number of cents, and then the
+// cents are exactly the rounding of v * 100 and can be written as an
+// integer. Anything near a half cent, or too large for v * 100 to be exact
+// enough, is left to to_chars, which rounds the exact binary value.
+bool wholeCents(double v, long long& cents)
+{
+    const double scaled = v * 100.0;
+    const double whole = std::nearbyint(scaled);
+    if (!(std::fabs(v) < 1e11 && std::fabs(scaled - whole) < 0.49))
+        return false;
+    cents = static_cast<long long>(whole);
+    return true;
+}
+
 // The money text: two decimals, "." as the point, right-aligned in 12 and cut
 // to 15 characters.
 std::string moneyText(double v)
@@ -38,16 +52,10 @@ std::string moneyText(double v)
     std::array<char, 400> buf;
     char* const first = buf.data();
     char* last;
-    // Nearly every amount is close to a whole number of cents, and then the
-    // cents are exactly the rounding of v * 100 and can be written as an
-    // integer. Anything near a half cent, or too large for v * 100 to be
-    // exact enough, goes through to_chars, which rounds the exact binary
-    // value. (Neither follows the process locale, as printf would: readers
+    // (Neither form follows the process locale, as printf would: readers
     // expect ".".)
-    const double scaled = v * 100.0;
-    const double whole = std::nearbyint(scaled);
-    if (std::fabs(v) < 1e11 && std::fabs(scaled - whole) < 0.49) {
-        const auto cents = static_cast<long long>(whole);
+    long long cents = 0;
+    if (wholeCents(v, cents)) {
         const unsigned long long magnitude = cents < 0 ? -cents : cents;
         last = first;
         if (cents < 0)
@@ -254,6 +262,16 @@ bool TMortgage::reportOutOfRange()
     if (onMessage)
         onMessage(kExtraPaymentsMessage);
     return false;
+}
+
+double PaymentMoneyValue(double v)
+{
+    // The text of whole cents reads back as the double nearest to cents / 100,
+    // which is what the one correctly rounded division gives.
+    long long cents = 0;
+    if (wholeCents(v, cents))
+        return static_cast<double>(cents) / 100.0;
+    return PaymentTextValue(moneyText(v));
 }
 
 double PaymentTextValue(const std::string& text)

@@ -53,6 +53,10 @@ std::array<std::string, 7> PaymentTexts(const TPayment& payment);
 // blanks allowed); anything else raises ConversionError.
 double PaymentTextValue(const std::string& text);
 
+// What a money amount's text among those reads back as, without writing it:
+// PaymentTextValue of its text, to the last bit.
+double PaymentMoneyValue(double v);
+
 class TMortgage {
 public:
     // Receives kExtraPaymentsMessage when a setter is given a payment number

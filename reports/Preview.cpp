@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QGraphicsView>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -36,19 +36,30 @@ constexpr int kArrowStep = 50;
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    auto* text = new QLabel(this);
-    text->setObjectName(QStringLiteral("lblProgress"));
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignCenter);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("lblProgress"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setAlignment(Qt::AlignCenter);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btnCancelProgress"));
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(m_text);
+    layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
     setFixedSize(320, 80);
 }
 
-void ProgressWindow::begin(const QString& caption, const QString& text)
+void ProgressWindow::begin(const QString& caption, const QString& text, bool cancellable)
 {
+    m_cancelled = false;
     setWindowTitle(caption);
-    findChild<QLabel*>(QStringLiteral("lblProgress"))->setText(text);
+    m_text->setText(text);
+    m_cancel->setVisible(cancellable);
+    setFixedSize(320, cancellable ? 110 : 80);
+    // While it runs, the work's own window must not take clicks that start
+    // it again or close it under the work.
+    setWindowModality(cancellable ? Qt::ApplicationModal : Qt::NonModal);
     if (parentWidget()) {
         const QRect p = parentWidget()->window()->frameGeometry();
         move(p.left() + (p.width() - width()) / 2, p.top() + (p.height() - height()) / 2);
@@ -57,9 +68,168 @@ void ProgressWindow::begin(const QString& caption, const QString& text)
     repaint();
 }
 
+bool ProgressWindow::step(const QString& text)
+{
+    if (m_text->text() != text) {
+        m_text->setText(text);
+        m_text->repaint();
+    }
+    QCoreApplication::processEvents();
+    return !m_cancelled;
+}
+
 void ProgressWindow::end()
 {
     hide();
+    setWindowModality(Qt::NonModal);
+}
+
+namespace {
+
+// Room around the page, and what a 96-dpi design pixel is on the screen.
+constexpr int kPageGap = 10;
+constexpr double kDesignDpi = 96;
+
+} // namespace
+
+PreviewSurface::PreviewSurface(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setBackgroundRole(QPalette::Dark);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(),
+            qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
+            qOverload<>(&QWidget::update));
+}
+
+void PreviewSurface::setPages(const QList<report::PreparedPage>* pages, const QSizeF& paper)
+{
+    m_pages = pages;
+    if (!paper.isEmpty())
+        m_paper = paper;
+    m_page = 1;
+    updateBars();
+    viewport()->update();
+}
+
+int PreviewSurface::pageCount() const
+{
+    return m_pages ? static_cast<int>(m_pages->size()) : 0;
+}
+
+void PreviewSurface::setCurrentPage(int page)
+{
+    const int p = std::clamp(page, 1, std::max(1, pageCount()));
+    if (p == m_page)
+        return;
+    m_page = p;
+    viewport()->update();
+}
+
+void PreviewSurface::setZoomFactor(double zoom)
+{
+    if (!(zoom > 0))
+        return;
+    m_zoom = zoom;
+    updateBars();
+    viewport()->update();
+}
+
+QSizeF PreviewSurface::paperSize() const
+{
+    return m_paper * (logicalDpiX() / kDesignDpi);
+}
+
+QSize PreviewSurface::pageSize() const
+{
+    return (paperSize() * m_zoom).toSize().expandedTo(QSize(1, 1));
+}
+
+QRect PreviewSurface::pageRect() const
+{
+    const QSize page = pageSize();
+    const QSize area = viewport()->size();
+    const auto place = [](int pageExtent, int areaExtent, int scrolled) {
+        if (pageExtent + 2 * kPageGap <= areaExtent)
+            return (areaExtent - pageExtent) / 2;
+        return kPageGap - scrolled;
+    };
+    return QRect(QPoint(place(page.width(), area.width(), horizontalScrollBar()->value()),
+                        place(page.height(), area.height(), verticalScrollBar()->value())),
+                 page);
+}
+
+double PreviewSurface::wholePageZoom() const
+{
+    const QSizeF paper = paperSize();
+    const QSize area = maximumViewportSize();
+    if (paper.isEmpty() || area.isEmpty())
+        return 1;
+    return std::min(area.width() / paper.width(), area.height() / paper.height()) * 0.95;
+}
+
+double PreviewSurface::pageWidthZoom() const
+{
+    const QSizeF paper = paperSize();
+    const QSize area = maximumViewportSize();
+    if (paper.isEmpty() || area.isEmpty())
+        return 1;
+    double width = area.width();
+    // A page taller than the room brings its vertical scroll bar.
+    if (paper.height() * width / paper.width() > area.height())
+        width -= verticalScrollBar()->sizeHint().width();
+    return width / paper.width() * 0.98;
+}
+
+void PreviewSurface::updateBars()
+{
+    const QSize page = pageSize() + QSize(2 * kPageGap, 2 * kPageGap);
+    // Whether a bar is needed depends on the other bar's room.
+    const QSize room = maximumViewportSize();
+    const int barW = verticalScrollBar()->sizeHint().width();
+    const int barH = horizontalScrollBar()->sizeHint().height();
+    bool needH = page.width() > room.width();
+    bool needV = page.height() > room.height();
+    if (needH && !needV)
+        needV = page.height() > room.height() - barH;
+    if (needV && !needH)
+        needH = page.width() > room.width() - barW;
+    const QSize area(room.width() - (needV ? barW : 0), room.height() - (needH ? barH : 0));
+    horizontalScrollBar()->setRange(0, std::max(0, page.width() - area.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, area.width()));
+    verticalScrollBar()->setRange(0, std::max(0, page.height() - area.height()));
+    verticalScrollBar()->setPageStep(std::max(1, area.height()));
+}
+
+void PreviewSurface::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    updateBars();
+}
+
+void PreviewSurface::paintEvent(QPaintEvent* e)
+{
+    QPainter painter(viewport());
+    const QRect page = pageRect();
+    painter.fillRect(page.translated(3, 3), palette().color(QPalette::Shadow));
+    painter.fillRect(page, Qt::white);
+    if (!m_pages || m_page < 1 || m_page > m_pages->size())
+        return;
+    const QRect exposed = e->rect() & page;
+    if (exposed.isEmpty())
+        return;
+    const double scale = page.width() / m_paper.width();
+    painter.setClipRect(exposed);
+    painter.translate(page.topLeft());
+    // Scaled as a whole, so that the texts shrink with their positions, as
+    // they do on the paper, at any zoom.
+    painter.scale(scale, scale);
+    const QRectF visible(QPointF(exposed.topLeft() - page.topLeft()) / scale,
+                         QSizeF(exposed.size()) / scale);
+    report::paintPage(painter, (*m_pages)[m_page - 1], 1, visible);
 }
 
 TfrmPreview::TfrmPreview(QPrinter* printer, QWidget* parent)
@@ -107,12 +277,9 @@ TfrmPreview::TfrmPreview(QPrinter* printer, QWidget* parent)
     connectGuarded(m_bbSavePdf, &QPushButton::clicked, this, [this] { bbSavePdfClick(); });
     connectGuarded(m_bbClose, &QPushButton::clicked, this, [this] { bbCloseClick(); });
 
-    m_QRPreview1 = new QPrintPreviewWidget(m_printer, this);
+    m_QRPreview1 = new PreviewSurface(this);
     m_QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
     m_QRPreview1->setProperty("helpContext", kPreviewHelpContext);
-    m_QRPreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
-    connect(m_QRPreview1, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* p) { guarded(this, [this, p] { paintRequested(p); }); });
     // The page follows the thumb while it is dragged.
     horizontalBar()->setTracking(true);
     verticalBar()->setTracking(true);
@@ -140,34 +307,20 @@ QPushButton* TfrmPreview::makeButton(const QString& name, const QString& caption
     return b;
 }
 
-QGraphicsView* TfrmPreview::view() const
-{
-    return m_QRPreview1->findChild<QGraphicsView*>();
-}
-
 QScrollBar* TfrmPreview::horizontalBar() const
 {
-    return view()->horizontalScrollBar();
+    return m_QRPreview1->horizontalScrollBar();
 }
 
 QScrollBar* TfrmPreview::verticalBar() const
 {
-    return view()->verticalScrollBar();
-}
-
-void TfrmPreview::paintRequested(QPrinter* printer)
-{
-    QPainter painter;
-    if (!painter.begin(printer))
-        throw std::runtime_error("the preview surface cannot be painted");
-    report::paintPages(painter, *printer, m_job.pages);
-    painter.end();
+    return m_QRPreview1->verticalScrollBar();
 }
 
 void TfrmPreview::setJob(const PreviewJob& job)
 {
     m_job = job;
-    m_QRPreview1->updatePreview();
+    m_QRPreview1->setPages(&m_job.pages, m_job.setup.size);
     gotoPage(1);
 }
 
@@ -175,6 +328,8 @@ void TfrmPreview::MyPreview(const PreviewJob& job)
 {
     setJob(job);
     exec();
+    // The pages of a long report are many megabytes; none is shown again.
+    setJob(PreviewJob{});
 }
 
 int TfrmPreview::currentPage() const
@@ -265,6 +420,9 @@ void TfrmPreview::updatePageLabel()
 
 void TfrmPreview::gotoPage(int page)
 {
+    // Another page is read from its top.
+    if (page != currentPage())
+        verticalBar()->setValue(0);
     m_QRPreview1->setCurrentPage(page);
 }
 
@@ -286,19 +444,6 @@ void TfrmPreview::bbNextClick()
     m_bbNext->setEnabled(currentPage() < pageCount());
 }
 
-double TfrmPreview::fitFactor(bool widthOnly) const
-{
-    // Zoom 1 shows the paper at its real size on the screen.
-    const double dpi = m_QRPreview1->logicalDpiX();
-    const QSizeF paper = m_printer->pageLayout().fullRectPoints().size() * (dpi / 72.0);
-    const QSize area = view()->viewport()->size();
-    if (paper.isEmpty() || area.isEmpty())
-        return 1;
-    const double w = area.width() / paper.width();
-    const double h = area.height() / paper.height();
-    return widthOnly ? w * 0.98 : std::min(w, h) * 0.95;
-}
-
 void TfrmPreview::setZoomMode(ZoomMode mode)
 {
     m_zoomMode = mode;
@@ -307,10 +452,10 @@ void TfrmPreview::setZoomMode(ZoomMode mode)
         m_QRPreview1->setZoomFactor(1.0);
         break;
     case ZoomMode::WholePage:
-        m_QRPreview1->setZoomFactor(fitFactor(false));
+        m_QRPreview1->setZoomFactor(m_QRPreview1->wholePageZoom());
         break;
     case ZoomMode::PageWidth:
-        m_QRPreview1->setZoomFactor(fitFactor(true));
+        m_QRPreview1->setZoomFactor(m_QRPreview1->pageWidthZoom());
         break;
     }
     m_bbZoom100->setEnabled(mode != ZoomMode::Actual);
@@ -340,6 +485,40 @@ bool TfrmPreview::printerReady(const QPrinter& printer)
     return printer.isValid() && !QPrinterInfo::availablePrinters().isEmpty();
 }
 
+namespace {
+
+// Feeds the progress window page by page; false once Cancel was pressed.
+report::PageProgress progressOf(ProgressWindow& w, const QString& doing)
+{
+    return [&w, doing](int page, int count) {
+        return w.step(QStringLiteral("%1\nPage %2 of %3").arg(doing).arg(page + 1).arg(count));
+    };
+}
+
+} // namespace
+
+bool TfrmPreview::printPages()
+{
+    m_printer->setDocName(m_job.jobTitle);
+    const QString doing = QStringLiteral("Printing report ") + m_job.jobTitle;
+    m_progress->begin(windowTitle(), doing, true);
+    bool complete = false;
+    QPainter painter;
+    const bool started = painter.begin(m_printer);
+    if (started) {
+        complete =
+            report::paintPages(painter, *m_printer, m_job.pages, progressOf(*m_progress, doing));
+        // Nothing of a cancelled job reaches the printer or the file.
+        if (!complete)
+            m_printer->abort();
+        painter.end();
+    }
+    m_progress->end();
+    if (!started)
+        throw std::runtime_error("the printer could not be started");
+    return complete;
+}
+
 void TfrmPreview::bbPrintClick()
 {
     if (!printerReady(*m_printer)) {
@@ -349,21 +528,14 @@ void TfrmPreview::bbPrintClick()
                            "File, Print Setup, or keep the report with \"Save as PDF…\"."));
         return;
     }
+    bool complete = false;
     {
         WaitCursor wait;
-        m_printer->setDocName(m_job.jobTitle);
-        m_progress->begin(windowTitle(), QStringLiteral("Printing report ") + m_job.jobTitle);
-        QPainter painter;
-        const bool started = painter.begin(m_printer);
-        if (started) {
-            report::paintPages(painter, *m_printer, m_job.pages);
-            painter.end();
-        }
-        m_progress->end();
-        if (!started)
-            throw std::runtime_error("the printer could not be started");
+        complete = printPages();
     }
-    close();
+    // A cancelled print leaves the preview open, to print or save again.
+    if (complete)
+        close();
 }
 
 void TfrmPreview::bbSavePdfClick()
@@ -373,12 +545,16 @@ void TfrmPreview::bbSavePdfClick()
                                                       QStringLiteral("PDF files (*.pdf)"));
     if (name.isEmpty())
         return;
-    bool written = false;
+    report::PdfResult result = report::PdfResult::NotWritten;
     {
         WaitCursor wait;
-        written = report::writePdf(name, m_job.caption, m_job.pages, m_job.setup);
+        const QString doing = QStringLiteral("Saving ") + QFileInfo(name).fileName();
+        m_progress->begin(windowTitle(), doing, true);
+        result = report::writePdfFile(name, m_job.caption, m_job.pages, m_job.setup,
+                                      progressOf(*m_progress, doing));
+        m_progress->end();
     }
-    if (!written)
+    if (result == report::PdfResult::NotWritten)
         QMessageBox::information(this, QStringLiteral("Save as PDF"),
                                  QStringLiteral("The file \"%1\" could not be written.")
                                      .arg(QDir::toNativeSeparators(name)));

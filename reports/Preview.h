@@ -5,11 +5,10 @@
 
 #include "reports/ReportEngine.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
 
-class QGraphicsView;
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
@@ -30,9 +29,60 @@ class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(QWidget* parent = nullptr);
     // Shows the window with that caption and text, painted at once, since
-    // the work it announces keeps the event loop busy until end().
-    void begin(const QString& caption, const QString& text);
+    // the work it announces keeps the event loop busy until end(). A
+    // cancellable run shows a Cancel button and takes the input of every
+    // other window until it ends.
+    void begin(const QString& caption, const QString& text, bool cancellable = false);
+    // Between two steps of a cancellable run: shows the text, lets the Cancel
+    // button be pressed; false once it was.
+    bool step(const QString& text);
+    bool cancelled() const { return m_cancelled; }
     void end();
+
+private:
+    QLabel* m_text = nullptr;
+    QPushButton* m_cancel = nullptr;
+    bool m_cancelled = false;
+};
+
+// The page on show in the preview, at a zoom factor, with scroll bars when
+// it is larger than the window. Only the part of the page in view is
+// painted, when it comes into view: a long report costs no more to show
+// than a short one.
+class PreviewSurface : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit PreviewSurface(QWidget* parent = nullptr);
+
+    // The pages stay the caller's and must outlive their showing.
+    void setPages(const QList<report::PreparedPage>* pages, const QSizeF& paper);
+    int pageCount() const;
+    int currentPage() const { return m_page; }
+    void setCurrentPage(int page);
+    // 1 shows the paper at its real size on the screen.
+    double zoomFactor() const { return m_zoom; }
+    void setZoomFactor(double zoom);
+    // The paper at zoom 1, in the viewport's pixels.
+    QSizeF paperSize() const;
+    // Where the page is drawn, in viewport coordinates.
+    QRect pageRect() const;
+    // The zoom that shows the whole page (95 % of the fit), and the one that
+    // fits its width (98 %), in the room the surface has.
+    double wholePageZoom() const;
+    double pageWidthZoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QSize pageSize() const;
+    void updateBars();
+
+    const QList<report::PreparedPage>* m_pages = nullptr;
+    QSizeF m_paper{816, 1056};
+    int m_page = 1;
+    double m_zoom = 1;
 };
 
 class TfrmPreview : public QDialog {
@@ -57,7 +107,7 @@ public:
     double zoomFactor() const;
     QScrollBar* horizontalBar() const;
     QScrollBar* verticalBar() const;
-    QPrintPreviewWidget* surface() const { return m_QRPreview1; }
+    PreviewSurface* surface() const { return m_QRPreview1; }
 
     void FormShow();
     void FormActivate();
@@ -87,12 +137,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void paintRequested(QPrinter* printer);
     void updatePageLabel();
+    // Paints every page on the printer with the progress window; false when
+    // cancelled.
+    bool printPages();
     void gotoPage(int page);
     void setZoomMode(ZoomMode mode);
-    double fitFactor(bool widthOnly) const;
-    QGraphicsView* view() const;
     void layoutControls();
     QPushButton* makeButton(const QString& name, const QString& caption, const QString& hint);
 
@@ -109,7 +159,7 @@ private:
     QPushButton* m_bbPrint = nullptr;
     QPushButton* m_bbSavePdf = nullptr;
     QPushButton* m_bbClose = nullptr;
-    QPrintPreviewWidget* m_QRPreview1 = nullptr;
+    PreviewSurface* m_QRPreview1 = nullptr;
     ProgressWindow* m_progress = nullptr;
 };
 

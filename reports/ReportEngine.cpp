@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <stdexcept>
@@ -124,6 +125,80 @@ Element sysField(SysData what, const QString& prefix, double left, double top, d
     Element e = labelAt(QString(), left, top, width, prefix, font, align);
     e.sys = what;
     return e;
+}
+
+quint32 PreparedItems::indexIn(QList<QString>& table, quint32& hint, const QString& s)
+{
+    // Detail bands repeat their names in order: the one after the last
+    // found is the likely one. Names are mostly copies of one text, so the
+    // data pointer decides before the characters do.
+    const auto same = [&s](const QString& t) {
+        return t.constData() == s.constData() && t.size() == s.size() ? true : t == s;
+    };
+    const auto n = static_cast<quint32>(table.size());
+    for (quint32 k = 0; k < n; ++k) {
+        const quint32 at = (hint + k) % n;
+        if (same(table[at])) {
+            hint = (at + 1) % n;
+            return at;
+        }
+    }
+    table.append(s);
+    hint = 0;
+    return n;
+}
+
+void PreparedItems::append(const PreparedItem& item)
+{
+    Packed p;
+    p.rect = item.rect;
+    p.text = item.text;
+    p.name = indexIn(m_strings, m_nameHint, item.name);
+    p.band = indexIn(m_strings, m_bandHint, item.band);
+    p.font = static_cast<quint32>(m_fonts.indexOf(item.font));
+    if (p.font == quint32(-1)) {
+        p.font = static_cast<quint32>(m_fonts.size());
+        m_fonts.append(item.font);
+    }
+    p.pen = static_cast<quint32>(m_pens.indexOf(item.pen));
+    if (p.pen == quint32(-1)) {
+        p.pen = static_cast<quint32>(m_pens.size());
+        m_pens.append(item.pen);
+    }
+    p.kind = item.kind;
+    p.align = item.align;
+    m_packed.append(p);
+    m_unpacked.clear();
+}
+
+void PreparedItems::squeeze()
+{
+    m_packed.squeeze();
+    m_strings.squeeze();
+    m_fonts.squeeze();
+    m_pens.squeeze();
+}
+
+const QList<PreparedItem>& PreparedItems::unpacked() const
+{
+    if (m_unpacked.size() == m_packed.size())
+        return m_unpacked;
+    QList<PreparedItem> out;
+    out.reserve(m_packed.size());
+    for (const Packed& p : m_packed) {
+        PreparedItem i;
+        i.kind = p.kind;
+        i.name = m_strings[p.name];
+        i.band = m_strings[p.band];
+        i.rect = p.rect;
+        i.text = p.text;
+        i.font = m_fonts[p.font];
+        i.align = p.align;
+        i.pen = m_pens[p.pen];
+        out.append(i);
+    }
+    m_unpacked = std::move(out);
+    return m_unpacked;
 }
 
 QStringList PreparedPage::texts() const
@@ -267,6 +342,10 @@ private:
         if (!m_pages.isEmpty())
             closePage();
         m_pages.append(PreparedPage());
+        // Pages of one report hold about as many items each: room for as
+        // many as the last page's, so that a page's list is not copied as
+        // it grows.
+        m_pages.last().items.reserve(m_itemsPerPage);
         m_y = m_setup.topMargin;
         m_detailsOnPage = 0;
         if (m_pages.size() == 1 && m_title && m_title->enabled) {
@@ -283,6 +362,11 @@ private:
     {
         if (m_footer && m_footer->enabled)
             placeAt(*m_footer, footerTop());
+        // A long report keeps hundreds of pages: none keeps more room than
+        // it holds.
+        PreparedItems& items = m_pages.last().items;
+        m_itemsPerPage = items.size();
+        items.squeeze();
     }
 
     void placeAt(Band& band, double top)
@@ -323,6 +407,7 @@ private:
     QList<PreparedPage> m_pages;
     double m_y = 0;
     int m_detailsOnPage = 0;
+    qsizetype m_itemsPerPage = 0;
 };
 
 } // namespace
@@ -367,17 +452,26 @@ QList<PreparedPage> Report::prepare(const PageSetup& setup, const QDateTime& pri
     return lay.finish();
 }
 
-void paintPage(QPainter& painter, const PreparedPage& page, double scale)
+void paintPage(QPainter& painter, const PreparedPage& page, double scale, const QRectF& visible)
 {
     const auto sc = [scale](const QRectF& r) {
         return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
     };
+    const PreparedItems& items = page.items;
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, scale));
-    for (const PreparedItem& i : page.items) {
-        if (i.pen.alpha() == 0)
+    // Font matching is the dearest step of a label; a page's labels share a
+    // handful of fonts.
+    quint32 currentFont = quint32(-1);
+    for (const PreparedItems::Packed& i : items.m_packed) {
+        const QColor& colour = items.m_pens[i.pen];
+        if (colour.alpha() == 0)
             continue;
-        pen.setColor(i.pen);
+        // Labels are never clipped, but do not grow downwards past a line.
+        if (!visible.isEmpty() &&
+            (i.rect.bottom() + 1 < visible.top() || i.rect.top() - 1 > visible.bottom()))
+            continue;
+        pen.setColor(colour);
         painter.setPen(pen);
         switch (i.kind) {
         case Element::Kind::Line:
@@ -390,20 +484,27 @@ void paintPage(QPainter& painter, const PreparedPage& page, double scale)
         case Element::Kind::Label:
             if (i.text.isEmpty())
                 break;
-            painter.setFont(i.font.toQFont());
+            if (i.font != currentFont) {
+                painter.setFont(items.m_fonts[i.font].toQFont());
+                currentFont = i.font;
+            }
             painter.drawText(sc(i.rect), alignFlags(i.align) | Qt::TextDontClip, i.text);
             break;
         }
     }
 }
 
-void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages)
+bool paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages,
+                const PageProgress& progress)
 {
     // Positions are from the paper's edge, whatever margins the device keeps.
     const QRectF paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
     const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double scale = device.logicalDpiX() / kDesignDpi;
-    for (int p = 0; p < pages.size(); ++p) {
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
+        if (progress && !progress(p, count))
+            return false;
         if (p > 0)
             device.newPage();
         painter.save();
@@ -411,24 +512,46 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<Prepar
         paintPage(painter, pages[p], scale);
         painter.restore();
     }
+    return true;
+}
+
+PdfResult writePdfFile(const QString& fileName, const QString& title,
+                       const QList<PreparedPage>& pages, const PageSetup& setup,
+                       const PageProgress& progress)
+{
+    // Written aside and put in place whole: a stopped or failed run leaves
+    // no half a report, nor spoils an earlier file of the same name.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return PdfResult::NotWritten;
+    bool complete = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Pellatra"));
+        pdf.setResolution(600);
+        const QSizeF points(setup.size.width() * 72.0 / kDesignDpi,
+                            setup.size.height() * 72.0 / kDesignDpi);
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return PdfResult::NotWritten;
+        complete = paintPages(painter, pdf, pages, progress);
+        if (!painter.end())
+            return PdfResult::NotWritten;
+    }
+    if (!complete) {
+        file.cancelWriting();
+        return PdfResult::Stopped;
+    }
+    return file.commit() ? PdfResult::Written : PdfResult::NotWritten;
 }
 
 bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
               const PageSetup& setup)
 {
-    QPdfWriter pdf(fileName);
-    pdf.setTitle(title);
-    pdf.setCreator(QStringLiteral("Pellatra"));
-    pdf.setResolution(600);
-    const QSizeF points(setup.size.width() * 72.0 / kDesignDpi,
-                        setup.size.height() * 72.0 / kDesignDpi);
-    pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    paintPages(painter, pdf, pages);
-    return painter.end();
+    return writePdfFile(fileName, title, pages, setup) == PdfResult::Written;
 }
 
 } // namespace pellatra::report

@@ -17,6 +17,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -25,14 +26,15 @@ class QPainter;
 
 namespace pellatra::report {
 
-enum class Align { Left, Center, Right };
+enum class Align : std::uint8_t { Left, Center, Right };
 
 struct ReportFont {
+    QString family = QStringLiteral("Arial");
     double pointSize = 8;
     bool bold = false;
-    QString family = QStringLiteral("Arial");
 
     QFont toQFont() const;
+    bool operator==(const ReportFont&) const = default;
 };
 
 // What a system field shows when its page is laid out.
@@ -42,7 +44,7 @@ enum class SysData { None, DateTime, PageNumber };
 // width) with its alignment and is never clipped, so a long text grows out
 // of the span the way a designer's autosized label would.
 struct Element {
-    enum class Kind { Label, Line, Box };
+    enum class Kind : std::uint8_t { Label, Line, Box };
     Kind kind = Kind::Label;
     QString name;
     QRectF rect; // band coordinates; a line's height is 0 (horizontal) or its width is 0
@@ -89,18 +91,69 @@ Element sysField(SysData what, const QString& prefix, double left, double top, d
 
 // A laid-out element at page coordinates in design pixels.
 struct PreparedItem {
-    Element::Kind kind = Element::Kind::Label;
     QString name;
     QString band;
     QRectF rect;
     QString text;
-    ReportFont font;
+    // The small members share the font's tail: a long report keeps a few
+    // hundred thousand items.
+    [[no_unique_address]] ReportFont font;
+    Element::Kind kind = Element::Kind::Label;
     Align align = Align::Left;
     QColor pen = Qt::black;
 };
 
+// The items of a prepared page, packed: a long report keeps a few hundred
+// thousand of them, and most share their name, band, font and pen with
+// others on the page. Painting reads them packed; reading them as items
+// (iteration, at()) unpacks the page once and keeps that copy, which only
+// tests and dumps do.
+class PreparedItems {
+public:
+    void append(const PreparedItem& item);
+    PreparedItems& operator<<(const PreparedItem& item)
+    {
+        append(item);
+        return *this;
+    }
+    qsizetype size() const { return m_packed.size(); }
+    bool isEmpty() const { return m_packed.isEmpty(); }
+    void reserve(qsizetype n) { m_packed.reserve(n); }
+    // Gives back the room the page did not need.
+    void squeeze();
+
+    const PreparedItem& at(qsizetype k) const { return unpacked().at(k); }
+    const PreparedItem& operator[](qsizetype k) const { return at(k); }
+    QList<PreparedItem>::const_iterator begin() const { return unpacked().cbegin(); }
+    QList<PreparedItem>::const_iterator end() const { return unpacked().cend(); }
+
+private:
+    friend void paintPage(QPainter&, const struct PreparedPage&, double, const QRectF&);
+
+    struct Packed {
+        QRectF rect;
+        QString text;
+        quint32 name = 0;
+        quint32 band = 0;
+        quint32 font = 0;
+        quint32 pen = 0;
+        Element::Kind kind = Element::Kind::Label;
+        Align align = Align::Left;
+    };
+    static quint32 indexIn(QList<QString>& table, quint32& hint, const QString& s);
+    const QList<PreparedItem>& unpacked() const;
+
+    QList<Packed> m_packed;
+    QList<QString> m_strings; // names and bands
+    QList<ReportFont> m_fonts;
+    QList<QColor> m_pens;
+    quint32 m_nameHint = 0;
+    quint32 m_bandHint = 0;
+    mutable QList<PreparedItem> m_unpacked;
+};
+
 struct PreparedPage {
-    QList<PreparedItem> items;
+    PreparedItems items;
 
     // The labels of this page, in the order they were laid out.
     QStringList texts() const;
@@ -160,13 +213,27 @@ private:
 // The date-time text that "Printed at " is followed by.
 QString printedAtText(const QDateTime& when, const QLocale& locale);
 
-// Paints prepared pages on a paged device, one device page per prepared page.
-// The painter must be active on that device.
-void paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages);
-// Paints one page; scale is device pixels per design pixel.
-void paintPage(QPainter& painter, const PreparedPage& page, double scale);
+// Asked before each page is painted, with the page's index and the count;
+// returning false stops the output there.
+using PageProgress = std::function<bool(int page, int count)>;
 
-// Writes the pages to a PDF file; false when the file cannot be written.
+// Paints prepared pages on a paged device, one device page per prepared page.
+// The painter must be active on that device. False when progress stopped it.
+bool paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<PreparedPage>& pages,
+                const PageProgress& progress = {});
+// Paints one page; scale is device pixels per design pixel. With a band,
+// only the items that reach into it (design pixels, from the page's top)
+// are drawn: a screen shows part of a page.
+void paintPage(QPainter& painter, const PreparedPage& page, double scale,
+               const QRectF& visible = {});
+
+enum class PdfResult { Written, NotWritten, Stopped };
+// Writes the pages to a PDF file. Stopped by progress, or not written, an
+// existing file of that name is left as it was.
+PdfResult writePdfFile(const QString& fileName, const QString& title,
+                       const QList<PreparedPage>& pages, const PageSetup& setup = {},
+                       const PageProgress& progress = {});
+// The same, true when the file was written.
 bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
               const PageSetup& setup = {});
 

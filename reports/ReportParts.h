@@ -54,7 +54,7 @@ QString formatValue(double v, TextForm form, const QLocale& locale);
 
 inline ReportFont pt(double size, bool bold = false)
 {
-    return ReportFont{size, bold};
+    return ReportFont{.pointSize = size, .bold = bold};
 }
 
 } // namespace pellatra::report

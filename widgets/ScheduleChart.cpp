@@ -32,7 +32,47 @@ double roundStep(double range)
     return 10 * power;
 }
 
+// A line with up to this many points per column is drawn whole: a few
+// points a pixel cost little, and a short schedule keeps every payment.
+constexpr int kPointsPerColumn = 4;
+
 } // namespace
+
+QList<QPointF> columnExtremes(const QList<QPointF>& points, double minX, double maxX, int columns)
+{
+    if (columns < 1 || points.size() <= qsizetype(columns) * kPointsPerColumn || !(maxX > minX))
+        return points;
+    const double perColumn = columns / (maxX - minX);
+    const auto columnOf = [&](double x) {
+        return std::clamp(static_cast<int>(std::floor((x - minX) * perColumn)), 0, columns - 1);
+    };
+    QList<QPointF> result;
+    result.reserve(qsizetype(columns) * kPointsPerColumn);
+    qsizetype k = 0;
+    while (k < points.size()) {
+        // One run of points in the same column.
+        const int column = columnOf(points[k].x());
+        qsizetype first = k;
+        qsizetype low = k;
+        qsizetype high = k;
+        qsizetype last = k;
+        for (++k; k < points.size() && columnOf(points[k].x()) == column; ++k) {
+            if (points[k].y() < points[low].y())
+                low = k;
+            if (points[k].y() > points[high].y())
+                high = k;
+            last = k;
+        }
+        qsizetype kept[] = {first, std::min(low, high), std::max(low, high), last};
+        qsizetype previous = -1;
+        for (const qsizetype i : kept)
+            if (i != previous) {
+                result << points[i];
+                previous = i;
+            }
+    }
+    return result;
+}
 
 ScheduleChart::ScheduleChart(QWidget* parent) : QChartView(parent), m_locale(programLocale())
 {
@@ -41,6 +81,19 @@ ScheduleChart::ScheduleChart(QWidget* parent) : QChartView(parent), m_locale(pro
     // plot would cut short.
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    m_count = new QValueAxis(this);
+    m_count->setLabelFormat(QStringLiteral("%d"));
+    chart()->addAxis(m_count, Qt::AlignBottom);
+    // A value axis formats its labels with printf; the categories carry the
+    // currency texts of the user's regional settings instead.
+    m_money = new QCategoryAxis(this);
+    m_money->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart()->addAxis(m_money, Qt::AlignLeft);
+    // A wider plot shows more of a long schedule's points.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        if (plotColumns() != m_columns)
+            fillSeries();
+    });
     applyTheme();
 }
 
@@ -54,12 +107,6 @@ void ScheduleChart::setTitles(const QString& chartTitle, const QString& countTit
 void ScheduleChart::setLines(const QList<ChartLine>& lines)
 {
     QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-
     double maxX = 1;
     double minX = 0;
     double maxY = 0;
@@ -77,43 +124,71 @@ void ScheduleChart::setLines(const QList<ChartLine>& lines)
             maxY = std::max(maxY, p.y());
         }
 
-    auto* count = new QValueAxis;
-    count->setTitleText(m_countTitle);
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->setRange(minX, std::max(maxX, minX + 1));
-    c->addAxis(count, Qt::AlignBottom);
+    // The axes and lines are kept from one schedule to the next: a chart
+    // whose axes are removed and made anew keeps the old ones' drawings in
+    // its scene, and each recalculation would paint more of them.
+    m_count->setTitleText(m_countTitle);
+    m_count->setRange(minX, std::max(maxX, minX + 1));
 
-    // A value axis formats its labels with printf; the categories carry the
-    // currency texts of the user's regional settings instead.
-    auto* money = new QCategoryAxis;
-    money->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const double step = roundStep(maxY - minY);
     const double low = std::floor(minY / step) * step;
     const double high = std::max(std::ceil(maxY / step) * step, low + step);
-    money->setStartValue(low);
+    for (const QString& label : m_money->categoriesLabels())
+        m_money->remove(label);
+    m_money->setStartValue(low);
     m_moneyLabels.clear();
     for (double v = low; v <= high + step / 2; v += step) {
         const QString text = currencyText(std::abs(v) < step / 2 ? 0.0 : v, m_locale, 0);
         m_moneyLabels << text;
-        money->append(text, v);
+        m_money->append(text, v);
     }
-    money->setRange(low, high);
-    c->addAxis(money, Qt::AlignLeft);
+    m_money->setRange(low, high);
 
-    for (const ChartLine& l : lines) {
-        auto* s = new QLineSeries;
+    m_lines = lines;
+    m_minX = minX;
+    m_maxX = maxX;
+    m_columns = plotColumns();
+    QList<QLineSeries*> series = lineSeries();
+    while (series.size() > lines.size()) {
+        QLineSeries* extra = series.takeLast();
+        c->removeSeries(extra);
+        delete extra;
+    }
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const ChartLine& l = lines[k];
+        QLineSeries* s = k < series.size() ? series[k] : nullptr;
+        if (!s) {
+            s = new QLineSeries;
+            c->addSeries(s);
+            s->attachAxis(m_count);
+            s->attachAxis(m_money);
+        }
         s->setName(l.name);
-        s->replace(l.points);
-        c->addSeries(s);
+        s->replace(columnExtremes(l.points, minX, maxX, m_columns));
         // After addSeries, which would otherwise paint it in the theme's colours.
         QPen pen(l.color);
         pen.setWidthF(l.dashed ? 1.5 : 2.0);
         pen.setStyle(l.dashed ? Qt::DashLine : Qt::SolidLine);
         s->setPen(pen);
-        s->attachAxis(count);
-        s->attachAxis(money);
     }
     applyTheme();
+}
+
+int ScheduleChart::plotColumns() const
+{
+    double width = chart()->plotArea().width();
+    // Before the first layout: the view's width, which the plot never exceeds.
+    if (!(width > 1))
+        width = std::max(this->width(), minimumWidth());
+    return std::max(1, static_cast<int>(std::ceil(width * devicePixelRatioF())));
+}
+
+void ScheduleChart::fillSeries()
+{
+    m_columns = plotColumns();
+    const QList<QLineSeries*> series = lineSeries();
+    for (qsizetype k = 0; k < series.size() && k < m_lines.size(); ++k)
+        series[k]->replace(columnExtremes(m_lines[k].points, m_minX, m_maxX, m_columns));
 }
 
 QList<QLineSeries*> ScheduleChart::lineSeries() const

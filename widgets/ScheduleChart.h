@@ -13,9 +13,18 @@
 #include <QString>
 #include <QStringList>
 
+class QCategoryAxis;
 class QLineSeries;
+class QValueAxis;
 
 namespace pellatra {
+
+// The points of a line that a plot `columns` pixels wide can show: each
+// column's first, lowest, highest and last point, in their order, so that no
+// peak or dip is lost. A line with no more than a few points per column is
+// returned whole. The points are taken to run left to right over
+// [minX, maxX].
+QList<QPointF> columnExtremes(const QList<QPointF>& points, double minX, double maxX, int columns);
 
 struct ChartLine {
     QString name; // the legend entry
@@ -31,7 +40,8 @@ public:
 
     void setChartLocale(const QLocale& loc) { m_locale = loc; }
     void setTitles(const QString& chartTitle, const QString& countTitle);
-    // Replaces every line; the axes are fitted to the points.
+    // Replaces every line; the axes are fitted to the points. A line drawn
+    // across the plot gets at most a few points per pixel column.
     void setLines(const QList<ChartLine>& lines);
 
     QList<QLineSeries*> lineSeries() const;
@@ -45,8 +55,17 @@ protected:
 
 private:
     void applyTheme();
+    // The pixel columns the plot area spans, or an estimate before layout.
+    int plotColumns() const;
+    void fillSeries();
 
     QLocale m_locale;
+    QValueAxis* m_count = nullptr;
+    QCategoryAxis* m_money = nullptr;
+    QList<ChartLine> m_lines; // whole, for redrawing at another width
+    double m_minX = 0;
+    double m_maxX = 1;
+    int m_columns = 0; // what the series were filled for
     QString m_countTitle;
     QStringList m_moneyLabels;
 };

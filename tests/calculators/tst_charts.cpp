@@ -12,6 +12,7 @@
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,27 @@ std::optional<double> valueAt(const QLineSeries* line, double x)
         if (qFuzzyCompare(p.x() + 1, x + 1))
             return p.y();
     return std::nullopt;
+}
+
+// Points over x = 0 … n - 1 with y from a shape.
+QList<QPointF> shapeOf(const QString& shape, int n)
+{
+    QList<QPointF> points;
+    for (int x = 0; x < n; ++x) {
+        double y = 100000.0 * (n - 1 - x) / n;
+        if (shape == QLatin1String("spike"))
+            y = x == n / 3 ? 1e6 : 10;
+        else if (shape == QLatin1String("dip"))
+            y = x == 2 * n / 3 + 1 ? -1e6 : 10;
+        else if (shape == QLatin1String("sawtooth"))
+            y = x % 3 == 0 ? 50 : (x % 3 == 1 ? -50 : 0);
+        else if (shape == QLatin1String("peak at the end"))
+            y = x == n - 1 ? 7 : 0;
+        else if (shape == QLatin1String("noise"))
+            y = (x * 7919 % 1009) - 504.5;
+        points << QPointF(x, y);
+    }
+    return points;
 }
 
 } // namespace
@@ -77,6 +99,12 @@ private Q_SLOTS:
     void moneyAxisInRegionalFormat_data();
     void moneyAxisInRegionalFormat();
     void escapeClosesChart();
+    void longLinesKeepEveryPeak_data();
+    void longLinesKeepEveryPeak();
+    void shortLinesDrawEveryPoint_data();
+    void shortLinesDrawEveryPoint();
+    void longScheduleOnTheChart();
+    void recalculationsKeepTheSceneSize();
 };
 
 void TestCharts::amortizationLines_data()
@@ -208,6 +236,119 @@ void TestCharts::escapeClosesChart()
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
+}
+
+void TestCharts::longLinesKeepEveryPeak_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("columns");
+    for (const char* shape : {"falling", "spike", "dip", "sawtooth", "peak at the end", "noise"})
+        QTest::newRow(shape) << QString::fromLatin1(shape) << 32768 << 700;
+    QTest::newRow("noise, uneven columns") << "noise" << 32768 << 997;
+    QTest::newRow("just over the limit") << "sawtooth" << 2801 << 700;
+}
+
+void TestCharts::longLinesKeepEveryPeak()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, points);
+    QFETCH(int, columns);
+    const QList<QPointF> line = shapeOf(shape, points);
+    const double maxX = points - 1;
+    const QList<QPointF> drawn = columnExtremes(line, 0, maxX, columns);
+    QVERIFY2(drawn.size() <= 4 * columns, qPrintable(QString::number(drawn.size())));
+    QCOMPARE(drawn.first(), line.first());
+    QCOMPARE(drawn.last(), line.last());
+    for (qsizetype k = 1; k < drawn.size(); ++k)
+        QVERIFY(drawn[k].x() > drawn[k - 1].x());
+
+    // Every column's lowest and highest value is drawn, at its own x.
+    QList<double> low(columns, qInf());
+    QList<double> high(columns, -qInf());
+    const auto column = [&](double x) { return std::min(columns - 1, int(x * columns / maxX)); };
+    for (const QPointF& p : line) {
+        low[column(p.x())] = std::min(low[column(p.x())], p.y());
+        high[column(p.x())] = std::max(high[column(p.x())], p.y());
+    }
+    QList<double> drawnLow(columns, qInf());
+    QList<double> drawnHigh(columns, -qInf());
+    for (const QPointF& p : drawn) {
+        QVERIFY(line.contains(p));
+        drawnLow[column(p.x())] = std::min(drawnLow[column(p.x())], p.y());
+        drawnHigh[column(p.x())] = std::max(drawnHigh[column(p.x())], p.y());
+    }
+    QCOMPARE(drawnLow, low);
+    QCOMPARE(drawnHigh, high);
+}
+
+void TestCharts::shortLinesDrawEveryPoint_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("360 payments") << 361 << 700;
+    QTest::newRow("four points a column") << 2800 << 700;
+    QTest::newRow("one point") << 1 << 700;
+    QTest::newRow("no plot yet") << 32768 << 0;
+}
+
+void TestCharts::shortLinesDrawEveryPoint()
+{
+    QFETCH(int, points);
+    QFETCH(int, columns);
+    const QList<QPointF> line = shapeOf(QStringLiteral("noise"), points);
+    QCOMPARE(columnExtremes(line, 0, points - 1, columns), line);
+}
+
+void TestCharts::longScheduleOnTheChart()
+{
+    auto* page = show<AmortizationPage>("Amort");
+    page->field(QStringLiteral("edtMortAmt"))->setValue(100000);
+    // At 0.1 % the loan is still being repaid at the last payment.
+    page->field(QStringLiteral("edtIRate"))->setValue(0.1);
+    page->field(QStringLiteral("edtNumPmts"))->setValue(32767);
+    click(page, "btnCalculate");
+    click(page, "btnChart");
+    ScheduleChart* chart = page->chartWindow()->chart();
+    QVERIFY(QTest::qWaitForWindowExposed(page->chartWindow()));
+    QLineSeries* balance = chart->line(chartlines::kBalance);
+    const double width = chart->chart()->plotArea().width() * chart->devicePixelRatioF();
+    QVERIFY2(balance->count() <= 4 * std::ceil(width),
+             qPrintable(QStringLiteral("%1 points, %2 px").arg(balance->count()).arg(width)));
+    QCOMPARE(balance->points().first(), QPointF(0, 100000));
+    QCOMPARE(balance->points().last().x(), double(scheduleTotals(page->engine()).payments));
+    // A wider window draws more of the points, still no more than it can show.
+    const qsizetype before = balance->count();
+    page->chartWindow()->resize(page->chartWindow()->width() * 2, page->chartWindow()->height());
+    QTRY_VERIFY(balance->count() > before);
+    const double wider = chart->chart()->plotArea().width() * chart->devicePixelRatioF();
+    QVERIFY(balance->count() <= 4 * std::ceil(wider));
+}
+
+void TestCharts::recalculationsKeepTheSceneSize()
+{
+    // Each Calculate redraws the chart; what it drew before must go, or
+    // every recalculation paints more.
+    auto* page = show<AmortizationPage>("Amort");
+    click(page, "btnChart");
+    ScheduleChart* chart = page->chartWindow()->chart();
+    QCoreApplication::processEvents();
+    const qsizetype items = chart->scene()->items().size();
+    for (int k = 0; k < 3; ++k)
+        click(page, "btnCalculate");
+    // With extras and without them again: six lines, then three.
+    click(page, "btnAddExtra");
+    page->findChild<QRadioButton*>(QStringLiteral("rbAllPmts"))->setChecked(true);
+    page->field(QStringLiteral("edtExtraAmount"))->setValue(100);
+    click(page, "btnRecalcExtra");
+    QCOMPARE(chart->lineSeries().size(), 6);
+    click(page, "btnRemove");
+    // The drawings of removed lines are deleted later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->lineSeries().size(), 3);
+    QCOMPARE(chart->scene()->items().size(), items);
+    QCOMPARE(chart->chart()->axes().size(), 2);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestCharts)

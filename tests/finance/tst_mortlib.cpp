@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <functional>
@@ -80,6 +81,8 @@ private slots:
     void paymentTextsReadBack();
     void paymentTextValueRejects_data();
     void paymentTextValueRejects();
+    void moneyValueAsItsTextReads_data();
+    void moneyValueAsItsTextReads();
 };
 
 void TestMortLib::sampleSchedule_data()
@@ -462,6 +465,37 @@ void TestMortLib::paymentTextValueRejects()
 {
     QFETCH(QString, text);
     QVERIFY_THROWS_EXCEPTION(ConversionError, PaymentTextValue(text.toStdString()));
+}
+
+void TestMortLib::moneyValueAsItsTextReads_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::newRow("whole cents") << 786.70;
+    QTest::newRow("a cent off a binary fraction") << 0.07;
+    QTest::newRow("negative cents") << -1234.56;
+    QTest::newRow("below half a cent, negative") << -0.004;
+    QTest::newRow("near a half cent") << 0.125;
+    QTest::newRow("just past a half cent") << 2.675000001;
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("at the fast form's limit") << 99999999999.99;
+    QTest::newRow("past the fast form's limit") << 123456789012.34;
+    // Beyond 15 characters the text is cut, and so is what it reads back as.
+    QTest::newRow("cut text") << 1.5e14;
+    QTest::newRow("huge") << 1e300;
+    QTest::newRow("tiny") << 1e-300;
+}
+
+void TestMortLib::moneyValueAsItsTextReads()
+{
+    // The schedule pages keep the values without writing the texts; they
+    // must be the texts' values to the last bit, sign of zero included.
+    QFETCH(double, amount);
+    TPayment p;
+    p.Principal = amount;
+    const double fromText = PaymentTextValue(PaymentTexts(p)[1]);
+    const double direct = PaymentMoneyValue(amount);
+    QCOMPARE(std::bit_cast<quint64>(direct), std::bit_cast<quint64>(fromText));
 }
 
 QTEST_APPLESS_MAIN(TestMortLib)

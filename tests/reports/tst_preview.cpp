@@ -7,12 +7,13 @@
 #include "tests/reports/PdfText.h"
 #include "tests/support/GuiTest.h"
 
+#include <QFileInfo>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -55,9 +56,13 @@ private Q_SLOTS:
     void keys();
     void arrowsScroll();
     void zoomButtons();
+    void zoomKeepsTheCurrentPage_data();
+    void zoomKeepsTheCurrentPage();
     void nextPreviewStartsAtPageOne();
     void printWithoutPrinter();
     void printToFile();
+    void cancelPrinting();
+    void pdfStoppedLeavesEarlierFile();
 
 private:
     QPushButton* button(const char* name) const
@@ -228,6 +233,47 @@ void TestPreview::zoomButtons()
     QCOMPARE(m_frm->zoomFactor(), 1.0);
 }
 
+void TestPreview::zoomKeepsTheCurrentPage_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("page");
+    QTest::newRow("one page") << 1 << 1;
+    QTest::newRow("page 3 of 7") << 7 << 3;
+    QTest::newRow("last of 7") << 7 << 7;
+}
+
+void TestPreview::zoomKeepsTheCurrentPage()
+{
+    QFETCH(int, pages);
+    QFETCH(int, page);
+    open(pages);
+    m_frm->resize(900, 700);
+    for (int k = 1; k < page; ++k)
+        QTest::mouseClick(button("bbNext"), Qt::LeftButton);
+    // Scrolled down the page, as a reader would be before zooming out.
+    m_frm->verticalBar()->setValue(m_frm->verticalBar()->maximum());
+    QTest::mouseClick(button("bbZoomOut"), Qt::LeftButton);
+    QCOMPARE(m_frm->currentPage(), page);
+    QCOMPARE(label(), QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+    const QRect viewport = m_frm->surface()->viewport()->rect();
+    const QRect shown = m_frm->surface()->pageRect();
+    QVERIFY2(viewport.contains(shown), qPrintable(QStringLiteral("page %1,%2 %3x%4 in %5x%6")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(viewport.width())
+                                                      .arg(viewport.height())));
+    // The whole page is the smaller fit of its width and its height.
+    QVERIFY(shown.height() >= viewport.height() * 0.9 || shown.width() >= viewport.width() * 0.9);
+
+    // Page width: the page's width inside, its top at the top.
+    QTest::mouseClick(button("bbZoomIn"), Qt::LeftButton);
+    const QRect wide = m_frm->surface()->pageRect();
+    QVERIFY(wide.left() >= 0 && wide.right() <= m_frm->surface()->viewport()->width());
+    QVERIFY(wide.top() >= 0 && wide.top() < 20);
+}
+
 void TestPreview::nextPreviewStartsAtPageOne()
 {
     open(3);
@@ -279,6 +325,52 @@ void TestPreview::printToFile()
     QCOMPARE(pages.size(), 3);
     QCOMPARE(pages[0], QStringList{QStringLiteral("Sheet 1")});
     QCOMPARE(pages[2], QStringList{QStringLiteral("Sheet 3")});
+}
+
+void TestPreview::cancelPrinting()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(file);
+    // Long enough for the progress window to be seen on its way.
+    open(3000);
+    bool pressed = false;
+    watchdog().expectDialog([&pressed](QWidget* w) {
+        auto* cancel = w->findChild<QPushButton*>(QStringLiteral("btnCancelProgress"));
+        QVERIFY(cancel && cancel->isVisible());
+        cancel->click();
+        pressed = true;
+    });
+    QTest::mouseClick(button("bbPrint"), Qt::LeftButton);
+    QVERIFY(pressed);
+    // The preview stays for another try, the progress window is gone.
+    QVERIFY(m_frm->isVisible());
+    QVERIFY(!m_frm->findChild<QWidget*>(QStringLiteral("frmProgress"))->isVisible());
+}
+
+void TestPreview::pdfStoppedLeavesEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("saved.pdf"));
+    const PreviewJob job = jobOf(5);
+    QCOMPARE(writePdfFile(file, job.caption, job.pages), PdfResult::Written);
+    QCOMPARE(pellatra::test::pdfPageTexts(file).size(), 5);
+
+    const PreviewJob shorter = jobOf(3);
+    QList<int> asked;
+    const PdfResult stopped =
+        writePdfFile(file, shorter.caption, shorter.pages, {}, [&](int page, int count) {
+            asked << page;
+            return count == 3 && page < 2;
+        });
+    QCOMPARE(stopped, PdfResult::Stopped);
+    QCOMPARE(asked, (QList<int>{0, 1, 2}));
+    // The earlier file is still whole.
+    QCOMPARE(pellatra::test::pdfPageTexts(file).size(), 5);
+
+    QCOMPARE(writePdfFile(file, shorter.caption, shorter.pages), PdfResult::Written);
+    QCOMPARE(pellatra::test::pdfPageTexts(file).size(), 3);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestPreview)

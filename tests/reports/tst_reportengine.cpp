@@ -60,6 +60,7 @@ private Q_SLOTS:
     void footerTexts();
     void disabledBandsAndSingleDetail();
     void unknownLabelIsRefused();
+    void packedItemsReadBackWhole();
     void pdfHoldsThePages();
 };
 
@@ -203,8 +204,55 @@ void TestReportEngine::pdfHoldsThePages()
     QVERIFY(read[1].contains(noticeLine1()));
 
     // A folder that does not exist cannot take the file.
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!writePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), QString(), pages));
+}
+
+void TestReportEngine::packedItemsReadBackWhole()
+{
+    // Items that share some parts and differ in others, each part in turn.
+    const auto itemOf = [](const char* name, const char* band, double top, ReportFont font,
+                           QColor pen, Element::Kind kind, Align align) {
+        PreparedItem i;
+        i.name = QLatin1String(name);
+        i.band = QLatin1String(band);
+        i.rect = QRectF(10.5, top, 100, 12);
+        i.text = QStringLiteral("text at %1").arg(top);
+        i.font = font;
+        i.pen = pen;
+        i.kind = kind;
+        i.align = align;
+        return i;
+    };
+    ReportFont bold;
+    bold.bold = true;
+    ReportFont other;
+    other.family = QStringLiteral("Liberation Serif");
+    other.pointSize = 11.5;
+    const QList<PreparedItem> given{
+        itemOf("lblA", "Detail", 1, {}, Qt::black, Element::Kind::Label, Align::Left),
+        itemOf("lblB", "Detail", 2, bold, Qt::black, Element::Kind::Label, Align::Right),
+        itemOf("lblA", "Detail", 3, {}, Qt::red, Element::Kind::Label, Align::Center),
+        itemOf("#band", "Footer", 4, other, Qt::transparent, Element::Kind::Box, Align::Left),
+        itemOf("", "Footer", 5, bold, Qt::black, Element::Kind::Line, Align::Left),
+    };
+    const auto same = [](const PreparedItem& a, const PreparedItem& b) {
+        return a.name == b.name && a.band == b.band && a.rect == b.rect && a.text == b.text &&
+               a.font == b.font && a.pen == b.pen && a.kind == b.kind && a.align == b.align;
+    };
+    PreparedPage page;
+    for (qsizetype k = 0; k < given.size() - 1; ++k)
+        page.items << given[k];
+    QCOMPARE(page.items.size(), given.size() - 1);
+    QVERIFY(same(page.items.at(2), given[2]));
+    // An item added after the page was read is read too.
+    page.items << given.last();
+    page.items.squeeze();
+    QCOMPARE(page.items.size(), given.size());
+    qsizetype k = 0;
+    for (const PreparedItem& i : page.items)
+        QVERIFY2(same(i, given[k++]), qPrintable(QString::number(k)));
+    QCOMPARE(page.named(QStringLiteral("lblA")).size(), 2);
+    QCOMPARE(page.bandCount(QStringLiteral("Footer")), 1);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestReportEngine)
