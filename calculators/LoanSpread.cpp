@@ -6,13 +6,16 @@
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <exception>
@@ -22,14 +25,32 @@ namespace pellatra {
 
 // ------------------------------------------------------------ radio groups
 
+namespace {
+
+class CompactRadioStyle : public QProxyStyle {
+public:
+    CompactRadioStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 SpreadRadioGroup::SpreadRadioGroup(const QString& name, const QString& title,
                                    const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent)
 {
     setObjectName(name);
     // Nine steps in three columns: the style's wide gap between a radio's
-    // circle and its caption would cut "$5000".
-    setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
+    // circle and its caption would cut "$5000". (A style sheet would do the
+    // same but cut the buttons off the page's light palette.)
+    auto* compact = new CompactRadioStyle;
+    compact->setParent(this);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, title.isEmpty() ? 4 : 2, 2, 4);
     layout->setHorizontalSpacing(2);
@@ -38,6 +59,7 @@ SpreadRadioGroup::SpreadRadioGroup(const QString& name, const QString& title,
     for (int k = 0; k < items.size(); ++k) {
         auto* rb = new QRadioButton(items[k], this);
         rb->setObjectName(name + QLatin1Char('_') + QString::number(k));
+        rb->setStyle(compact);
         layout->addWidget(rb, k % perColumn, k / perColumn);
         m_buttons << rb;
         connect(rb, &QRadioButton::toggled, this, [this, k](bool checked) {

@@ -274,6 +274,10 @@ const std::vector<Place>& places()
         {"loan spread, rates", "LS", [](TfrmMain& f) { chooseMode(f, 2); }, {}},
         {"loan spread, terms", "LS", [](TfrmMain& f) { chooseMode(f, 3); }, {}},
         {"amortizations", "Amort", {}, {}},
+        {"amortizations, extra payments",
+         "Amort",
+         [](TfrmMain& f) { click(f.page(QStringLiteral("Amort")), "btnAddExtra"); },
+         {}},
         {"rent vs buy", "RVB", {}, {}},
         {"prepayment", "PPC", {}, {}},
         {"seller's proceeds", "HSP", {}, {}},
@@ -314,6 +318,7 @@ private Q_SLOTS:
 
     void everythingShownWhole_data();
     void everythingShownWhole();
+    void pagesStayLightUnderADarkPalette();
 };
 
 void TestLayoutAudit::everythingShownWhole_data()
@@ -374,6 +379,37 @@ void TestLayoutAudit::everythingShownWhole()
         qWarning().noquote() << problem;
     QVERIFY2(problems.isEmpty(),
              qPrintable(problems.value(0) + QStringLiteral(" (%1 in all)").arg(problems.size())));
+}
+
+void TestLayoutAudit::pagesStayLightUnderADarkPalette()
+{
+    // The pages are white whatever the desktop's colours: their radio
+    // circles and tab areas must not turn dark on them.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow(QStringLiteral("LS"));
+    QVERIFY(frm);
+    auto light = [](const QColor& c) { return c.lightness() > 200; };
+    auto* rb =
+        frm->page(QStringLiteral("LS"))->findChild<QRadioButton*>(QStringLiteral("rgCalculate_1"));
+    QVERIFY(rb);
+    QVERIFY(light(rb->palette().color(QPalette::Base)));
+    QVERIFY(light(rb->palette().color(QPalette::Window)));
+    QVERIFY(!light(rb->palette().color(QPalette::WindowText)));
+    QTabWidget* tabs = static_cast<QuickCalcPage*>(frm->page(QStringLiteral("QC")))->tabs();
+    QVERIFY(light(tabs->palette().color(QPalette::Window)));
+    QVERIFY(light(tabs->palette().color(QPalette::Button)));
+    frm->gotoPage(QStringLiteral("QC"));
+    save(frm.get(), QStringLiteral("dark palette, quick calculators"));
+    frm->gotoPage(QStringLiteral("LS"));
+    save(frm.get(), QStringLiteral("dark palette, loan spread"));
+    test::closeMainWindow(frm);
+    QApplication::setPalette(desktop);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestLayoutAudit)
