@@ -17,6 +17,7 @@
 #include "shell/Splash.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
+#include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
 
 #include <QAbstractScrollArea>
@@ -319,6 +320,7 @@ private Q_SLOTS:
     void everythingShownWhole_data();
     void everythingShownWhole();
     void pagesStayLightUnderADarkPalette();
+    void oneFaceOnEveryPage();
 };
 
 void TestLayoutAudit::everythingShownWhole_data()
@@ -410,6 +412,21 @@ void TestLayoutAudit::pagesStayLightUnderADarkPalette()
     save(frm.get(), QStringLiteral("dark palette, loan spread"));
     test::closeMainWindow(frm);
     QApplication::setPalette(desktop);
+}
+
+void TestLayoutAudit::oneFaceOnEveryPage()
+{
+    // Switching pages must not switch faces: every page and the window's
+    // own controls use the program's face, the one of the reports.
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+    QVERIFY(frm);
+    const QString face = QFontInfo(programFont()).family();
+    QStringList others;
+    for (QWidget* w : frm->centralWidget()->findChildren<QWidget*>())
+        if (const QString family = QFontInfo(w->font()).family(); family != face)
+            others << QStringLiteral("%1: %2").arg(who(w), family);
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+    test::closeMainWindow(frm);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestLayoutAudit)
