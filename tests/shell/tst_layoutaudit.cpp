@@ -321,6 +321,8 @@ private Q_SLOTS:
     void everythingShownWhole();
     void pagesStayLightUnderADarkPalette();
     void oneFaceOnEveryPage();
+    void largeResultsShowWhole_data();
+    void largeResultsShowWhole();
 };
 
 void TestLayoutAudit::everythingShownWhole_data()
@@ -426,6 +428,41 @@ void TestLayoutAudit::oneFaceOnEveryPage()
         if (const QString family = QFontInfo(w->font()).family(); family != face)
             others << QStringLiteral("%1: %2").arg(who(w), family);
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+    test::closeMainWindow(frm);
+}
+
+void TestLayoutAudit::largeResultsShowWhole_data()
+{
+    QTest::addColumn<QString>("pageId");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("closing costs, a high income") << "ECC"
+                                                  << "edtECCIncome"
+                                                  << "45000";
+    // Results grow past their pictures' digits.
+    QTest::newRow("rent vs buy, the highest rent") << "RVB"
+                                                   << "edtRVBMonthlyRent"
+                                                   << "9999999";
+}
+
+void TestLayoutAudit::largeResultsShowWhole()
+{
+    QFETCH(QString, pageId);
+    QFETCH(QString, input);
+    QFETCH(QString, typed);
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+    QVERIFY(frm);
+    for (CalcPage* page : frm->calculatorPages())
+        page->resetValues(true);
+    frm->gotoPage(pageId);
+    CalcPage* page = frm->page(pageId);
+    test::typeInto(test::requireField(page, qPrintable(input)), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList cut;
+    for (NumericEdit* e : page->findChildren<NumericEdit*>())
+        if (e->isVisible() && !e->showsWholeText())
+            cut << QStringLiteral("%1 \"%2\"").arg(e->objectName(), e->text());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     test::closeMainWindow(frm);
 }
 
