@@ -320,6 +320,8 @@ private Q_SLOTS:
     void everythingShownWhole_data();
     void everythingShownWhole();
     void pagesStayLightUnderADarkPalette();
+    void layoutGrowsWithTheFont_data();
+    void layoutGrowsWithTheFont();
     void oneFaceOnEveryPage();
     void largeResultsShowWhole_data();
     void largeResultsShowWhole();
@@ -414,6 +416,45 @@ void TestLayoutAudit::pagesStayLightUnderADarkPalette()
     save(frm.get(), QStringLiteral("dark palette, loan spread"));
     test::closeMainWindow(frm);
     QApplication::setPalette(desktop);
+}
+
+void TestLayoutAudit::layoutGrowsWithTheFont_data()
+{
+    QTest::addColumn<int>("points"); // 0: the desktop's own font, 9 pt here
+    QTest::addColumn<double>("scale");
+    QTest::newRow("default font") << 0 << 1.0;
+    QTest::newRow("smaller font keeps the design") << 8 << 1.0;
+    QTest::newRow("10 pt") << 10 << 10.0 / 9.0;
+    QTest::newRow("12 pt") << 12 << 12.0 / 9.0;
+}
+
+void TestLayoutAudit::layoutGrowsWithTheFont()
+{
+    QFETCH(int, points);
+    QFETCH(double, scale);
+    if (m_desktopFont.pointSize() != 9)
+        QSKIP("the rows are for the 9-point font of the offscreen platform");
+    if (points) {
+        QFont f = m_desktopFont;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+    QVERIFY(frm);
+    QVERIFY2(std::abs(layoutScale() - scale) < 0.03, qPrintable(QString::number(layoutScale())));
+    // The notebook's page area and the client area in the design's
+    // proportion; at the design size exactly the design's pixels.
+    const QRect notebook = frm->notebook()->geometry();
+    const QSize client = frm->centralWidget()->size();
+    if (scale == 1.0) {
+        QCOMPARE(notebook, QRect(27, 35, 587, 380));
+        QCOMPARE(client, QSize(614, 415));
+    } else {
+        QCOMPARE(notebook, scaled(QRect(27, 35, 587, 380)));
+        QVERIFY(std::abs(client.width() - 614 * layoutScale()) <= 1);
+        QVERIFY(std::abs(client.height() - 415 * layoutScale()) <= 1);
+    }
+    test::closeMainWindow(frm);
 }
 
 void TestLayoutAudit::oneFaceOnEveryPage()
