@@ -4,6 +4,7 @@
 #include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/ScheduleChart.h"
 #include "widgets/StringGrid.h"
@@ -438,7 +439,7 @@ void AmortizationPage::resetForAll(bool sample)
 
 void AmortizationPage::onEnter()
 {
-    m_grdAmortization->move(m_grdAmortization->x(), kGridTop);
+    m_grdAmortization->move(m_grdAmortization->x(), scaled(kGridTop));
     m_btnAddExtra->setEnabled(true);
     // Printable again only once the schedule below exists.
     host().DisallowPrinting();

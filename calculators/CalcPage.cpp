@@ -1,6 +1,7 @@
 #include "calculators/CalcPage.h"
 
 #include "common/EventGuard.h"
+#include "widgets/ButtonKeys.h"
 #include "widgets/MessageBox.h"
 #include "widgets/NumericEdit.h"
 
@@ -24,10 +25,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        const QKeyEvent* key = enterKeyPress(event);
+        if (!key)
             return false;
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)

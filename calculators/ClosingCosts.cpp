@@ -143,10 +143,11 @@ constexpr int kInputLabelWidth = 192;
 constexpr int kInputFieldLeft = 200;
 constexpr int kInputFieldWidth = 90;
 constexpr int kResultLabelLeft = 298;
-constexpr int kResultLabelWidth = 178;
-constexpr int kResultFieldLeft = 478;
+constexpr int kResultLabelWidth = 174;
+constexpr int kResultFieldLeft = 474;
 constexpr int kResultFieldWidth = 86;
-constexpr int kKeyLeft = 566;
+// Clear of the page's right edge.
+constexpr int kKeyLeft = 562;
 constexpr int kKeyWidth = 21;
 constexpr int kPanelWidth = 292;
 
@@ -481,7 +482,8 @@ void ClosingCostsPage::buildClosingPanel()
 {
     m_pnlClosing = makePanel(this, QStringLiteral("pnlClosing"),
                              QStringLiteral("Estimated Closing Costs"), 376);
-    int top = 32;
+    // Thirteen rows and the OK button inside the panel's border.
+    int top = 30;
     for (const ClosingLine& line : kClosingLines) {
         const QString caption = QString::fromLatin1(line.caption);
         label(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
@@ -497,7 +499,7 @@ void ClosingCostsPage::buildClosingPanel()
         makeButton(m_pnlClosing, QStringLiteral("btnClosePnlClosing"), QStringLiteral("OK"),
                    QStringLiteral("Click to close Estimated Closing Costs"),
                    &ClosingCostsPage::btnClosePnlClosingClick);
-    m_btnClosePnlClosing->setGeometry(kPanelWidth / 2 - 40, top + 6, 80, 26);
+    m_btnClosePnlClosing->setGeometry(kPanelWidth / 2 - 40, top + 4, 80, 26);
     m_btnClosePnlClosing->installEventFilter(this);
 }
 

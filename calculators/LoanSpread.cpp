@@ -2,14 +2,20 @@
 
 #include "calculators/GridExport.h"
 #include "common/EventGuard.h"
+#include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusTipEvent>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <exception>
@@ -19,19 +25,41 @@ namespace pellatra {
 
 // ------------------------------------------------------------ radio groups
 
+namespace {
+
+class CompactRadioStyle : public QProxyStyle {
+public:
+    CompactRadioStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 SpreadRadioGroup::SpreadRadioGroup(const QString& name, const QString& title,
                                    const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent)
 {
     setObjectName(name);
+    // Nine steps in three columns: the style's wide gap between a radio's
+    // circle and its caption would cut "$5000". (A style sheet would do the
+    // same but cut the buttons off the page's light palette.)
+    auto* compact = new CompactRadioStyle;
+    compact->setParent(this);
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, title.isEmpty() ? 4 : 2, 4, 4);
-    layout->setHorizontalSpacing(4);
+    layout->setContentsMargins(4, title.isEmpty() ? 4 : 2, 2, 4);
+    layout->setHorizontalSpacing(2);
     layout->setVerticalSpacing(0);
     const int perColumn = (static_cast<int>(items.size()) + columns - 1) / columns;
     for (int k = 0; k < items.size(); ++k) {
         auto* rb = new QRadioButton(items[k], this);
         rb->setObjectName(name + QLatin1Char('_') + QString::number(k));
+        rb->setStyle(compact);
         layout->addWidget(rb, k % perColumn, k / perColumn);
         m_buttons << rb;
         connect(rb, &QRadioButton::toggled, this, [this, k](bool checked) {
@@ -119,10 +147,12 @@ const Figure kFigures[] = {
     {LoanSpreadField::Interest, "Interest Rate"},
 };
 
-constexpr int kLeftGroupX = 251;
-constexpr int kRightGroupX = 419;
+// The left group steps loan amounts up to "$5000" and needs the most room.
+constexpr int kLeftGroupX = 249;
+constexpr int kLeftGroupWidth = 174;
+constexpr int kRightGroupX = 426;
 constexpr int kGroupY = 13;
-constexpr int kGroupWidth = 160;
+constexpr int kGroupWidth = 158;
 constexpr int kGroupHeight = 66;
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& r,
@@ -199,7 +229,7 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     m_rgLoan->setItemIndex(kLoanSpreadStartStep);
     m_rgInterest->setItemIndex(kLoanSpreadStartStep);
     m_rgPayments->setItemIndex(kLoanSpreadStartStep);
-    m_rgLoan->setGeometry(kLeftGroupX, kGroupY, kGroupWidth, kGroupHeight);
+    m_rgLoan->setGeometry(kLeftGroupX, kGroupY, kLeftGroupWidth, kGroupHeight);
     m_rgInterest->setGeometry(kRightGroupX, kGroupY, kGroupWidth, kGroupHeight);
     m_rgPayments->setGeometry(kRightGroupX, kGroupY, kGroupWidth, kGroupHeight);
     m_rgPayments->hide();
@@ -284,6 +314,7 @@ void LoanSpreadPage::onEnter()
 {
     ChooseLoanSpreadCalculator();
     entryFocus()->setFocus(Qt::OtherFocusReason);
+    showGridHint(true);
 }
 
 bool LoanSpreadPage::eventFilter(QObject* watched, QEvent* event)
@@ -428,12 +459,13 @@ void LoanSpreadPage::applyMode(int mode)
         return m_rgPayments;
     };
     group(layout.hidden)->hide();
-    group(layout.left)->move(kLeftGroupX, kGroupY);
+    group(layout.left)->move(scaled(QPoint(kLeftGroupX, kGroupY)));
     group(layout.left)->show();
-    group(layout.right)->move(kRightGroupX, kGroupY);
+    group(layout.right)->move(scaled(QPoint(kRightGroupX, kGroupY)));
     group(layout.right)->show();
     m_lblLeft->setText(QString::fromLatin1(layout.leftLabel));
     m_lblRight->setText(QString::fromLatin1(layout.rightLabel));
+    showGridHint(true);
     // A reset of all calculators can change the mode from another page; the
     // focus stays where the user is.
     if (showing())
@@ -463,10 +495,23 @@ void LoanSpreadPage::CleanGrid()
 
 void LoanSpreadPage::grdLSMouseMove()
 {
+    showGridHint(false);
+}
+
+void LoanSpreadPage::showGridHint(bool always)
+{
     const int k = std::max(m_rgCalculate->itemIndex(), 0);
     const QString hint = QString::fromLatin1(kModes[k].gridHint);
+    const bool changed = m_grdLS->statusTip() != hint;
     m_grdLS->setToolTip(hint);
     m_grdLS->setStatusTip(hint);
+    // The status bar took the grid's hint when the mouse came in; a hint
+    // changed since then (a new mode) must reach it too, or it names the old
+    // mode.
+    if ((always || changed) && showing()) {
+        QStatusTipEvent tip(hint);
+        QCoreApplication::sendEvent(m_grdLS, &tip);
+    }
 }
 
 void LoanSpreadPage::grdLSClick()

@@ -65,6 +65,9 @@ public:
     void FillTermSpread();
     void rgCalculateClick();
     void grdLSMouseMove();
+    // Sets the grid's hint for the mode and shows it in the status bar when
+    // it changed (always: in any case) while the page is showing.
+    void showGridHint(bool always);
     void grdLSClick();
 
     // The mode the grid was last built for.

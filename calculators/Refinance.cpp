@@ -114,15 +114,15 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     }
     NumericEdit* closingCosts = edit(RefinanceField::ClosingCosts);
 
-    // A picture button takes no focus, so clicking it leaves the closing
-    // costs field where it is.
+    // Reached with Tab, but a click takes no focus, so clicking it leaves
+    // the closing costs field where it is.
     m_btnCalcFees = new QToolButton(this);
     m_btnCalcFees->setObjectName(QStringLiteral("btnCalcFees"));
     m_btnCalcFees->setText(QStringLiteral("..."));
     m_btnCalcFees->setToolTip(QStringLiteral("Itemize the closing costs"));
     m_btnCalcFees->setStatusTip(m_btnCalcFees->toolTip());
     m_btnCalcFees->setAccessibleName(m_btnCalcFees->toolTip());
-    m_btnCalcFees->setFocusPolicy(Qt::NoFocus);
+    m_btnCalcFees->setFocusPolicy(Qt::TabFocus);
     m_btnCalcFees->setGeometry(closingCosts->geometry().right() + 3, closingCosts->y(), 24, 22);
     connect(m_btnCalcFees, &QToolButton::clicked, this,
             [this] { guarded(m_btnCalcFees, [this] { btnCalcFeesClick(); }); });
@@ -176,6 +176,7 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     // in the Tab chain: hidden they are skipped, shown they are next.
     const int closingAt = static_cast<int>(tabOrder.indexOf(closingCosts));
     QList<QWidget*> chain = tabOrder.mid(0, closingAt + 1);
+    chain << m_btnCalcFees;
     for (NumericEdit* f : m_fees)
         chain << f;
     chain << m_btnCloseClosingCosts;
@@ -197,7 +198,7 @@ void RefinancePage::buildClosingCostsPanel()
     m_pnlClosingCosts->setPalette(pal);
 
     QLabel* title = label(QStringLiteral("Itemized Closing Costs"), m_pnlClosingCosts,
-                          QRect(0, 10, 547, 24), Qt::AlignCenter);
+                          QRect(2, 10, 543, 24), Qt::AlignCenter);
     setBold(title);
     QFont tf = title->font();
     tf.setPointSizeF(tf.pointSizeF() * 1.2);

@@ -1,7 +1,8 @@
 #include "shell/About.h"
 
-#include "common/Resources.h"
 #include "common/MakerAddresses.h"
+#include "common/Resources.h"
+#include "widgets/LayoutScale.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/MessageBox.h"
 
@@ -84,7 +85,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                             .arg(url.isEmpty() ? m_ovcUrl1->text() : url.toString()));
     });
 
-    QLabel* picture = label(panel, "Image2", {}, {panel->width() - 148, 1, 144, 155});
+    QLabel* picture = label(panel, "Image2", {}, {panel->width() - 148, 2, 144, 154});
     picture->setPixmap(QIcon(QStringLiteral(":/about.svg")).pixmap(QSize(144, 155)));
 
     auto* ok = new QPushButton(QStringLiteral(" &OK"), this);
@@ -93,6 +94,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ok->setDefault(true);
     ok->setGeometry((kWidth - 75) / 2, 167, 75, 25);
     connect(ok, &QPushButton::clicked, this, &TAboutBox::BtnCloseClick);
+    scaleLayout(this);
 
     FormCreate();
 }

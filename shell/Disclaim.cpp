@@ -1,9 +1,10 @@
 #include "shell/Disclaim.h"
 
+#include "widgets/LayoutScale.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
 namespace pellatra {
 
 namespace {
@@ -70,6 +71,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
     ok->setDefault(true);
     ok->setGeometry((kWidth - 75) / 2, 129, 75, 25);
     connect(ok, &QPushButton::clicked, this, &TfrmDisclaim::BtnCloseClick);
+    scaleLayout(this);
 }
 
 void TfrmDisclaim::BtnCloseClick()

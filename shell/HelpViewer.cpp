@@ -2,6 +2,7 @@
 
 #include "common/ProgramPaths.h"
 #include "common/Resources.h"
+#include "shell/DialogPlacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,10 +15,10 @@
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
-#include <QHelpSearchResultWidget>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -222,31 +223,42 @@ void HelpViewer::build()
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->setContentsMargins(4, 4, 4, 4);
     search->queryWidget()->setObjectName(QStringLiteral("helpSearchQuery"));
-    search->resultWidget()->setObjectName(QStringLiteral("helpSearchResults"));
     searchLayout->addWidget(search->queryWidget());
-    searchLayout->addWidget(search->resultWidget(), 1);
+    // The hits are listed here rather than in the engine's own result view,
+    // which shows the entities of the snippets ("&quot;") as they are.
+    auto* results = new QTextBrowser;
+    results->setObjectName(QStringLiteral("helpSearchResults"));
+    results->setOpenLinks(false);
+    searchLayout->addWidget(results, 1);
     m_tabs->addTab(searchPage, QStringLiteral("&Search"));
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
             [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-            &HelpViewer::open);
+    connect(search, &QHelpSearchEngine::searchingFinished, results, [search, results] {
+        QString html;
+        for (const QHelpSearchResult& r : search->searchResults(0, search->searchResultCount())) {
+            // The snippet is the engine's markup: the found words in bold,
+            // the text's own characters as entities.
+            html += QStringLiteral("<p><a href=\"%1\"><b>%2</b></a><br/>%3</p>")
+                        .arg(r.url().toString().toHtmlEscaped(), r.title().toHtmlEscaped(),
+                             r.snippet());
+        }
+        results->setHtml(html);
+    });
+    connect(results, &QTextBrowser::anchorClicked, this, &HelpViewer::open);
     search->scheduleIndexDocumentation();
 
     m_browser = new HelpBrowser(m_engine, splitter);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({250, 610});
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         setWindowTitle(QStringLiteral("Pellatra Help - ") + m_browser->documentTitle());
-        // Keep the contents tree on the topic that shows, once it is built.
-        if (QHelpContentWidget* tree = m_engine->contentWidget()) {
-            QUrl page = url;
-            page.setFragment({});
-            const QModelIndex at = tree->indexOf(page);
-            if (at.isValid())
-                tree->setCurrentIndex(at);
-        }
+        showTopicInContents();
     });
+    // The tree is built in the background: the first topic may show before
+    // it exists.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
+            &HelpViewer::showTopicInContents);
 
     QAction* back = toolbar->addAction(QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("actHelpBack"));
@@ -300,8 +312,48 @@ void HelpViewer::open(const QUrl& url)
         m_browser->setSource(url);
 }
 
+void HelpViewer::showTopicInContents()
+{
+    QHelpContentWidget* tree = m_engine ? m_engine->contentWidget() : nullptr;
+    if (!tree || !m_browser)
+        return;
+    QUrl page = m_browser->source();
+    page.setFragment({});
+    const QModelIndex at = tree->indexOf(page);
+    if (!at.isValid())
+        return;
+    for (QModelIndex up = at.parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
+    tree->setCurrentIndex(at);
+    tree->scrollTo(at);
+}
+
+void HelpViewer::placeOverOwner()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    // The size it will show in: the layout's minimum may still grow it.
+    if (layout())
+        layout()->activate();
+    // Over the program's window, as its dialogs are, but whole on its screen.
+    QRect r(centredTopLeft(owner->frameGeometry(), frameGeometry().size()), frameGeometry().size());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect avail = screen->availableGeometry();
+        r.moveRight(std::min(r.right(), avail.right()));
+        r.moveBottom(std::min(r.bottom(), avail.bottom()));
+        r.moveLeft(std::max(r.left(), avail.left()));
+        r.moveTop(std::max(r.top(), avail.top()));
+    }
+    move(r.topLeft());
+}
+
 void HelpViewer::present()
 {
+    if (!isVisible() && !m_placed) {
+        m_placed = true;
+        placeOverOwner();
+    }
     show();
     if (isMinimized())
         showNormal();

@@ -76,6 +76,10 @@ private:
     void build();
     void open(const QUrl& url);
     void present();
+    // Selects the showing topic in the contents tree, its branch opened.
+    void showTopicInContents();
+    // Where the viewer first opens: over the window it belongs to.
+    void placeOverOwner();
     QUrl topicOfId(const QString& id) const;
 
     QString m_collection;
@@ -84,6 +88,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_indexField = nullptr;
     HelpBrowser* m_browser = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace pellatra

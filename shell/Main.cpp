@@ -54,7 +54,9 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 
+#include "widgets/ButtonKeys.h"
 #include "widgets/HoverColour.h"
+#include "widgets/LayoutScale.h"
 #include "widgets/MessageBox.h"
 #include "widgets/RotatedLabel.h"
 
@@ -121,6 +123,8 @@ TfrmMain::TfrmMain(QWidget* parent)
       m_locale(programLocale())
 {
     initResources();
+    useProgramFont();
+    installEnterPressesButtons();
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/pellatra.svg")));
 
@@ -154,11 +158,23 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_nbkMain->setGeometry(kNotebookLeft, kNotebookTop, kNotebookWidth, kNotebookHeight);
     m_nbkMain->setAutoFillBackground(true);
     {
-        QPalette pal = m_nbkMain->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        // The pages' ground is white under any desktop palette, so their
-        // captions are dark under any palette too.
-        pal.setColor(QPalette::WindowText, Qt::black);
+        // The pages' ground is white under any desktop palette, so all they
+        // hold (captions, radio circles, tabs, buttons) takes light colours
+        // too; only the selection keeps the desktop's.
+        const QPalette desktop = m_nbkMain->palette();
+        QPalette pal(QColor(0xf0, 0xf0, 0xf0));
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Window, Qt::white);
+            pal.setColor(group, QPalette::Base, Qt::white);
+            pal.setColor(group, QPalette::Highlight, desktop.color(group, QPalette::Highlight));
+            pal.setColor(group, QPalette::HighlightedText,
+                         desktop.color(group, QPalette::HighlightedText));
+        }
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::WindowText, Qt::black);
+            pal.setColor(group, QPalette::Text, Qt::black);
+            pal.setColor(group, QPalette::ButtonText, Qt::black);
+        }
         m_nbkMain->setPalette(pal);
     }
     m_nbkMain->setProperty("helpContext", 30);
@@ -178,7 +194,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setSizeGripEnabled(false);
-    m_statusBar->setFixedHeight(kStatusBarHeight);
+    m_statusBar->setFixedHeight(scaled(kStatusBarHeight));
     setStatusBar(m_statusBar);
 
     buildMenus();
@@ -187,6 +203,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     installHelpKey();
 
     client->setFixedSize(kClientWidth, kNotebookTop + kNotebookHeight);
+    scaleLayout(client);
     FormCreate();
 }
 
@@ -772,16 +789,12 @@ bool TfrmMain::event(QEvent* e)
 
 void TfrmMain::MenuButtonEnter(QWidget* button)
 {
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, Qt::red);
-    button->setPalette(pal);
+    hoverEnter(button);
 }
 
 void TfrmMain::MenuButtonLeave(QWidget* button)
 {
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(pal);
+    hoverLeave(button);
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* e)
@@ -799,8 +812,8 @@ void TfrmMain::changeEvent(QEvent* e)
 void TfrmMain::FormActivate()
 {
     const int w = m_pnlButtonBar->width();
-    m_btnExit->move(w - 29, m_btnExit->y());
-    m_btnCalculators->move(w - 177, m_btnCalculators->y());
+    m_btnExit->move(w - scaled(29), m_btnExit->y());
+    m_btnCalculators->move(w - scaled(177), m_btnCalculators->y());
 }
 
 // --------------------------------------------------------------------- help

@@ -1,7 +1,8 @@
 #include "shell/Splash.h"
 
-#include "common/Resources.h"
 #include "common/MakerAddresses.h"
+#include "common/Resources.h"
+#include "widgets/LayoutScale.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,6 +21,8 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     initResources();
+    // The first window of a run: it sets the face all windows use.
+    useProgramFont();
     setObjectName(QStringLiteral("SplashScreen"));
     // FormClose: closing frees the window.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,6 +40,11 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     QPalette pal = bevel->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
+    // The lowered edge's light side would vanish against the white panel;
+    // a grey one shows the bevel on all four sides.
+    pal.setColor(QPalette::Light, QColor(0xc0, 0xc0, 0xc0));
+    pal.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Mid, QColor(0xa0, 0xa0, 0xa0));
     bevel->setPalette(pal);
 
     auto* image = new QLabel(bevel);
@@ -81,10 +89,11 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     m_timer1.setInterval(kShowMilliseconds);
     connect(&m_timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
 
+    scaleLayout(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
-        move(avail.left() + (avail.width() - kWidth) / 2,
-             avail.top() + (avail.height() - kHeight) / 2);
+        move(avail.left() + (avail.width() - width()) / 2,
+             avail.top() + (avail.height() - height()) / 2);
     }
 }
 

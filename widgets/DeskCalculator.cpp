@@ -1,5 +1,7 @@
 #include "widgets/DeskCalculator.h"
 
+#include "widgets/LayoutScale.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -457,6 +459,7 @@ DeskCalculator::DeskCalculator(QWidget* parent, const QLocale& locale)
     close->setGeometry(312, 216, 80, 26);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    scaleLayout(this);
     refresh();
 }
 

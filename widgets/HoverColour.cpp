@@ -10,9 +10,13 @@ namespace {
 
 void setCaptionColour(QWidget* button, Qt::GlobalColor colour)
 {
+    // The disabled colours stay the style's, so that a disabled button
+    // looks disabled.
     QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, colour);
-    pal.setColor(QPalette::WindowText, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::ButtonText, colour);
+        pal.setColor(group, QPalette::WindowText, colour);
+    }
     button->setPalette(pal);
 }
 
@@ -22,8 +26,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         auto* w = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::Enter)
+        if (e->type() == QEvent::Enter && w->isEnabled())
             hoverEnter(w);
+        else if (e->type() == QEvent::EnabledChange && !w->isEnabled())
+            hoverLeave(w);
         else if (e->type() == QEvent::Leave)
             hoverLeave(w);
         return false;

@@ -7,10 +7,20 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pellatra {
 
@@ -205,6 +215,117 @@ void NumericEdit::changeEvent(QEvent* e)
     QLineEdit::changeEvent(e);
     if (e->type() == QEvent::EnabledChange || e->type() == QEvent::ReadOnlyChange)
         applyColors();
+}
+
+QRect NumericEdit::textArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    r = r.marginsRemoved(textMargins());
+    // The line edit's own margins around its text.
+    return r.adjusted(2, 1, -2, -1);
+}
+
+int NumericEdit::naturalPixelSize() const
+{
+    return QFontInfo(font()).pixelSize();
+}
+
+int NumericEdit::neededWidth(const QString& text, int pixelSize) const
+{
+    QFont f = font();
+    f.setPixelSize(pixelSize);
+    const QFontMetricsF fm(f);
+    const double bearings =
+        std::max(0.0, -fm.minLeftBearing()) + std::max(0.0, -fm.minRightBearing());
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(text) + bearings)) + 1;
+}
+
+int NumericEdit::shownPixelSize() const
+{
+    const int natural = naturalPixelSize();
+    const QString t = displayText();
+    const int room = textArea().width();
+    if (t.isEmpty() || neededWidth(t, natural) <= room)
+        return natural;
+    int px = std::min(natural - 1, natural * room / std::max(1, neededWidth(t, natural)) + 1);
+    while (px > kMinimumPixelSize && neededWidth(t, px) > room)
+        --px;
+    return std::max(px, std::min(natural, static_cast<int>(kMinimumPixelSize)));
+}
+
+bool NumericEdit::showsWholeText() const
+{
+    return neededWidth(displayText(), shownPixelSize()) <= textArea().width();
+}
+
+void NumericEdit::paintEvent(QPaintEvent* e)
+{
+    const int px = shownPixelSize();
+    if (px == naturalPixelSize()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    // The line edit would scroll the text and hide its first characters;
+    // drawn smaller it stays whole.
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+
+    const QRect area = textArea();
+    p.setClipRect(area.adjusted(0, -1, 0, 1));
+    QFont f = font();
+    f.setPixelSize(px);
+    p.setFont(f);
+    const QFontMetricsF fm(f);
+    const QString full = displayText();
+    const bool whole = neededWidth(full, px) <= area.width();
+    // Below the smallest legible size the cut is shown, never silent.
+    const QString t = whole ? full : fm.elidedText(full, Qt::ElideLeft, area.width() - 1);
+    const double right = area.right() + 1 - 1.0 - std::max(0.0, -fm.minRightBearing());
+    const double x = right - fm.horizontalAdvance(t);
+    const double baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
+
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    const QPalette& pal = palette();
+    if (hasFocus() && hasSelectedText() && whole) {
+        const int start = selectionStart();
+        const int length = static_cast<int>(selectedText().size());
+        const QString before = t.left(start);
+        const QString chosen = t.mid(start, length);
+        const QString after = t.mid(start + length);
+        const double x1 = x + fm.horizontalAdvance(before);
+        const double x2 = x1 + fm.horizontalAdvance(chosen);
+        p.fillRect(QRectF(x1, area.top(), x2 - x1, area.height()),
+                   pal.brush(group, QPalette::Highlight));
+        p.setPen(pal.color(group, QPalette::Text));
+        p.drawText(QPointF(x, baseline), before);
+        p.drawText(QPointF(x2, baseline), after);
+        p.setPen(pal.color(group, QPalette::HighlightedText));
+        p.drawText(QPointF(x1, baseline), chosen);
+        return;
+    }
+    p.setPen(pal.color(group, QPalette::Text));
+    p.drawText(QPointF(x, baseline), t);
+    if (hasFocus() && !isReadOnly() && whole) {
+        const double cx = x + fm.horizontalAdvance(t.left(cursorPosition()));
+        p.fillRect(QRectF(cx, area.top(), 1, area.height()), pal.color(group, QPalette::Text));
+    }
+}
+
+bool NumericEdit::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && shownPixelSize() != naturalPixelSize()) {
+        const QString own = toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                           own.isEmpty() ? text() : own + QLatin1Char('\n') + text(), this);
+        return true;
+    }
+    return QLineEdit::event(e);
 }
 
 void NumericEdit::updateValidity(bool editing)

@@ -50,6 +50,16 @@ public:
     // Whether the field shows the failed-validation colours.
     bool isInvalid() const { return m_invalid; }
 
+    // A text wider than the field is drawn in a smaller size, as calculator
+    // displays do, but never below this; the tooltip then holds the text.
+    static constexpr int kMinimumPixelSize = 8;
+    // The pixel size the text is drawn in: the font's own when it fits.
+    int shownPixelSize() const;
+    // Whether the whole text is visible at shownPixelSize().
+    bool showsWholeText() const;
+    // The room the text has, inside the frame and the margins.
+    QRect textArea() const;
+
 Q_SIGNALS:
     // The focus moved from this field to another control of the same window.
     void exited();
@@ -61,11 +71,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     class Validator;
 
     void applyColors();
+    // Width the text needs at a pixel size, the caret and bearings included.
+    int neededWidth(const QString& text, int pixelSize) const;
+    int naturalPixelSize() const;
     void updateValidity(bool editing);
     // Shows a text written by the program, which the keystroke rules do not
     // judge.

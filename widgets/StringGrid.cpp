@@ -1,5 +1,7 @@
 #include "widgets/StringGrid.h"
 
+#include "widgets/LayoutScale.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -361,7 +363,7 @@ void StringGrid::setColWidth(int col, int width)
         m_colWidths.resize(static_cast<std::size_t>(col) + 1, -1);
     m_colWidths[col] = std::max(width, 0);
     if (!m_model->batching() && col < colCount())
-        horizontalHeader()->resizeSection(col, m_colWidths[col]);
+        horizontalHeader()->resizeSection(col, scaled(m_colWidths[col]));
 }
 
 void StringGrid::setDefaultColWidth(int width)
@@ -484,10 +486,10 @@ void StringGrid::applyGeometry()
     const bool headerRow = fixedRows() == 1 && rowCount() > 0;
     top->setVisible(headerRow);
     if (headerRow)
-        top->setFixedHeight(m_rowHeight);
-    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+        top->setFixedHeight(scaled(m_rowHeight));
+    verticalHeader()->setDefaultSectionSize(scaled(m_rowHeight));
     for (int c = 0; c < colCount(); ++c)
-        top->resizeSection(c, colWidth(c));
+        top->resizeSection(c, scaled(colWidth(c)));
     // Row 0 is drawn by the header; in the body it would show twice.
     if (rowCount() > 0)
         setRowHidden(0, headerRow);

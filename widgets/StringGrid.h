@@ -58,6 +58,8 @@ public:
     void setCellSource(int firstRow, CellSource source);
     void clearCellSource();
 
+    // Widths and heights are design pixels; the grid shows them in the
+    // layout's scale.
     int colWidth(int col) const;
     void setColWidth(int col, int width);
     void setDefaultColWidth(int width);

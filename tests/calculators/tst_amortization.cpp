@@ -191,6 +191,18 @@ private Q_SLOTS:
         QCOMPARE(allRows(), plain);
     }
 
+    void removePanelIsWhite()
+    {
+        // The button panel inside the extra-payment panel has a white ground.
+        sampleSchedule();
+        click("btnAddExtra");
+        auto* panel = page()->findChild<QFrame*>(QStringLiteral("pnlRemoveExtra"));
+        QVERIFY(panel && panel->isVisible());
+        const QImage shot = panel->grab().toImage();
+        // Between the bevel and the first button.
+        QCOMPARE(shot.pixelColor(3, shot.height() / 2), QColor(Qt::white));
+    }
+
     void calculateDropsExtras()
     {
         sampleSchedule();

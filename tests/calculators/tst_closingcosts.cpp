@@ -45,6 +45,7 @@ private Q_SLOTS:
     void aprFieldIsAResult();
     void aprFollowsAnOpenedScenario();
     void aprWaitsForTypingToEnd();
+    void disabledPanelButtonsLookDisabled();
 
 private:
     QString apr() const { return m_page->aprField()->text(); }
@@ -492,6 +493,24 @@ void TestClosingCosts::aprWaitsForTypingToEnd()
     leaveField(QStringLiteral("edtEccTerm"));
     QCOMPARE(f(QStringLiteral("edtEccCPandI"))->value(), 1222.41);
     QCOMPARE(apr(), QStringLiteral("7.079%"));
+}
+
+void TestClosingCosts::disabledPanelButtonsLookDisabled()
+{
+    // While a panel is open both panel buttons are disabled: they must show
+    // the style's disabled caption and take no hover colour.
+    const QColor disabledText = m_page->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    QVERIFY(disabledText != QColor(Qt::black));
+    button(QStringLiteral("btnCalcClosing"))->click();
+    for (const char* name : {"btnCalcClosing", "btnCalcEscrows"}) {
+        QPushButton* b = button(QLatin1String(name));
+        QVERIFY(!b->isEnabled());
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(b, &enter);
+        QCOMPARE(b->palette().color(QPalette::Disabled, QPalette::ButtonText), disabledText);
+        QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    }
+    button(QStringLiteral("btnClosePnlClosing"))->click();
 }
 
 PELLATRA_GUI_TEST_MAIN(TestClosingCosts)

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +92,19 @@ private Q_SLOTS:
         QCOMPARE(grid()->colCount(), 8);
         QCOMPARE(grid()->horizontalHeader()->sectionSize(0), 69);
         QCOMPARE(grid()->horizontalHeader()->sectionSize(7), 73);
+        // Entering the page says what the grid shows.
+        QCOMPARE(m_frm->statusBar()->currentMessage(),
+                 QStringLiteral(" Grid is displaying Payment Amounts"));
+        // The loan steps read whole, up to the widest.
+        const QStringList loanSteps = {"$100",  "$250",  "$500",  "$1000", "$2000",
+                                       "$2500", "$3000", "$4000", "$5000"};
+        const auto loanButtons = page()->rgLoan()->buttons();
+        QCOMPARE(loanButtons.size(), loanSteps.size());
+        for (qsizetype k = 0; k < loanButtons.size(); ++k) {
+            QCOMPARE(loanButtons[k]->text(), loanSteps[k]);
+            QVERIFY2(loanButtons[k]->sizeHint().width() <= loanButtons[k]->width(),
+                     qPrintable(loanSteps[k]));
+        }
     }
 
     void generatorSelectsTheCentreAndAllowsPrinting()
@@ -210,17 +224,23 @@ private Q_SLOTS:
             QCOMPARE(e->statusTip(), QString::fromLatin1(isComputed ? "Calculated " : "Enter ") +
                                          QString::fromLatin1(f.what));
         }
+        // Each shown group sits under the caption that names its steps.
+        const QLabel* lblLeft = page()->findChild<QLabel*>("lblLeft");
+        const QLabel* lblRight = page()->findChild<QLabel*>("lblRight");
         SpreadRadioGroup* groups[] = {page()->rgLoan(), page()->rgInterest(), page()->rgPayments()};
         for (SpreadRadioGroup* g : groups) {
             if (g->objectName() == left)
-                QCOMPARE(g->pos(), QPoint(251, 13));
+                QCOMPARE(g->x(), lblLeft->x());
             else if (g->objectName() == right)
-                QCOMPARE(g->pos(), QPoint(419, 13));
+                QCOMPARE(g->x(), lblRight->x());
             QCOMPARE(g->isVisible(), g->objectName() == left || g->objectName() == right);
         }
         QTEST(page()->findChild<QLabel*>("lblLeft")->text(), "lblLeft");
         QTEST(page()->findChild<QLabel*>("lblRight")->text(), "lblRight");
         QCOMPARE(m_frm->focusWidget()->objectName(), focus);
+        // The status bar names the new mode at once, not when the mouse
+        // next enters the grid.
+        QTEST(m_frm->statusBar()->currentMessage(), "gridHint");
         page()->grdLSMouseMove();
         QTEST(grid()->statusTip(), "gridHint");
     }

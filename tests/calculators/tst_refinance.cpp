@@ -152,15 +152,20 @@ void TestRefinance::resultFieldsAreReadOnlyOutsideTabOrder()
 
 void TestRefinance::tabOrder()
 {
+    // The inputs in order, and the fees button right after the closing
+    // costs it itemizes.
+    QStringList expected;
+    for (const char* name : kInputs) {
+        expected << QString::fromLatin1(name);
+        if (qstrcmp(name, "edtRefiClosingCosts") == 0)
+            expected << QStringLiteral("btnCalcFees");
+    }
     QTRY_COMPARE(focusedName(), QStringLiteral("edtOldLoan"));
     QStringList visited{focusedName()};
-    for (int k = 1; k < static_cast<int>(std::size(kInputs)); ++k) {
+    while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedName();
     }
-    QStringList expected;
-    for (const char* name : kInputs)
-        expected << QString::fromLatin1(name);
     QCOMPARE(visited, expected);
 }
 

@@ -3,12 +3,14 @@
 // index, the full-text search, and links between the topics.
 
 #include "calculators/CalcPage.h"
+#include "shell/DialogPlacement.h"
 #include "shell/HelpViewer.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpLink>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,6 +49,9 @@ private Q_SLOTS:
     void contentsListEveryTopic();
     void fullTextSearchFindsTopics();
     void linksBetweenTopicsResolve();
+    void searchHitsShowTheirText();
+    void viewerOpensOverTheMainWindow();
+    void firstTopicShowsInTheContents();
 
 private:
     std::unique_ptr<HelpViewer> m_viewer;
@@ -381,6 +387,56 @@ void TestHelp::linksBetweenTopicsResolve()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+}
+
+void TestHelp::searchHitsShowTheirText()
+{
+    // The preview topic says the label shows "Page 1 of 3": the hit must
+    // read so, not with the quotes' entities.
+    QHelpSearchEngine* search = m_viewer->engine()->searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    search->reindexDocumentation();
+    QVERIFY(indexed.wait(30000));
+    auto* results = m_viewer->findChild<QTextBrowser*>(QStringLiteral("helpSearchResults"));
+    QVERIFY(results);
+    QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+    m_viewer->showSearch(QStringLiteral("label"));
+    QVERIFY(finished.count() > 0 || finished.wait(20000));
+    const QString shown = results->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("\"Page 1 of")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("&quot;")), qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Print Preview")));
+}
+
+void TestHelp::viewerOpensOverTheMainWindow()
+{
+    TfrmMain frm;
+    frm.move(60, 40);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    HelpViewer* viewer = HelpViewer::forWindow(&frm);
+    // Smaller than the screen, so that nothing needs to move it back onto it.
+    viewer->resize(400, 300);
+    frm.ShowHelpContext(30);
+    QVERIFY(viewer->isVisible());
+    // Centred within the frame the platform adds only once it is shown.
+    const QPoint offset = viewer->frameGeometry().center() - frm.frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestHelp::firstTopicShowsInTheContents()
+{
+    // A new viewer builds its contents tree in the background; the topic of
+    // the first F1 must be chosen in it once it is there.
+    HelpViewer viewer;
+    QVERIFY(viewer.showContext(50));
+    QHelpContentWidget* tree = viewer.engine()->contentWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(tree->currentIndex().isValid(), 20000);
+    const QHelpContentItem* item =
+        viewer.engine()->contentModel()->contentItemAt(tree->currentIndex());
+    QVERIFY(item);
+    QCOMPARE(item->url().fileName(), QStringLiteral("amortization.html"));
 }
 
 PELLATRA_GUI_TEST_MAIN(TestHelp)

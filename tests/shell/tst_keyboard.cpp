@@ -15,6 +15,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +64,9 @@ private Q_SLOTS:
     void newButtonsInTabChain_data();
     void newButtonsInTabChain();
     void everyControlHasAName();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterLeavesRadioButtonsAlone();
 };
 
 void TestKeyboard::pageByKeysOnly()
@@ -136,6 +142,9 @@ void TestKeyboard::newButtonsInTabChain_data()
     QTest::newRow("biweekly") << "BW"
                               << "edtMortgagePeriods"
                               << "btnBWChart";
+    QTest::newRow("refinancing fees") << "RC"
+                                      << "edtRefiClosingCosts"
+                                      << "btnCalcFees";
 }
 
 void TestKeyboard::newButtonsInTabChain()
@@ -151,9 +160,68 @@ void TestKeyboard::newButtonsInTabChain()
     QCOMPARE(focusedName(), button);
     // Space presses the focused button: the chart opens.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    if (button == QLatin1String("btnCalcFees")) {
+        auto* panel = m_frm->page(pageId)->findChild<QWidget*>(QStringLiteral("pnlClosingCosts"));
+        QVERIFY(panel && panel->isVisible());
+        return;
+    }
     auto* chart = m_frm->page(pageId)->findChild<QDialog*>();
     QVERIFY(chart && chart->isVisible());
     chart->close();
+}
+
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("pageId");
+    QTest::addColumn<QString>("first"); // clicked before, to enable the button
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("page push button, Return") << "QC"
+                                              << "btnCalcLA"
+                                              << "btnCalcQuickCalc" << int(Qt::Key_Return);
+    QTest::newRow("page push button, keypad Enter")
+        << "Amort" << QString() << "btnCalculate" << int(Qt::Key_Enter);
+    QTest::newRow("key picture button")
+        << "ECC" << QString() << "btnUnlockPurchasePrice" << int(Qt::Key_Return);
+    QTest::newRow("panel opener") << "ECC" << QString() << "btnCalcClosing" << int(Qt::Key_Return);
+    QTest::newRow("tool button") << "RC" << QString() << "btnCalcFees" << int(Qt::Key_Return);
+    QTest::newRow("flat menu-page button") << "Menu" << QString() << "btnQC" << int(Qt::Key_Return);
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, pageId);
+    QFETCH(QString, first);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    if (pageId != QLatin1String("Menu"))
+        m_frm->gotoPage(pageId);
+    QWidget* page = m_frm->notebook()->currentWidget();
+    if (!first.isEmpty()) {
+        auto* f = page->findChild<QAbstractButton*>(first);
+        QVERIFY(f);
+        f->click();
+    }
+    auto* b = page->findChild<QAbstractButton*>(button);
+    QVERIFY(b);
+    QSignalSpy clicked(b, &QAbstractButton::clicked);
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestKeyboard::enterLeavesRadioButtonsAlone()
+{
+    // Space chooses a radio button; Enter must not choose one by accident.
+    m_frm->gotoPage(QStringLiteral("LS"));
+    auto* rates = m_frm->page(QStringLiteral("LS"))
+                      ->findChild<QRadioButton*>(QStringLiteral("rgCalculate_2"));
+    QVERIFY(rates);
+    QVERIFY(!rates->isChecked());
+    rates->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rates, Qt::Key_Return);
+    QVERIFY(!rates->isChecked());
 }
 
 void TestKeyboard::everyControlHasAName()

@@ -1,7 +1,9 @@
 #include "widgets/NumericEdit.h"
 
+#include "common/Mask.h"
 #include "finance/FpError.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/LayoutScale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cfenv>
@@ -163,6 +166,10 @@ private slots:
     void resultField();
     void colours_data();
     void colours();
+
+    void wideTextIsDrawnSmallerNotCut_data();
+    void wideTextIsDrawnSmallerNotCut();
+    void tooltipHoldsTheTextOnlyWhenSmaller();
 };
 
 void TestNumericEdit::cleanup()
@@ -739,6 +746,82 @@ void TestNumericEdit::colours()
              app.color(group, QPalette::Highlight));
     QCOMPARE(edit.palette().color(group, QPalette::HighlightedText),
              app.color(group, QPalette::HighlightedText));
+}
+
+void TestNumericEdit::wideTextIsDrawnSmallerNotCut_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("fits as it is") << kAmount << 146000.0 << 120 << false << true;
+    QTest::newRow("widest amount, narrow field")
+        << kAmount << -9999999999.99 << 100 << true << true;
+    QTest::newRow("widest rate") << kRate8 << -999.9999 << 56 << true << true;
+    // A result beyond its picture's digits is still shown whole.
+    QTest::newRow("result wider than its picture")
+        << kAmount13 << 303080530.0 << 84 << true << true;
+    // Below the smallest legible size the text stays cut, and says so in
+    // the tooltip.
+    QTest::newRow("too narrow even for the smallest size")
+        << kAmount << -9999999999.99 << 40 << true << false;
+}
+
+void TestNumericEdit::wideTextIsDrawnSmallerNotCut()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, value);
+    QFETCH(int, width);
+    QFETCH(bool, smaller);
+    QFETCH(bool, whole);
+    QWidget window;
+    // In the program's face, as on the pages.
+    window.setFont(programFont());
+    NumericEdit e(picture, &window);
+    e.setFieldLocale(enUS());
+    e.setGeometry(4, 4, width, 23);
+    e.setValue(value);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int natural = QFontInfo(e.font()).pixelSize();
+    QCOMPARE(e.shownPixelSize() < natural, smaller);
+    QVERIFY(e.shownPixelSize() >= std::min(natural, int(NumericEdit::kMinimumPixelSize)));
+    QCOMPARE(e.showsWholeText(), whole);
+    if (whole) {
+        QFont f = e.font();
+        f.setPixelSize(e.shownPixelSize());
+        QVERIFY(QFontMetrics(f).horizontalAdvance(e.text()) <= e.textArea().width());
+    }
+    // The value itself is untouched by how it is drawn.
+    QCOMPARE(e.value(), maskRound(e.mask(), value));
+    // Painting either way must work, focused too (the whole text selected).
+    e.setFocus();
+    QVERIFY(!e.grab().isNull());
+}
+
+void TestNumericEdit::tooltipHoldsTheTextOnlyWhenSmaller()
+{
+    QWidget window;
+    NumericEdit e(kAmount, &window);
+    e.setFieldLocale(enUS());
+    e.setGeometry(4, 4, 80, 23);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto tipAt = [&e] {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), e.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&e, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    e.setValue(12.5);
+    QVERIFY(tipAt().isEmpty());
+    e.setValue(-9999999999.99);
+    QCOMPARE(tipAt(), QStringLiteral("-$9,999,999,999.99"));
+    // A field's own hint stays, with the figure below it.
+    e.setToolTip(QStringLiteral("Calculated Loan Amount"));
+    QCOMPARE(tipAt(), QStringLiteral("Calculated Loan Amount\n-$9,999,999,999.99"));
+    QToolTip::hideText();
 }
 
 PELLATRA_GUI_TEST_MAIN(TestNumericEdit)

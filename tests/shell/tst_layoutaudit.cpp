@@ -1,0 +1,511 @@
+// Every caption and figure is shown whole: each page, panel and small window,
+// with the sample values and with the widest value each field accepts, at
+// the default font, 10 pt and 12 pt. A caption or a figure wider or taller
+// than the space it is drawn in, or a control outside its parent or under
+// the status bar, fails and is named with its text.
+//
+// With PELLATRA_AUDIT_SHOTS set to a folder, every window audited is also
+// saved there as a PNG, to look at.
+
+#include "calculators/CalcPage.h"
+#include "calculators/LoanSpread.h"
+#include "calculators/QuickCalc.h"
+#include "common/Mask.h"
+#include "shell/About.h"
+#include "shell/Disclaim.h"
+#include "shell/Main.h"
+#include "shell/Splash.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/DeskCalculator.h"
+#include "widgets/LayoutScale.h"
+#include "widgets/NumericEdit.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace pellatra;
+
+namespace {
+
+// Where a problem is: the control's name, or its kind and caption, and the
+// named controls around it.
+QString who(const QWidget* w)
+{
+    QStringList path;
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (!p->objectName().isEmpty())
+            path.prepend(p->objectName());
+        else if (p == w)
+            path.prepend(QString::fromLatin1(p->metaObject()->className()));
+    }
+    return path.join(QLatin1Char('/'));
+}
+
+QString plain(QString text)
+{
+    // A mnemonic's "&" takes no room; "&&" shows one.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int textWidth(const QWidget* w, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : plain(text).split(QLatin1Char('\n')))
+        width = std::max(width, w->fontMetrics().horizontalAdvance(line));
+    return width;
+}
+
+QString size(const QSize& s)
+{
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
+// Widgets whose inside is drawn and placed by themselves.
+bool closed(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QMenuBar*>(w) ||
+           qobject_cast<const QStatusBar*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
+void auditText(const QWidget* w, QStringList& out)
+{
+    auto cut = [&out, w](const QString& text, const QString& need) {
+        out << QStringLiteral("%1 \"%2\": %3").arg(who(w), text, need);
+    };
+    if (const auto* e = qobject_cast<const NumericEdit*>(w)) {
+        if (!e->showsWholeText())
+            cut(e->text(), QStringLiteral("cut even at %1 px in %2 px")
+                               .arg(e->shownPixelSize())
+                               .arg(e->textArea().width()));
+        QFont f = e->font();
+        f.setPixelSize(e->shownPixelSize());
+        if (QFontMetrics(f).height() > e->textArea().height() + 2)
+            cut(e->text(), QStringLiteral("text %1 px high in %2 px")
+                               .arg(QFontMetrics(f).height())
+                               .arg(e->textArea().height()));
+        return;
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (textWidth(e, e->text()) + 6 > e->contentsRect().width())
+            cut(e->text(), QStringLiteral("wider than %1 px").arg(e->contentsRect().width()));
+        return;
+    }
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || l->pixmap().isNull() == false)
+            return;
+        if (l->wordWrap()) {
+            if (l->minimumSizeHint().width() > l->width())
+                cut(l->text(), QStringLiteral("a word wider than %1 px").arg(l->width()));
+            if (l->heightForWidth(l->width()) > l->height())
+                cut(l->text(), QStringLiteral("wraps to %1 px in %2 px")
+                                   .arg(l->heightForWidth(l->width()))
+                                   .arg(l->height()));
+        } else if (l->sizeHint().width() > l->width() || l->sizeHint().height() > l->height()) {
+            cut(l->text(),
+                QStringLiteral("needs %1 in %2").arg(size(l->sizeHint()), size(l->size())));
+        }
+        return;
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().isEmpty())
+            return;
+        if (const auto* t = qobject_cast<const QToolButton*>(b);
+            t && t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        int need = 0;
+        if (qobject_cast<const QRadioButton*>(b) || qobject_cast<const QCheckBox*>(b))
+            need = b->sizeHint().width();
+        else
+            need =
+                textWidth(b, b->text()) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 8;
+        if (need > b->width())
+            cut(b->text(), QStringLiteral("needs %1 px in %2 px").arg(need).arg(b->width()));
+        if (b->fontMetrics().height() > b->height())
+            cut(b->text(), QStringLiteral("text %1 px high in %2 px")
+                               .arg(b->fontMetrics().height())
+                               .arg(b->height()));
+        return;
+    }
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (!g->title().isEmpty() && textWidth(g, g->title()) + 12 > g->width())
+            cut(g->title(), QStringLiteral("title wider than %1 px").arg(g->width()));
+        return;
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+        for (int k = 0; k < tabs->count(); ++k)
+            if (textWidth(tabs, tabs->tabText(k)) > tabs->tabRect(k).width())
+                cut(tabs->tabText(k),
+                    QStringLiteral("tab %1 px wide").arg(tabs->tabRect(k).width()));
+        if (tabs->count() > 0 && tabs->tabRect(tabs->count() - 1).right() >= tabs->width())
+            cut(tabs->tabText(tabs->count() - 1), QStringLiteral("tabs run past the bar"));
+        return;
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        const QRect field =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        for (int k = 0; k < c->count(); ++k)
+            if (textWidth(c, c->itemText(k)) > field.width())
+                cut(c->itemText(k), QStringLiteral("item wider than %1 px").arg(field.width()));
+    }
+}
+
+void auditTree(const QWidget* w, const QWidget* statusBar, QStringList& out)
+{
+    auditText(w, out);
+    if (closed(w))
+        return;
+    // Inside a frame's border, not over it.
+    const QRect inside = w->contentsRect();
+    for (const QObject* o : w->children()) {
+        const auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || !c->isVisible())
+            continue;
+        if (!inside.contains(c->geometry()))
+            out << QStringLiteral("%1 at %2,%3 %4 lies outside %5 (%6)")
+                       .arg(who(c))
+                       .arg(c->x())
+                       .arg(c->y())
+                       .arg(size(c->size()),
+                            who(w).isEmpty() ? QStringLiteral("its window") : who(w),
+                            size(w->size()));
+        if (statusBar && c != statusBar && !c->isAncestorOf(statusBar)) {
+            const QRect global(c->mapToGlobal(QPoint(0, 0)), c->size());
+            const QRect bar(statusBar->mapToGlobal(QPoint(0, 0)), statusBar->size());
+            if (global.intersects(bar))
+                out << QStringLiteral("%1 lies under the status bar").arg(who(c));
+        }
+        auditTree(c, statusBar, out);
+    }
+}
+
+// The widest text the field's mask takes: every position a nine, with a
+// minus where the mask allows one.
+double widestValue(const MaskSpec& m)
+{
+    if (m.wholeNumber)
+        return kWholeFieldMin;
+    const double v = std::pow(10.0, m.integerDigits) - std::pow(10.0, -m.decimals);
+    return m.allowsMinus ? -v : v;
+}
+
+void fillWidest(QWidget* root)
+{
+    for (NumericEdit* e : root->findChildren<NumericEdit*>())
+        e->setValue(widestValue(e->mask()));
+}
+
+void click(QWidget* root, const char* name)
+{
+    auto* b = root->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    QVERIFY2(b->isEnabled(), name);
+    b->click();
+}
+
+struct Place {
+    const char* name;
+    const char* page;                     // nullptr: a small window of its own
+    std::function<void(TfrmMain&)> open;  // what the user does on the page first
+    std::function<QWidget*()> makeWindow; // the small windows
+};
+
+void chooseMode(TfrmMain& frm, int mode)
+{
+    auto* g =
+        frm.page(QStringLiteral("LS"))->findChild<SpreadRadioGroup*>(QStringLiteral("rgCalculate"));
+    QVERIFY(g);
+    g->setItemIndex(mode);
+}
+
+const std::vector<Place>& places()
+{
+    static const std::vector<Place> list = {
+        {"menu page", "Menu", {}, {}},
+        {"quick calculators", "QC", {}, {}},
+        {"quick calculators, monthly payment tab",
+         "QC",
+         [](TfrmMain& f) {
+             static_cast<QuickCalcPage*>(f.page(QStringLiteral("QC")))->tabs()->setCurrentIndex(1);
+         },
+         {}},
+        {"closing costs", "ECC", {}, {}},
+        {"closing costs panel",
+         "ECC",
+         [](TfrmMain& f) { click(f.page(QStringLiteral("ECC")), "btnCalcClosing"); },
+         {}},
+        {"prepaids panel",
+         "ECC",
+         [](TfrmMain& f) { click(f.page(QStringLiteral("ECC")), "btnCalcEscrows"); },
+         {}},
+        {"mortgage qualifier", "MQ", {}, {}},
+        {"biweekly", "BW", {}, {}},
+        {"refinancing", "RC", {}, {}},
+        {"refinancing closing costs",
+         "RC",
+         [](TfrmMain& f) { click(f.page(QStringLiteral("RC")), "btnCalcFees"); },
+         {}},
+        {"loan spread, payments", "LS", [](TfrmMain& f) { chooseMode(f, 0); }, {}},
+        {"loan spread, loan amounts", "LS", [](TfrmMain& f) { chooseMode(f, 1); }, {}},
+        {"loan spread, rates", "LS", [](TfrmMain& f) { chooseMode(f, 2); }, {}},
+        {"loan spread, terms", "LS", [](TfrmMain& f) { chooseMode(f, 3); }, {}},
+        {"amortizations", "Amort", {}, {}},
+        {"amortizations, extra payments",
+         "Amort",
+         [](TfrmMain& f) { click(f.page(QStringLiteral("Amort")), "btnAddExtra"); },
+         {}},
+        {"rent vs buy", "RVB", {}, {}},
+        {"prepayment", "PPC", {}, {}},
+        {"seller's proceeds", "HSP", {}, {}},
+        {"about window", nullptr, {}, [] { return static_cast<QWidget*>(new TAboutBox); }},
+        {"disclaimer window", nullptr, {}, [] { return static_cast<QWidget*>(new TfrmDisclaim); }},
+        {"splash window", nullptr, {}, [] { return static_cast<QWidget*>(new TSplashScreen); }},
+        {"desk calculator", nullptr, {}, [] { return static_cast<QWidget*>(new DeskCalculator); }},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestLayoutAudit : public QObject {
+    Q_OBJECT
+
+private:
+    QFont m_desktopFont;
+
+    void save(QWidget* w, const QString& row)
+    {
+        const QString dir = qEnvironmentVariable("PELLATRA_AUDIT_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QString file = row;
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        w->grab().save(dir + QLatin1Char('/') + file + QStringLiteral(".png"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_desktopFont = QApplication::font(); }
+    void cleanup()
+    {
+        QApplication::setFont(m_desktopFont);
+        PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+    }
+
+    void everythingShownWhole_data();
+    void everythingShownWhole();
+    void pagesStayLightUnderADarkPalette();
+    void layoutGrowsWithTheFont_data();
+    void layoutGrowsWithTheFont();
+    void oneFaceOnEveryPage();
+    void largeResultsShowWhole_data();
+    void largeResultsShowWhole();
+};
+
+void TestLayoutAudit::everythingShownWhole_data()
+{
+    QTest::addColumn<int>("points"); // 0: the desktop's own font
+    QTest::addColumn<bool>("widest");
+    QTest::addColumn<int>("place");
+    for (const int points : {0, 10, 12})
+        for (const bool widest : {false, true})
+            for (std::size_t k = 0; k < places().size(); ++k) {
+                const Place& p = places()[k];
+                if (widest && !p.page)
+                    continue; // the small windows show no figures of their own
+                const QString row =
+                    QStringLiteral("%1, %2, %3")
+                        .arg(points ? QStringLiteral("%1 pt").arg(points)
+                                    : QStringLiteral("default font"),
+                             widest ? QStringLiteral("widest values") : QStringLiteral("samples"),
+                             QString::fromLatin1(p.name));
+                QTest::newRow(qPrintable(row)) << points << widest << static_cast<int>(k);
+            }
+}
+
+void TestLayoutAudit::everythingShownWhole()
+{
+    QFETCH(int, points);
+    QFETCH(bool, widest);
+    QFETCH(int, place);
+    const Place& p = places()[static_cast<std::size_t>(place)];
+    if (points) {
+        QFont f = m_desktopFont;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    QStringList problems;
+    if (p.page) {
+        std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+        QVERIFY(frm);
+        for (CalcPage* page : frm->calculatorPages())
+            page->resetValues(true);
+        frm->gotoPage(QString::fromLatin1(p.page));
+        if (p.open)
+            p.open(*frm);
+        if (widest)
+            fillWidest(frm->notebook()->currentWidget());
+        QApplication::processEvents();
+        save(frm.get(), QString::fromLatin1(QTest::currentDataTag()));
+        auditTree(frm->centralWidget(), frm->statusBar(), problems);
+        test::closeMainWindow(frm);
+    } else {
+        std::unique_ptr<QWidget> w(p.makeWindow());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        save(w.get(), QString::fromLatin1(QTest::currentDataTag()));
+        auditTree(w.get(), nullptr, problems);
+    }
+    for (const QString& problem : problems)
+        qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(problems.value(0) + QStringLiteral(" (%1 in all)").arg(problems.size())));
+}
+
+void TestLayoutAudit::pagesStayLightUnderADarkPalette()
+{
+    // The pages are white whatever the desktop's colours: their radio
+    // circles and tab areas must not turn dark on them.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow(QStringLiteral("LS"));
+    QVERIFY(frm);
+    auto light = [](const QColor& c) { return c.lightness() > 200; };
+    auto* rb =
+        frm->page(QStringLiteral("LS"))->findChild<QRadioButton*>(QStringLiteral("rgCalculate_1"));
+    QVERIFY(rb);
+    QVERIFY(light(rb->palette().color(QPalette::Base)));
+    QVERIFY(light(rb->palette().color(QPalette::Window)));
+    QVERIFY(!light(rb->palette().color(QPalette::WindowText)));
+    QTabWidget* tabs = static_cast<QuickCalcPage*>(frm->page(QStringLiteral("QC")))->tabs();
+    QVERIFY(light(tabs->palette().color(QPalette::Window)));
+    QVERIFY(light(tabs->palette().color(QPalette::Button)));
+    frm->gotoPage(QStringLiteral("QC"));
+    save(frm.get(), QStringLiteral("dark palette, quick calculators"));
+    frm->gotoPage(QStringLiteral("LS"));
+    save(frm.get(), QStringLiteral("dark palette, loan spread"));
+    test::closeMainWindow(frm);
+    QApplication::setPalette(desktop);
+}
+
+void TestLayoutAudit::layoutGrowsWithTheFont_data()
+{
+    QTest::addColumn<int>("points"); // 0: the desktop's own font, 9 pt here
+    QTest::addColumn<double>("scale");
+    QTest::newRow("default font") << 0 << 1.0;
+    QTest::newRow("smaller font keeps the design") << 8 << 1.0;
+    QTest::newRow("10 pt") << 10 << 10.0 / 9.0;
+    QTest::newRow("12 pt") << 12 << 12.0 / 9.0;
+}
+
+void TestLayoutAudit::layoutGrowsWithTheFont()
+{
+    QFETCH(int, points);
+    QFETCH(double, scale);
+    if (m_desktopFont.pointSize() != 9)
+        QSKIP("the rows are for the 9-point font of the offscreen platform");
+    if (points) {
+        QFont f = m_desktopFont;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+    QVERIFY(frm);
+    QVERIFY2(std::abs(layoutScale() - scale) < 0.03, qPrintable(QString::number(layoutScale())));
+    // The notebook's page area and the client area in the design's
+    // proportion; at the design size exactly the design's pixels.
+    const QRect notebook = frm->notebook()->geometry();
+    const QSize client = frm->centralWidget()->size();
+    if (scale == 1.0) {
+        QCOMPARE(notebook, QRect(27, 35, 587, 380));
+        QCOMPARE(client, QSize(614, 415));
+    } else {
+        QCOMPARE(notebook, scaled(QRect(27, 35, 587, 380)));
+        QVERIFY(std::abs(client.width() - 614 * layoutScale()) <= 1);
+        QVERIFY(std::abs(client.height() - 415 * layoutScale()) <= 1);
+    }
+    test::closeMainWindow(frm);
+}
+
+void TestLayoutAudit::oneFaceOnEveryPage()
+{
+    // Switching pages must not switch faces: every page and the window's
+    // own controls use the program's face, the one of the reports.
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+    QVERIFY(frm);
+    const QString face = QFontInfo(programFont()).family();
+    QStringList others;
+    for (QWidget* w : frm->centralWidget()->findChildren<QWidget*>())
+        if (const QString family = QFontInfo(w->font()).family(); family != face)
+            others << QStringLiteral("%1: %2").arg(who(w), family);
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+    test::closeMainWindow(frm);
+}
+
+void TestLayoutAudit::largeResultsShowWhole_data()
+{
+    QTest::addColumn<QString>("pageId");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("closing costs, a high income") << "ECC"
+                                                  << "edtECCIncome"
+                                                  << "45000";
+    // Results grow past their pictures' digits.
+    QTest::newRow("rent vs buy, the highest rent") << "RVB"
+                                                   << "edtRVBMonthlyRent"
+                                                   << "9999999";
+}
+
+void TestLayoutAudit::largeResultsShowWhole()
+{
+    QFETCH(QString, pageId);
+    QFETCH(QString, input);
+    QFETCH(QString, typed);
+    std::unique_ptr<TfrmMain> frm = test::openMainWindow();
+    QVERIFY(frm);
+    for (CalcPage* page : frm->calculatorPages())
+        page->resetValues(true);
+    frm->gotoPage(pageId);
+    CalcPage* page = frm->page(pageId);
+    test::typeInto(test::requireField(page, qPrintable(input)), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList cut;
+    for (NumericEdit* e : page->findChildren<NumericEdit*>())
+        if (e->isVisible() && !e->showsWholeText())
+            cut << QStringLiteral("%1 \"%2\"").arg(e->objectName(), e->text());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    test::closeMainWindow(frm);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestLayoutAudit)
+#include "tst_layoutaudit.moc"
