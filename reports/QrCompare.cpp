@@ -53,7 +53,7 @@ TQRCompare::TQRCompare(const CompareTable& table) : Report(QStringLiteral("Scena
     m_figureCount = static_cast<int>(table.header.size()) - first;
     const double width = (kRight - kFiguresLeft) / std::max(1, m_figureCount);
     // Nine columns (five scenarios and four differences) need the smaller type.
-    const ReportFont figureFont = pt(width < 65 ? 7 : 8);
+    const ReportFont figureFont = pt(width < 65 ? 6 : 8);
 
     // The scenarios by letter under the title; the letters head the columns.
     QStringList legend;
@@ -82,7 +82,7 @@ TQRCompare::TQRCompare(const CompareTable& table) : Report(QStringLiteral("Scena
     h.add(
         labelAt(QString(), kLeft, 9, kFiguresLeft - kLeft, QStringLiteral("Result"), pt(8, true)));
     for (int k = 0; k < m_figureCount; ++k)
-        h.add(labelAt(QString(), kFiguresLeft + width * k, 9, width - 4, letters.at(k), pt(8, true),
+        h.add(labelAt(QString(), kFiguresLeft + width * k, 9, width - 2, letters.at(k), pt(8, true),
                       Align::Right));
 
     Band& d = addBand(Band::Type::Detail, QStringLiteral("Detail"), 16);
@@ -90,7 +90,7 @@ TQRCompare::TQRCompare(const CompareTable& table) : Report(QStringLiteral("Scena
     d.add(labelAt(kNote, kLeft, 0, kRight - kLeft, QString(), pt(8)));
     d.add(labelAt(kResult, kLeft + 12, 0, kFiguresLeft - kLeft - 16, QString(), pt(8)));
     for (int k = 0; k < m_figureCount; ++k)
-        d.add(labelAt(figureLabel(k), kFiguresLeft + width * k, 0, width - 4, QString(), figureFont,
+        d.add(labelAt(figureLabel(k), kFiguresLeft + width * k, 0, width - 2, QString(), figureFont,
                       Align::Right));
 
     QString calculator;

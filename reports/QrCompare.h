@@ -18,7 +18,7 @@ public:
     // share what the page leaves beside the result captions.
     static constexpr double kLeft = 45;
     static constexpr double kRight = 740;
-    static constexpr double kFiguresLeft = 235;
+    static constexpr double kFiguresLeft = 190;
 
 private:
     struct Line {
