@@ -2,6 +2,7 @@
 #include "common/ProgramPaths.h"
 #include "common/TerminationSignals.h"
 #include "shell/CommandLine.h"
+#include "shell/Compare.h"
 #include "shell/HelpViewer.h"
 #include "shell/ReportCommand.h"
 #include "shell/Splash.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv)
     if (reportOnly && line.action == pellatra::CommandLine::Action::Report)
         return pellatra::writeReportFromCommandLine(line.reportPage, line.scenarioFile,
                                                     line.pdfFile);
+    if (reportOnly && line.action == pellatra::CommandLine::Action::Compare)
+        return pellatra::writeComparisonFromCommandLine(line.compareFiles, line.csvFile,
+                                                        line.pdfFile);
     if (line.action != pellatra::CommandLine::Action::Window)
         return pellatra::answerOnTerminal(line);
     // Wayland desktops match the window to its desktop entry by this name.

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "calculators/CompareModel.h"
 #include "reports/Qrcalc.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/UpdateInfo.h"
@@ -25,8 +26,16 @@ struct Parser {
                                   .arg(reportPageIds().join(QLatin1String(", "))),
                               QStringLiteral("PAGE")};
     QCommandLineOption pdf{QStringLiteral("pdf"),
-                           QStringLiteral("The PDF file that --report writes."),
+                           QStringLiteral("The PDF file that --report or --compare writes."),
                            QStringLiteral("OUT.pdf")};
+    QCommandLineOption compare{
+        QStringLiteral("compare"),
+        QStringLiteral("Compares the key results of two to four scenario files, given in "
+                       "place of FILE.ktl, with no window, writes them to --csv OUT.csv or "
+                       "--pdf OUT.pdf, and ends.")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QStringLiteral("The CSV file that --compare writes."),
+                           QStringLiteral("OUT.csv")};
 
     Parser()
     {
@@ -37,6 +46,8 @@ struct Parser {
         parser.addOption(version);
         parser.addOption(report);
         parser.addOption(pdf);
+        parser.addOption(compare);
+        parser.addOption(csv);
         parser.addPositionalArgument(QStringLiteral("FILE.ktl"),
                                      QStringLiteral("A scenario file to open."),
                                      QStringLiteral("[FILE.ktl]"));
@@ -64,6 +75,25 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return line;
     }
     const QStringList files = p.parser.positionalArguments();
+    if (p.parser.isSet(p.compare) || p.parser.isSet(p.csv)) {
+        line.action = CommandLine::Action::Error;
+        line.compareFiles = files;
+        line.csvFile = p.parser.value(p.csv);
+        line.pdfFile = p.parser.value(p.pdf);
+        if (!p.parser.isSet(p.compare))
+            line.error = QStringLiteral("--csv goes with --compare.");
+        else if (p.parser.isSet(p.report))
+            line.error = QStringLiteral("--compare and --report cannot be combined.");
+        else if (files.size() < kMinCompareFiles || files.size() > kMaxCompareFiles)
+            line.error = QStringLiteral("--compare needs two to four scenario files.");
+        else if (p.parser.isSet(p.csv) == p.parser.isSet(p.pdf))
+            line.error = QStringLiteral("--compare needs one of --csv OUT.csv and --pdf OUT.pdf.");
+        else if ((line.csvFile + line.pdfFile).isEmpty())
+            line.error = QStringLiteral("--compare needs the name of the file to write.");
+        else
+            line.action = CommandLine::Action::Compare;
+        return line;
+    }
     if (files.size() > 1) {
         line.action = CommandLine::Action::Error;
         line.error = QStringLiteral("Only one scenario file can be opened at a time.");
@@ -113,7 +143,8 @@ QStringList argumentList(int argc, char** argv)
 
 bool wantsReport(int argc, char** argv)
 {
-    return parseCommandLine(argumentList(argc, argv)).action == CommandLine::Action::Report;
+    const CommandLine::Action action = parseCommandLine(argumentList(argc, argv)).action;
+    return action == CommandLine::Action::Report || action == CommandLine::Action::Compare;
 }
 
 bool wantsTextOnly(int argc, char** argv)
@@ -129,7 +160,8 @@ bool wantsTextOnly(int argc, char** argv)
             break;
     }
     const CommandLine::Action action = parseCommandLine(arguments).action;
-    return action != CommandLine::Action::Window && action != CommandLine::Action::Report;
+    return action != CommandLine::Action::Window && action != CommandLine::Action::Report &&
+           action != CommandLine::Action::Compare;
 }
 
 int answerOnTerminal(const CommandLine& line)
@@ -151,6 +183,7 @@ int answerOnTerminal(const CommandLine& line)
         return 2;
     case CommandLine::Action::Window:
     case CommandLine::Action::Report:
+    case CommandLine::Action::Compare:
         break;
     }
     return 0;

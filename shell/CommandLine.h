@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's command line: `pellatra [FILE.ktl]`, `--help`, `--version`,
-// and `--report PAGE --pdf OUT.pdf FILE.ktl`. The desktop entry passes a
+// `--report PAGE --pdf OUT.pdf FILE.ktl` and `--compare A.ktl B.ktl [C.ktl
+// D.ktl] --csv OUT.csv` (or `--pdf OUT.pdf`). The desktop entry passes a
 // double-clicked scenario file as FILE.
 
 #include <QString>
@@ -10,13 +11,15 @@
 namespace pellatra {
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, Report, Error };
+    enum class Action { Window, Help, Version, Report, Compare, Error };
     Action action = Action::Window;
-    QString scenarioFile; // empty when none was given
-    QString reportPage;   // for Action::Report: the page id ("Amort", …)
-    QString pdfFile;      // for Action::Report
-    QString error;        // the one-line reason, for Action::Error
-    QString helpText;     // for Action::Help
+    QString scenarioFile;     // empty when none was given
+    QString reportPage;       // for Action::Report: the page id ("Amort", …)
+    QString pdfFile;          // for Action::Report and Action::Compare
+    QString csvFile;          // for Action::Compare, when it writes CSV
+    QStringList compareFiles; // for Action::Compare: two to four files
+    QString error;            // the one-line reason, for Action::Error
+    QString helpText;         // for Action::Help
 };
 
 // Reads the arguments (the program name first, as in argv). Qt's own
@@ -28,8 +31,8 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // an argument error), which needs no window system and so no display.
 bool wantsTextOnly(int argc, char** argv);
 
-// Whether the arguments ask for a report written to a file, which needs no
-// window and no display either.
+// Whether the arguments ask for a report or a comparison written to a file,
+// which needs no window and no display either.
 bool wantsReport(int argc, char** argv);
 
 // The page ids whose Print command gives a report, in the Calculators menu's

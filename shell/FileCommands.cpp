@@ -74,6 +74,18 @@ void openScenario(TfrmMain& frm)
     frm.update();
 }
 
+QStringList chooseCompareFiles(QWidget* parent)
+{
+    QFileDialog dlg(parent, QStringLiteral("Compare Scenarios"));
+    dlg.setObjectName(QStringLiteral("dlgCompare"));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFiles);
+    dlg.setNameFilter(kFilter);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles();
+}
+
 void reopenScenario(TfrmMain& frm, const QString& path)
 {
     loadScenarioFile(frm, path);

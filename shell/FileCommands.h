@@ -5,6 +5,9 @@
 // writing.
 
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace pellatra {
 
@@ -15,5 +18,9 @@ void reopenScenario(TfrmMain& frm, const QString& path); // MRUFileListMRUItemCl
 void saveScenario(TfrmMain& frm);                        // btnSaveClick
 void saveScenarioAs(TfrmMain& frm);                      // mnuFileSaveAsClick
 void closeScenario(TfrmMain& frm);                       // mnuFileCloseClick
+
+// The scenario files to compare, several chosen at once; empty when the
+// dialog was cancelled.
+QStringList chooseCompareFiles(QWidget* parent);
 
 } // namespace pellatra

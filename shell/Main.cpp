@@ -26,6 +26,7 @@
 #include "reports/Qrcalc.h"
 #include "shell/About.h"
 #include "shell/CalculatorRegistry.h"
+#include "shell/Compare.h"
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
 #include "shell/FileCommands.h"
@@ -459,6 +460,10 @@ void TfrmMain::buildMenus()
               QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As..."),
               &TfrmMain::mnuFileSaveAsClick);
+    QAction* compare = addAction(file, QStringLiteral("mnuFileCompare"),
+                                 QStringLiteral("Co&mpare Scenarios\u2026"), nullptr);
+    connect(compare, &QAction::triggered, this,
+            [this, compare] { guarded(compare, [this] { compareScenarios(*this); }); });
     file->addSeparator();
     addGridExportItems(*this, file, m_nbkMain);
     file->addSeparator();

@@ -61,8 +61,25 @@ for row in "Amort negative.ktl was not opened" "RVB short.ktl not a valid" \
 done
 [ ! -e "$work/out.pdf" ] || fail "a refused file still wrote a report"
 
+# --compare: the same table as CSV and as PDF, and a bad file named while
+# the good ones are still compared
+sed '123s/.*/9.25/' "$samples" >"$work/higher.ktl"
+run --compare "$samples" "$work/higher.ktl" --csv "$work/compare.csv" || fail "--compare --csv ended with $?"
+grep -q '^Loan Amortizations,Payment,786.70,822.68,35.98' "$work/compare.csv" ||
+  fail "--compare wrote no payment row"
+run --compare "$samples" "$work/higher.ktl" --pdf "$work/compare.pdf" || fail "--compare --pdf ended with $?"
+[ "$(head -c 5 "$work/compare.pdf")" = "%PDF-" ] || fail "--compare wrote no PDF"
+printf 'x\n' >"$work/broken.ktl"
+rc=0
+err=$(run --compare "$samples" "$work/broken.ktl" --csv "$work/partial.csv" 2>&1 >/dev/null) || rc=$?
+[ $rc -eq 1 ] || fail "--compare with a bad file ended with $rc"
+grep -qF "broken.ktl: Line 1 is not" <<<"$err" || fail "--compare with a bad file said '$err'"
+grep -q '^Not compared,B: broken.ktl' "$work/partial.csv" || fail "the bad file is not in the table"
+echo "--compare: $err"
+
 for bad in "--bogus" "a.ktl b.ktl" "--report QC --pdf x.pdf a.ktl" "--report Amort a.ktl" \
-  "--pdf x.pdf a.ktl" "--report Amort --pdf x.pdf"; do
+  "--pdf x.pdf a.ktl" "--report Amort --pdf x.pdf" "--compare a.ktl --csv x.csv" \
+  "--compare a.ktl b.ktl" "--csv x.csv a.ktl b.ktl"; do
   rc=0
   # shellcheck disable=SC2086 # two words on purpose
   err=$(run $bad 2>&1 >/dev/null) || rc=$?

@@ -56,6 +56,24 @@ void TestCommandLine::parse_data()
                                             << int(Action::Error) << QStringLiteral("a.ktl");
     QTest::newRow("a report without a file")
         << QStringList{p, "--report", "LS", "--pdf", "o.pdf"} << int(Action::Error) << QString();
+    QTest::newRow("compare two, CSV")
+        << QStringList{p, "--compare", "a.ktl", "b.ktl", "--csv", "o.csv"} << int(Action::Compare)
+        << QString();
+    QTest::newRow("compare four, PDF")
+        << QStringList{p, "a.ktl", "b.ktl", "--compare", "c.ktl", "d.ktl", "--pdf", "o.pdf"}
+        << int(Action::Compare) << QString();
+    QTest::newRow("compare one") << QStringList{p, "--compare", "a.ktl", "--csv", "o.csv"}
+                                 << int(Action::Error) << QString();
+    QTest::newRow("compare five") << QStringList{p,   "--compare", "a",     "b",    "c",
+                                                 "d", "e",         "--csv", "o.csv"}
+                                  << int(Action::Error) << QString();
+    QTest::newRow("compare to both")
+        << QStringList{p, "--compare", "a.ktl", "b.ktl", "--csv", "o.csv", "--pdf", "o.pdf"}
+        << int(Action::Error) << QString();
+    QTest::newRow("compare to nothing")
+        << QStringList{p, "--compare", "a.ktl", "b.ktl"} << int(Action::Error) << QString();
+    QTest::newRow("--csv alone") << QStringList{p, "--csv", "o.csv", "a.ktl", "b.ktl"}
+                                 << int(Action::Error) << QString();
     QTest::newRow("--pdf alone") << QStringList{p, "--pdf", "o.pdf", "a.ktl"} << int(Action::Error)
                                  << QStringLiteral("a.ktl");
 }
@@ -72,6 +90,11 @@ void TestCommandLine::parse()
         QVERIFY(!line.error.isEmpty());
     if (line.action == Action::Help)
         QVERIFY(line.helpText.contains(QLatin1String("FILE.ktl")));
+    if (line.action == Action::Compare) {
+        QVERIFY(line.compareFiles.size() >= 2 && line.compareFiles.size() <= 4);
+        QCOMPARE(line.csvFile + line.pdfFile,
+                 line.csvFile.isEmpty() ? QStringLiteral("o.pdf") : QStringLiteral("o.csv"));
+    }
     if (line.action == Action::Report) {
         QVERIFY(reportPageIds().contains(line.reportPage));
         QCOMPARE(line.pdfFile, QStringLiteral("o.pdf"));

@@ -1,0 +1,113 @@
+#pragma once
+
+// Scenarios side by side without a window: each scenario's key results,
+// worked from its own figures through the page models (never read from the
+// result lines a file also stores), and the table of texts that the compare
+// window, its CSV file and its report all show.
+
+#include "calculators/ClosingCostsModel.h"
+#include "common/ScenarioDocument.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace pellatra {
+
+// How many scenario files one comparison takes.
+inline constexpr int kMinCompareFiles = 2;
+inline constexpr int kMaxCompareFiles = 4;
+
+// How a result is written.
+enum class CompareUnit {
+    Currency, // money with two decimals
+    Percent,  // a rate with three decimals, as the reports show rates
+    Months,   // a count of months; infinity stands for "never"
+};
+
+// The key results, one row each, in the order of the Calculators menu.
+enum class CompareRow {
+    QuickPayment,
+    QualifierLoan1,
+    QualifierLoan2,
+    QualifierLoan3,
+    AmortPayment,
+    AmortInterest,
+    AmortPayoff,
+    EccMonthlyPayment,
+    EccClosingCosts,
+    EccCashRequired,
+    EccApr,
+    RefiTotalSaved,
+    RefiBreakEven,
+    RvbGain,
+    BiweeklyInterestSaved,
+    PrepaymentSavings,
+    SellerNetGain,
+    Count
+};
+inline constexpr std::size_t kCompareRowCount = static_cast<std::size_t>(CompareRow::Count);
+
+struct CompareRowSpec {
+    const char* calculator; // the page's title
+    const char* result;     // the result's caption
+    CompareUnit unit;
+};
+std::span<const CompareRowSpec, kCompareRowCount> compareRows();
+
+// What the pages take from outside a scenario file: the preferences' PMI
+// rates, the seller-paid costs and the closing-cost locks (a window that
+// was just opened has all three locked).
+struct CompareSettings {
+    PmiRates pmi = kDefaultPmiRates;
+    double sellerPaid = 0;
+    ClosingCostLocks locks;
+};
+
+// One figure per row; a row whose page cannot work out its figures (a
+// rate no loan has, an overflow) has none.
+using CompareFigures = std::array<std::optional<double>, kCompareRowCount>;
+
+CompareFigures compareFigures(const ScenarioDocument& doc, const CompareSettings& settings,
+                              const QLocale& loc);
+
+// One column of the comparison: a scenario read, or one that could not be
+// read (its error set, its figures all empty).
+struct CompareColumn {
+    QString caption; // the file's name, or "Figures on Screen"
+    QString error;
+    CompareFigures figures{};
+};
+
+struct CompareOptions {
+    bool differences = true;   // a column per later scenario: it less the first
+    bool hideAgreeing = false; // leave out rows whose shown values all agree
+};
+
+// The comparison as texts: the two label columns ("Calculator", "Result"),
+// then one column per scenario headed by its letter and caption ("A:
+// samples.ktl"), then the differences ("B − A").
+struct CompareTable {
+    QStringList header;
+    QList<QStringList> rows;
+    // "B: name.ktl: <reading error>" for each column that could not be read.
+    QStringList notes;
+    // Which columns of header are figures (right-aligned).
+    int firstFigureColumn = 2;
+};
+
+CompareTable compareTable(const std::vector<CompareColumn>& columns, const CompareOptions& options,
+                          const QLocale& loc);
+
+// A figure as the table writes it; empty for none.
+QString compareCellText(CompareUnit unit, std::optional<double> v, const QLocale& loc);
+// b less a with its sign ("+$1,200.00", "-0.250%", "0"); empty where either
+// is missing or a month count is "never".
+QString compareDifferenceText(CompareUnit unit, std::optional<double> a, std::optional<double> b,
+                              const QLocale& loc);
+
+} // namespace pellatra

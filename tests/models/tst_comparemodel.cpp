@@ -1,0 +1,220 @@
+// Scenarios compared without a window: which results follow the rate, that
+// every figure comes from the file's inputs and not from the results it
+// stores, a page that fails beside pages that work, and the table's texts.
+
+#include "calculators/CompareModel.h"
+#include "common/MainState.h"
+#include "persistence/Scenario.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+using namespace pellatra;
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+ScenarioDocument samples()
+{
+    MainState state;
+    ScenarioDocument doc;
+    ReadScenario(state, doc,
+                 readScenarioFile(QStringLiteral(PELLATRA_TEST_DATA_DIR "/golden/samples.ktl")),
+                 kUs);
+    return doc;
+}
+
+void add(ScenarioDocument& doc, const char* name, double delta)
+{
+    const int line = scenarioLineOf(QLatin1String(name));
+    doc.set(line, doc.number(line) + delta);
+}
+
+// Every rate the pages read, half a point higher.
+ScenarioDocument higherRates()
+{
+    ScenarioDocument doc = samples();
+    for (const char* rate :
+         {"edtIR", "edtMPIInterestRate", "edtEccInterest", "edtRVBInterestRate",
+          "edtOldInterestRate", "edtNewInterestRate", "edtMortgageInterest", "edtInterest",
+          "edtIRate", "edtPPCInterest", "edtMQir1", "edtMQir2", "edtMQir3"})
+        add(doc, rate, 0.5);
+    return doc;
+}
+
+std::optional<double> at(const CompareFigures& f, CompareRow row)
+{
+    return f[static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+class TestCompareModel : public QObject {
+    Q_OBJECT
+private slots:
+    void samplesGiveThePagesFigures();
+    void followsTheRate_data();
+    void followsTheRate();
+    void storedResultsAreNotRead();
+    void aFailingPageLeavesTheOthers();
+    void differenceText_data();
+    void differenceText();
+    void table();
+    void hidingRowsThatAgree();
+};
+
+// The pages' own sample figures, as the window shows them for the sample set.
+void TestCompareModel::samplesGiveThePagesFigures()
+{
+    const CompareFigures f = compareFigures(samples(), {}, kUs);
+    QCOMPARE(*at(f, CompareRow::AmortPayment), 786.70);
+    QCOMPARE(*at(f, CompareRow::AmortPayoff), 360.0);
+    QCOMPARE(*at(f, CompareRow::EccApr), 7.049);
+    QCOMPARE(*at(f, CompareRow::QuickPayment), 786.70);
+    QVERIFY(std::isinf(*at(f, CompareRow::RefiBreakEven))); // the new loan costs more a month
+    for (std::size_t r = 0; r < kCompareRowCount; ++r)
+        QVERIFY2(f[r].has_value(), compareRows()[r].result);
+}
+
+void TestCompareModel::followsTheRate_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("differs");
+    // The payoff month, closing costs without points and the seller's
+    // proceeds have no rate in them.
+    const std::set<CompareRow> fixed{CompareRow::AmortPayoff, CompareRow::EccClosingCosts,
+                                     CompareRow::SellerNetGain};
+    for (std::size_t r = 0; r < kCompareRowCount; ++r) {
+        const auto row = static_cast<CompareRow>(r);
+        QTest::addRow("%s: %s", compareRows()[r].calculator, compareRows()[r].result)
+            << int(r) << !fixed.contains(row);
+    }
+}
+
+void TestCompareModel::followsTheRate()
+{
+    QFETCH(int, row);
+    QFETCH(bool, differs);
+    static const CompareFigures a = compareFigures(samples(), {}, kUs);
+    static const CompareFigures b = compareFigures(higherRates(), {}, kUs);
+    const auto r = static_cast<std::size_t>(row);
+    QVERIFY(a[r] && b[r]);
+    const CompareUnit unit = compareRows()[r].unit;
+    QCOMPARE(compareCellText(unit, a[r], kUs) != compareCellText(unit, b[r], kUs), differs);
+}
+
+// A file keeps its results too; a file whose stored results were edited (or
+// are stale) must still compare by what its inputs give.
+void TestCompareModel::storedResultsAreNotRead()
+{
+    const CompareFigures before = compareFigures(samples(), {}, kUs);
+    ScenarioDocument doc = samples();
+    for (const char* result :
+         {"edtMPIPayment", "edtAmortPayment", "edtEccCMonthlyPayment", "edtEccCClosingCosts",
+          "edtEccCCashRequiredToClose", "edtTotalSaved", "edtRVBGain", "edtInterestSaved",
+          "edtHSPNetGain", "edtMQLoan1", "edtMQLoan2", "edtMQLoan3", "edtEccCLoanAmount",
+          "edtEccCPandI", "edtPPCSavings"})
+        doc.set(scenarioLineOf(QLatin1String(result)), 1.0);
+    QCOMPARE(compareFigures(doc, {}, kUs), before);
+}
+
+void TestCompareModel::aFailingPageLeavesTheOthers()
+{
+    ScenarioDocument doc = samples();
+    // A rate of -1,200 % has no schedule.
+    doc.set(scenarioLineOf(QStringLiteral("edtIRate")), -1300.0);
+    const CompareFigures f = compareFigures(doc, {}, kUs);
+    QVERIFY(!at(f, CompareRow::AmortPayment));
+    QVERIFY(!at(f, CompareRow::AmortInterest));
+    QVERIFY(!at(f, CompareRow::AmortPayoff));
+    QCOMPARE(
+        at(f, CompareRow::SellerNetGain),
+        compareFigures(samples(), {}, kUs)[static_cast<std::size_t>(CompareRow::SellerNetGain)]);
+    QVERIFY(at(f, CompareRow::EccApr));
+}
+
+void TestCompareModel::differenceText_data()
+{
+    using O = std::optional<double>;
+    const double never = std::numeric_limits<double>::infinity();
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<O>("a");
+    QTest::addColumn<O>("b");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("more money") << int(CompareUnit::Currency) << O(100.0) << O(1300.5)
+                                << QStringLiteral("+$1,200.50");
+    QTest::newRow("less money") << int(CompareUnit::Currency) << O(10.0) << O(5.75)
+                                << QStringLiteral("($4.25)");
+    // Binary noise below a cent is no difference, and never a "-$0.00".
+    QTest::newRow("equal as shown")
+        << int(CompareUnit::Currency) << O(0.1 + 0.2) << O(0.3) << QStringLiteral("$0.00");
+    QTest::newRow("a lower rate") << int(CompareUnit::Percent) << O(7.049) << O(6.799)
+                                  << QStringLiteral("-0.250%");
+    QTest::newRow("later") << int(CompareUnit::Months) << O(12.0) << O(30.0)
+                           << QStringLiteral("+18");
+    QTest::newRow("never") << int(CompareUnit::Months) << O(12.0) << O(never) << QString();
+    QTest::newRow("no figure") << int(CompareUnit::Currency) << O() << O(1.0) << QString();
+}
+
+void TestCompareModel::differenceText()
+{
+    using O = std::optional<double>;
+    QFETCH(int, unit);
+    QFETCH(O, a);
+    QFETCH(O, b);
+    QFETCH(QString, text);
+    QCOMPARE(compareDifferenceText(static_cast<CompareUnit>(unit), a, b, kUs), text);
+}
+
+void TestCompareModel::table()
+{
+    const std::vector<CompareColumn> columns{
+        {QStringLiteral("a.ktl"), {}, compareFigures(samples(), {}, kUs)},
+        {QStringLiteral("b.ktl"), {}, compareFigures(higherRates(), {}, kUs)},
+        {QStringLiteral("bad.ktl"),
+         QStringLiteral("Line 3 is not a valid floating point value"),
+         {}},
+    };
+    const CompareTable t = compareTable(columns, {}, kUs);
+    QCOMPARE(t.header, (QStringList{"Calculator", "Result", "A: a.ktl", "B: b.ktl", "C: bad.ktl",
+                                    "B \u2212 A", "C \u2212 A"}));
+    QCOMPARE(t.rows.size(), qsizetype(kCompareRowCount));
+    QCOMPARE(t.notes, QStringList{"C: bad.ktl: Line 3 is not a valid floating point value"});
+    const QStringList payment = t.rows.at(int(CompareRow::AmortPayment));
+    QCOMPARE(payment, (QStringList{"Loan Amortizations", "Payment", "$786.70", "$822.68", "",
+                                   "+$35.98", ""}));
+
+    CompareOptions bare;
+    bare.differences = false;
+    QCOMPARE(compareTable(columns, bare, kUs).header.size(), 5);
+}
+
+// A column that could not be read has no say in which rows agree.
+void TestCompareModel::hidingRowsThatAgree()
+{
+    std::vector<CompareColumn> columns{
+        {QStringLiteral("a.ktl"), {}, compareFigures(samples(), {}, kUs)},
+        {QStringLiteral("b.ktl"), {}, compareFigures(higherRates(), {}, kUs)},
+        {QStringLiteral("bad.ktl"), QStringLiteral("Cannot open file"), {}},
+    };
+    CompareOptions o;
+    o.hideAgreeing = true;
+    QStringList results;
+    for (const QStringList& row : compareTable(columns, o, kUs).rows)
+        results << row.at(1);
+    QVERIFY(!results.contains(QStringLiteral("Net Gain")));
+    QVERIFY(!results.contains(QStringLiteral("Payoff Month")));
+    QVERIFY(results.contains(QStringLiteral("Annual Percentage Rate")));
+
+    columns.pop_back();
+    columns[1] = columns[0];
+    QVERIFY(compareTable(columns, o, kUs).rows.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCompareModel)
+#include "tst_comparemodel.moc"
