@@ -170,6 +170,11 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     setBold(rest);
 
     buildClosingCostsPanel();
+    // The break-even month is worked out of two fields and stored in no
+    // file: like the sentence it follows their text, or a scenario read
+    // would leave the month of the figures before it.
+    for (const RefinanceField f : {RefinanceField::PaymentSaved, RefinanceField::ClosingCosts})
+        connect(edit(f), &QLineEdit::textChanged, this, [this] { showBreakEven(); });
     showBreakEven();
 
     // The panel's controls sit between the closing costs and the sale month

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void resetValues();
     void sentenceFollowsAScenarioRead_data();
     void sentenceFollowsAScenarioRead();
+    void breakEvenFollowsAScenarioRead_data();
+    void breakEvenFollowsAScenarioRead();
     void resetAllToZeroMovesNoFocus();
     void entryNeitherRecalculatesNorMovesAway();
 
@@ -344,6 +346,43 @@ void TestRefinance::sentenceFollowsAScenarioRead()
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].pages.first().item(QStringLiteral("qrlblWhenYouSell"))->text,
              sell + QStringLiteral(" your new loan will save you money as indicated below."));
+}
+
+// The break-even month is in no file: after a read it must be the month of
+// the file's own savings and costs, on screen and in print, not the one the
+// figures before it gave.
+void TestRefinance::breakEvenFollowsAScenarioRead_data()
+{
+    QTest::addColumn<double>("saved");
+    QTest::addColumn<double>("costs");
+    QTest::addColumn<QString>("month");
+    QTest::newRow("100 a month against 2,050") << 100.0 << 2050.0 << "21";
+    QTest::newRow("no saving") << 0.0 << 2050.0 << "never";
+    QTest::newRow("no costs") << 50.0 << 0.0 << "1";
+}
+
+void TestRefinance::breakEvenFollowsAScenarioRead()
+{
+    QFETCH(double, saved);
+    QFETCH(double, costs);
+    QFETCH(QString, month);
+    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 3000, 60});
+    const QString before = m_page->breakEvenField()->text();
+
+    QStringList lines = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
+    lines[scenarioLineOf(QStringLiteral("edtPaymentSaved")) - 1] = QString::number(saved);
+    lines[scenarioLineOf(QStringLiteral("edtRefiClosingCosts")) - 1] = QString::number(costs);
+    takeScenario(*m_frm, lines, QString());
+    QCOMPARE(m_page->breakEvenField()->text(),
+             breakEvenText(breakEvenMonth(saved, costs), m_frm->locale()));
+    QCOMPARE(m_page->breakEvenField()->text(), month);
+    QVERIFY(month == before || m_page->breakEvenField()->text() != before);
+
+    QList<PreviewJob> jobs;
+    PrintCenter::of(*m_frm).setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
+    m_frm->Print();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].pages.first().item(QStringLiteral("qrEdtBreakEven"))->text, month);
 }
 
 void TestRefinance::resetAllToZeroMovesNoFocus()
