@@ -213,9 +213,11 @@ void PrepaymentPage::CalcPPC()
 
 void PrepaymentPage::btnPPCChartClick()
 {
-    // Before the first calculation there is no schedule to draw; leaving a
-    // field would calculate the page's loan just the same.
-    if (m_engine.NumPayments() == 0)
+    // Before the first calculation there is no schedule to draw, and after a
+    // scenario read or a reset of all calculators the schedule may be of
+    // another loan than the fields show; leaving a field would calculate
+    // the page's loan just the same.
+    if (!isScheduleOf(m_engine, inputs()))
         CalcPPC();
     if (!m_chartWindow)
         m_chartWindow = new ChartWindow(QStringLiteral("Prepayment"), this);

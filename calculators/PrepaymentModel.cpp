@@ -74,9 +74,8 @@ ScheduleTerms scheduleTerms(const PrepaymentInputs& in)
     return {in.term, in.amountBorrowed, i * 1200 / 100};
 }
 
-// Whether a schedule is the one of the loan the fields show. Only leaving a
-// field builds a schedule; a term of 0, a scenario read or the zeroing of
-// all calculators change the fields and keep the old one.
+} // namespace
+
 bool isScheduleOf(const TMortgage& s, const PrepaymentInputs& in)
 {
     const ScheduleTerms t = scheduleTerms(in);
@@ -84,8 +83,6 @@ bool isScheduleOf(const TMortgage& s, const PrepaymentInputs& in)
            s.LoanAmount() == t.loanAmount && s.AnnualRate() == t.annualRate &&
            s.PaymentsPerYear() == 12;
 }
-
-} // namespace
 
 double prepaymentMonthlyEscrow(const PrepaymentInputs& in)
 {

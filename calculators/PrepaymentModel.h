@@ -64,6 +64,11 @@ PrepaymentResults calculatePrepayment(const PrepaymentInputs& in);
 // prepayment field at 0. Without a schedule of the loan the fields show
 // (none calculated yet, a reset, a term of 0 or a scenario read since), the
 // results with prepayment are all 0 instead.
+// Whether a schedule is the one of the loan the fields show. Only leaving a
+// field builds a schedule; a term of 0, a scenario read or the zeroing of
+// all calculators change the fields and keep the old one.
+bool isScheduleOf(const TMortgage& schedule, const PrepaymentInputs& in);
+
 PrepaymentResults clearPrepayment(const PrepaymentInputs& in, const PrepaymentShown& shown,
                                   const TMortgage& schedule);
 

@@ -7,6 +7,7 @@
 #include "calculators/Prepayment.h"
 #include "calculators/ScheduleLines.h"
 #include "finance/MortLib.h"
+#include "persistence/Scenario.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void amortizationWithExtras();
     void chartFollowsRecalculation();
     void prepaymentAgainstNone();
+    void prepaymentChartOfTheLoanShown();
     void biweeklyAgainstMonthly();
     void moneyAxisInRegionalFormat_data();
     void moneyAxisInRegionalFormat();
@@ -180,6 +182,25 @@ void TestCharts::prepaymentAgainstNone()
     QCOMPARE(valueAt(lines[0], 1), page->engine().payment(1).Balance);
     QCOMPARE(lines[3]->points().last().x(), 360.0);
     QCOMPARE(lines[5]->name(), QStringLiteral("122 payments and $72,330.29 interest saved"));
+}
+
+// After a scenario read the page's schedule is of the figures before it;
+// the chart must draw the loan the fields show.
+void TestCharts::prepaymentChartOfTheLoanShown()
+{
+    auto* page = show<PrepaymentPage>("PPC");
+    click(page, "btnPPCChart");
+    QCOMPARE(page->engine().LoanAmount(), 100000.0);
+    page->chartWindow()->close();
+
+    QStringList lines = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
+    lines[scenarioLineOf(QStringLiteral("edtPPCAmountBorrowed")) - 1] = QStringLiteral("50000");
+    takeScenario(*m_frm, lines, QString());
+    click(page, "btnPPCChart");
+    QCOMPARE(page->engine().LoanAmount(), 50000.0);
+    const QList<QLineSeries*> series = page->chartWindow()->chart()->lineSeries();
+    QVERIFY(!series.isEmpty());
+    QCOMPARE(valueAt(series[0], 1), page->engine().payment(1).Balance);
 }
 
 void TestCharts::biweeklyAgainstMonthly()
