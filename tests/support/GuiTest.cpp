@@ -159,6 +159,11 @@ void ModalWatchdog::poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    // The progress window of printing is modal while the pages go out and
+    // closes itself; on a slow machine the timer meets it, and unless a
+    // test waits for it, it is no message.
+    if (m_expected.isEmpty() && modal->inherits("pellatra::ProgressWindow"))
+        return;
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (m_expected.isEmpty()) {
         m_unexpected.append(box ? box->text()
