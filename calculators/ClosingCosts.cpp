@@ -10,10 +10,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -151,45 +150,6 @@ constexpr int kKeyLeft = 562;
 constexpr int kKeyWidth = 21;
 constexpr int kPanelWidth = 292;
 
-// The key buttons' pictures: a key where a click unlocks a value, an open
-// padlock where a click locks it again.
-QIcon keyIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 90, 0), 1.2));
-    p.setBrush(QColor(230, 185, 40));
-    p.drawEllipse(QRectF(1.5, 4.5, 7, 7));
-    p.drawRect(QRectF(8, 7, 7, 2));
-    p.drawRect(QRectF(12, 9, 1.5, 3));
-    p.drawRect(QRectF(14, 9, 1.5, 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(3.5, 6.5, 3, 3));
-    return QIcon(pm);
-}
-
-QIcon padlockIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 80, 80), 1.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath shackle;
-    shackle.moveTo(4.5, 7);
-    shackle.lineTo(4.5, 4.5);
-    shackle.arcTo(QRectF(4.5, 1, 7, 7), 180, -180);
-    shackle.lineTo(11.5, 5);
-    p.drawPath(shackle);
-    p.setPen(QPen(QColor(120, 90, 0), 1));
-    p.setBrush(QColor(230, 185, 40));
-    p.drawRoundedRect(QRectF(2.5, 7.5, 11, 7.5), 1.5, 1.5);
-    return QIcon(pm);
-}
-
 } // namespace
 
 ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
@@ -289,10 +249,16 @@ ClosingCostsPage::KeyPair ClosingCostsPage::makeKeyPair(const QString& stem, con
                              QStringLiteral("Click to unlock ") + what, unlock);
     keys.lock = makeButton(this, QStringLiteral("btnLock") + stem, {},
                            QStringLiteral("Click to lock ") + what, lock);
-    keys.unlock->setIcon(keyIcon());
-    keys.lock->setIcon(padlockIcon());
-    for (QPushButton* b : {keys.unlock, keys.lock})
+    // A key where a click unlocks a value, an open padlock where a click
+    // locks it again.
+    keys.unlock->setIcon(QIcon(QStringLiteral(":/icons/key.svg")));
+    keys.lock->setIcon(QIcon(QStringLiteral(":/icons/padlock.svg")));
+    for (QPushButton* b : {keys.unlock, keys.lock}) {
         b->setGeometry(kKeyLeft, top, kKeyWidth, kFieldHeight);
+        // The pictures are drawn for 16 pixels whatever size the style
+        // would give a button's icon.
+        b->setIconSize(QSize(16, 16));
+    }
     keys.lock->hide();
     return keys;
 }

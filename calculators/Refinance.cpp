@@ -163,7 +163,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     showBreakEven();
 
     // The panel's controls sit between the closing costs and the sale month
-    // in the Tab chain: hidden they are skipped, shown they are next.
+    // in the Tab chain: hidden they are skipped; shown, Tab stays among them
+    // until the panel closes.
     const int closingAt = static_cast<int>(tabOrder.indexOf(closingCosts));
     QList<QWidget*> chain = tabOrder.mid(0, closingAt + 1);
     chain << m_btnCalcFees;
