@@ -59,16 +59,6 @@ const AmortField kAmortFields[] = {
     {"edtAmortPayment", masks::Amount7, "Monthly Payment", 786.7, true},
 };
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
 // The page's geometry is fixed in pixels (the grid's column widths above
 // all), so it is set in a compact face with Arial's metrics.
 QFont compactFont()
@@ -83,6 +73,7 @@ QFont compactFont()
 AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("Amort"), parent)
 {
+    setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, false);
     setFont(compactFont());
 
     static_assert(std::size(kAmortFields) == std::tuple_size_v<decltype(m_resetFields)>);
@@ -90,7 +81,7 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     for (std::size_t k = 0; k < std::size(kAmortFields); ++k) {
         const AmortField& f = kAmortFields[k];
         const QString caption = QString::fromLatin1(f.caption);
-        label(caption, this, QRect(6, top, 96, 23));
+        makeLabel(caption, this, QRect(6, top, 96, 23));
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(106, top, 110, 23);
@@ -125,8 +116,8 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     m_pnlAddExtra->setGeometry(308, 4, 275, 141);
     m_pnlAddExtra->hide();
 
-    QLabel* addTo = label(QStringLiteral("Add To"), m_pnlAddExtra, QRect(8, 4, 100, 16),
-                          Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* addTo = makeLabel(QStringLiteral("Add To"), m_pnlAddExtra, QRect(8, 4, 100, 16),
+                              Qt::AlignLeft | Qt::AlignVCenter);
     QFont bold = addTo->font();
     bold.setBold(true);
     addTo->setFont(bold);
@@ -160,14 +151,14 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
         });
     }
 
-    m_lblFromPmt =
-        label(kFromCaption, m_pnlAddExtra, QRect(136, 6, 84, 22), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblFromPmt = makeLabel(kFromCaption, m_pnlAddExtra, QRect(136, 6, 84, 22),
+                             Qt::AlignLeft | Qt::AlignVCenter);
     m_lblFromPmt->setObjectName(QStringLiteral("lblFromPmt"));
-    m_lblToPmt = label(QStringLiteral("To Payment #"), m_pnlAddExtra, QRect(136, 32, 84, 22),
-                       Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblToPmt = makeLabel(QStringLiteral("To Payment #"), m_pnlAddExtra, QRect(136, 32, 84, 22),
+                           Qt::AlignLeft | Qt::AlignVCenter);
     m_lblToPmt->setObjectName(QStringLiteral("lblToPmt"));
-    label(QStringLiteral("Amount"), m_pnlAddExtra, QRect(136, 58, 44, 22),
-          Qt::AlignLeft | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("Amount"), m_pnlAddExtra, QRect(136, 58, 44, 22),
+              Qt::AlignLeft | Qt::AlignVCenter);
     m_edtFromPmt = makeField(QStringLiteral("edtFromPmt"), QString::fromLatin1(masks::Whole),
                              QStringLiteral("From Payment #"));
     m_edtFromPmt->setParent(m_pnlAddExtra);

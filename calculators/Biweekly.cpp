@@ -52,16 +52,6 @@ constexpr int kFieldHeight = 24;
 constexpr int kCaptionHeight = 18;
 constexpr int kRowTop[] = {78, 150, 214, 278};
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
 } // namespace
 
 BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
@@ -69,7 +59,7 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
 {
     static_assert(std::size(kBwFields) == FieldCount);
 
-    auto* about = label(
+    auto* about = makeLabel(
         QStringLiteral("Bi-weekly mortgage payments let you build equity more quickly than with "
                        "monthly payments.  Making 26 bi-weekly payments each year, each of which "
                        "is 1/2 of the 'monthly' payment retires your debt sooner and reduces the "
@@ -86,8 +76,8 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
     const char* const rowCaptions[] = {"Standard Payments", "Biweekly Payments",
                                        "Time and Money Saved"};
     for (int row = 1; row <= 3; ++row)
-        label(QString::fromLatin1(rowCaptions[row - 1]), this,
-              QRect(kRowCaptionLeft, kRowTop[row] - 6, kRowCaptionWidth, kFieldHeight + 12))
+        makeLabel(QString::fromLatin1(rowCaptions[row - 1]), this,
+                  QRect(kRowCaptionLeft, kRowTop[row] - 6, kRowCaptionWidth, kFieldHeight + 12))
             ->setWordWrap(true);
 
     QList<QWidget*> inputs;
@@ -96,7 +86,8 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
         const QString caption = QString::fromLatin1(f.caption);
         const int left = kColumnLeft[f.column];
         const int top = kRowTop[f.row];
-        label(caption, this, QRect(left, top - kCaptionHeight - 2, kFieldWidth, kCaptionHeight));
+        makeLabel(caption, this,
+                  QRect(left, top - kCaptionHeight - 2, kFieldWidth, kCaptionHeight));
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(left, top, kFieldWidth, kFieldHeight);
@@ -107,10 +98,10 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
             inputs << e;
     }
     // The two time-saved fields are offered as alternatives.
-    label(QStringLiteral(" .. or .."), this,
-          QRect(kColumnLeft[0] + kFieldWidth, kRowTop[3],
-                kColumnLeft[1] - kColumnLeft[0] - kFieldWidth, kFieldHeight),
-          Qt::AlignCenter);
+    makeLabel(QStringLiteral(" .. or .."), this,
+              QRect(kColumnLeft[0] + kFieldWidth, kRowTop[3],
+                    kColumnLeft[1] - kColumnLeft[0] - kFieldWidth, kFieldHeight),
+              Qt::AlignCenter);
 
     m_btnBWChart = new QPushButton(QStringLiteral("Chart"), this);
     m_btnBWChart->setObjectName(QStringLiteral("btnBWChart"));
@@ -205,16 +196,6 @@ void BiweeklyPage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         entryFocus()->setFocus(Qt::OtherFocusReason);
-}
-
-void BiweeklyPage::resetForAll(bool sample)
-{
-    // Zeroing all calculators leaves the focus where it is.
-    if (!sample) {
-        writeValues(false);
-        return;
-    }
-    resetValues(true);
 }
 
 } // namespace pellatra

@@ -21,13 +21,16 @@ public:
     using CalcPage::resetValues;
     // ResetBWValues.
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     QWidget* entryFocus() override;
 
     void CalcBW();
     // The monthly balance against the biweekly one as a chart.
     void btnBWChartClick();
     ChartWindow* chartWindow() const { return m_chartWindow; }
+
+protected:
+    // Zeroing all calculators leaves the focus where it is.
+    void zeroForAll() override { writeValues(false); }
 
 private:
     // Every field of the page, in the order its reset writes them.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -49,6 +50,14 @@ CalcPage::CalcPage(CalcHost& host, const QString& pageId, QWidget* parent)
 
 void CalcPage::resetValues(bool) {}
 
+void CalcPage::resetForAll(bool sample)
+{
+    if (sample)
+        resetValues(true);
+    else
+        zeroForAll();
+}
+
 void CalcPage::onEnter()
 {
     if (QWidget* w = entryFocus())
@@ -72,6 +81,28 @@ NumericEdit* CalcPage::makeField(const QString& name, const QString& picture,
     f->setResult(result);
     f->installEventFilter(new EnterMovesOn(f));
     return f;
+}
+
+void CalcPage::setCaptionStyle(Qt::Alignment align, bool wordWrap)
+{
+    m_captionAlign = align;
+    m_captionWrap = wordWrap;
+}
+
+QLabel* CalcPage::makeLabel(const QString& text, QWidget* parent, const QRect& r) const
+{
+    return makeLabel(text, parent, r, m_captionAlign);
+}
+
+QLabel* CalcPage::makeLabel(const QString& text, QWidget* parent, const QRect& r,
+                            Qt::Alignment align) const
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    l->setAlignment(align);
+    l->setWordWrap(m_captionWrap);
+    return l;
 }
 
 void CalcPage::onExit(NumericEdit* f, std::function<void()> handler)

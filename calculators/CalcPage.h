@@ -7,10 +7,13 @@
 #include "common/MainState.h"
 
 #include <QLocale>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+
+class QLabel;
 
 namespace pellatra {
 
@@ -42,8 +45,9 @@ public:
     void resetValues() { resetValues(host().state().UseSampleValues != 0); }
     // The page's share of a reset of all calculators, which differs from the
     // page's own reset in what it leaves alone (focus, engines, colours).
-    // The default writes the values as the page's own reset does.
-    virtual void resetForAll(bool sample) { resetValues(sample); }
+    // The default takes the samples as the page's own reset does and zeroes
+    // through zeroForAll().
+    virtual void resetForAll(bool sample);
 
     // The page's own steps on entry, after the window has shown the page,
     // set printing and enabled the reset button: any entry calculation, then
@@ -60,6 +64,21 @@ public:
 protected:
     CalcHost& host() const { return m_host; }
 
+    // The page's share of zeroing all calculators. The default is the page's
+    // own zero reset; a page that must leave something alone (the focus, its
+    // engine, a figure of its own) writes just its zero values here.
+    virtual void zeroForAll() { resetValues(false); }
+
+    // How the page's captions sit in their rectangles unless one says
+    // otherwise; a page sets it once before making its captions. Left and
+    // centred vertically, on one line, by default.
+    void setCaptionStyle(Qt::Alignment align, bool wordWrap);
+    // A plain-text caption over r in parent (the page or one of its panels):
+    // a caption is never read as markup, whatever a figure or name holds.
+    QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& r) const;
+    QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& r,
+                      Qt::Alignment align) const;
+
     // A field of this page: objectName, accessible name from its caption,
     // and the exit handler run under the event guard.
     NumericEdit* makeField(const QString& name, const QString& picture, const QString& caption,
@@ -72,6 +91,8 @@ protected:
 private:
     CalcHost& m_host;
     QString m_pageId;
+    Qt::Alignment m_captionAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_captionWrap = false;
 };
 
 } // namespace pellatra

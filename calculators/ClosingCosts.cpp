@@ -5,15 +5,14 @@
 #include "finance/FpError.h"
 #include "widgets/HoverColour.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/OverlayPanel.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -151,108 +150,12 @@ constexpr int kKeyLeft = 562;
 constexpr int kKeyWidth = 21;
 constexpr int kPanelWidth = 292;
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    return l;
-}
-
-// The key buttons' pictures: a key where a click unlocks a value, an open
-// padlock where a click locks it again.
-QIcon keyIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 90, 0), 1.2));
-    p.setBrush(QColor(230, 185, 40));
-    p.drawEllipse(QRectF(1.5, 4.5, 7, 7));
-    p.drawRect(QRectF(8, 7, 7, 2));
-    p.drawRect(QRectF(12, 9, 1.5, 3));
-    p.drawRect(QRectF(14, 9, 1.5, 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(3.5, 6.5, 3, 3));
-    return QIcon(pm);
-}
-
-QIcon padlockIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 80, 80), 1.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath shackle;
-    shackle.moveTo(4.5, 7);
-    shackle.lineTo(4.5, 4.5);
-    shackle.arcTo(QRectF(4.5, 1, 7, 7), 180, -180);
-    shackle.lineTo(11.5, 5);
-    p.drawPath(shackle);
-    p.setPen(QPen(QColor(120, 90, 0), 1));
-    p.setBrush(QColor(230, 185, 40));
-    p.drawRoundedRect(QRectF(2.5, 7.5, 11, 7.5), 1.5, 1.5);
-    return QIcon(pm);
-}
-
-// A panel over the input area. While it is shown, Tab and Shift+Tab go
-// round its own controls only.
-class OverlayPanel : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    bool focusNextPrevChild(bool next) override
-    {
-        QList<QWidget*> stops;
-        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-            if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-                w->isVisibleTo(this))
-                stops << w;
-        if (stops.isEmpty())
-            return QFrame::focusNextPrevChild(next);
-        const qsizetype at = stops.indexOf(QApplication::focusWidget());
-        qsizetype to = 0;
-        if (at < 0)
-            to = next ? 0 : stops.size() - 1;
-        else
-            to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
-        stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-};
-
-QFrame* makePanel(QWidget* parent, const QString& name, const QString& title, int height)
-{
-    auto* panel = new OverlayPanel(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    panel->setPalette(pal);
-    panel->setGeometry(2, 2, kPanelWidth, height);
-    QLabel* t = label(title, panel, QRect(8, 6, kPanelWidth - 16, 22), Qt::AlignCenter);
-    QFont f = t->font();
-    f.setBold(true);
-    t->setFont(f);
-    panel->hide();
-    return panel;
-}
-
 } // namespace
 
 ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("ECC"), parent)
 {
+    setCaptionStyle(Qt::AlignLeft | Qt::AlignVCenter, true);
     buildInputs();
     buildResults();
     buildClosingPanel();
@@ -300,27 +203,27 @@ void ClosingCostsPage::buildInputs()
         const EccInput& in = kInputs[k];
         QString caption = QString::fromLatin1(in.caption);
         if (in.note) {
-            label(caption, this, QRect(kInputLabelLeft, top - 4, kInputLabelWidth, 16));
-            QLabel* note = label(QString::fromLatin1(in.note), this,
-                                 QRect(kInputLabelLeft, top + 11, kInputLabelWidth, 13));
+            makeLabel(caption, this, QRect(kInputLabelLeft, top - 4, kInputLabelWidth, 16));
+            QLabel* note = makeLabel(QString::fromLatin1(in.note), this,
+                                     QRect(kInputLabelLeft, top + 11, kInputLabelWidth, 13));
             QFont small = note->font();
             small.setPointSizeF(small.pointSizeF() - 1.5);
             note->setFont(small);
             caption += QLatin1Char(' ') + QString::fromLatin1(in.note);
         } else {
-            label(caption, this, QRect(kInputLabelLeft, top, kInputLabelWidth, kFieldHeight));
+            makeLabel(caption, this, QRect(kInputLabelLeft, top, kInputLabelWidth, kFieldHeight));
         }
         NumericEdit* f = addField(in.id, in.name, in.picture, caption);
         f->setGeometry(kInputFieldLeft, top, kInputFieldWidth, kFieldHeight);
         tabOrder << f;
         top += kRowHeight;
     }
-    label(QStringLiteral("Qualifying Ratios"), this,
-          QRect(kInputLabelLeft, top, 104, kFieldHeight));
-    label(QStringLiteral("Housing"), this, QRect(110, top, 50, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter);
-    label(QStringLiteral("Debt"), this, QRect(200, top, 48, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("Qualifying Ratios"), this,
+              QRect(kInputLabelLeft, top, 104, kFieldHeight));
+    makeLabel(QStringLiteral("Housing"), this, QRect(110, top, 50, kFieldHeight),
+              Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("Debt"), this, QRect(200, top, 48, kFieldHeight),
+              Qt::AlignRight | Qt::AlignVCenter);
     const int ratioLeft[] = {164, 252};
     for (int k = 0; k < 2; ++k) {
         const EccInput& in = kInputs[10 + k];
@@ -329,8 +232,8 @@ void ClosingCostsPage::buildInputs()
         tabOrder << f;
     }
     top += kRowHeight + 4;
-    label(QStringLiteral("Clicking on a key allows you to modify default values."), this,
-          QRect(kInputLabelLeft, top, 288, 36), Qt::AlignLeft | Qt::AlignTop)
+    makeLabel(QStringLiteral("Clicking on a key allows you to modify default values."), this,
+              QRect(kInputLabelLeft, top, 288, 36), Qt::AlignLeft | Qt::AlignTop)
         ->setObjectName(QStringLiteral("lblEccKeys"));
 
     for (int k = 1; k < tabOrder.size(); ++k)
@@ -346,10 +249,16 @@ ClosingCostsPage::KeyPair ClosingCostsPage::makeKeyPair(const QString& stem, con
                              QStringLiteral("Click to unlock ") + what, unlock);
     keys.lock = makeButton(this, QStringLiteral("btnLock") + stem, {},
                            QStringLiteral("Click to lock ") + what, lock);
-    keys.unlock->setIcon(keyIcon());
-    keys.lock->setIcon(padlockIcon());
-    for (QPushButton* b : {keys.unlock, keys.lock})
+    // A key where a click unlocks a value, an open padlock where a click
+    // locks it again.
+    keys.unlock->setIcon(QIcon(QStringLiteral(":/icons/key.svg")));
+    keys.lock->setIcon(QIcon(QStringLiteral(":/icons/padlock.svg")));
+    for (QPushButton* b : {keys.unlock, keys.lock}) {
         b->setGeometry(kKeyLeft, top, kKeyWidth, kFieldHeight);
+        // The pictures are drawn for 16 pixels whatever size the style
+        // would give a button's icon.
+        b->setIconSize(QSize(16, 16));
+    }
     keys.lock->hide();
     return keys;
 }
@@ -402,7 +311,7 @@ void ClosingCostsPage::buildResults()
                                           kFieldHeight + 2);
             installHoverColouring(m_btnCalcEscrows);
         } else {
-            label(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
+            makeLabel(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
         }
         top += kRowHeight;
     }
@@ -424,7 +333,8 @@ void ClosingCostsPage::buildResults()
 void ClosingCostsPage::buildApr(int top)
 {
     const QString caption = QStringLiteral("Annual Percentage Rate");
-    QLabel* l = label(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
+    QLabel* l =
+        makeLabel(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
     m_edtApr = new QLineEdit(this);
     m_edtApr->setObjectName(QStringLiteral("edtEccAPR"));
     m_edtApr->setAccessibleName(caption);
@@ -478,15 +388,26 @@ void ClosingCostsPage::showApr()
     m_edtApr->setText(aprText(annualPercentageRate(a), host().locale()));
 }
 
+OverlayPanel* ClosingCostsPage::makePanel(const QString& name, const QString& title, int height)
+{
+    auto* panel = new OverlayPanel(name, QColor(240, 240, 240), this);
+    panel->setGeometry(2, 2, kPanelWidth, height);
+    QLabel* t = makeLabel(title, panel, QRect(8, 6, kPanelWidth - 16, 22), Qt::AlignCenter);
+    QFont f = t->font();
+    f.setBold(true);
+    t->setFont(f);
+    return panel;
+}
+
 void ClosingCostsPage::buildClosingPanel()
 {
-    m_pnlClosing = makePanel(this, QStringLiteral("pnlClosing"),
-                             QStringLiteral("Estimated Closing Costs"), 376);
+    m_pnlClosing =
+        makePanel(QStringLiteral("pnlClosing"), QStringLiteral("Estimated Closing Costs"), 376);
     // Thirteen rows and the OK button inside the panel's border.
     int top = 30;
     for (const ClosingLine& line : kClosingLines) {
         const QString caption = QString::fromLatin1(line.caption);
-        label(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
+        makeLabel(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
         NumericEdit* f =
             addField(line.id, line.name, line.computed ? masks::PanelAmount : masks::Fee, caption,
                      line.computed);
@@ -505,13 +426,13 @@ void ClosingCostsPage::buildClosingPanel()
 
 void ClosingCostsPage::buildEscrowPanel()
 {
-    m_pnlEscrow = makePanel(this, QStringLiteral("pnlEscrow"),
+    m_pnlEscrow = makePanel(QStringLiteral("pnlEscrow"),
                             QStringLiteral("Estimated Prepaids & Reserves"), 336);
     // Each item's caption above its amount and count, which leaves the
     // captions room to read in full.
     auto row = [this](const QString& caption, int top, Field id, const char* amountName,
                       const char* picture) {
-        label(caption, m_pnlEscrow, QRect(14, top, kPanelWidth - 28, 17));
+        makeLabel(caption, m_pnlEscrow, QRect(14, top, kPanelWidth - 28, 17));
         NumericEdit* amount = addField(id, amountName, picture, caption, true);
         amount->setParent(m_pnlEscrow);
         amount->setGeometry(14, top + 18, 100, kFieldHeight);
@@ -531,7 +452,7 @@ void ClosingCostsPage::buildEscrowPanel()
             count->hide();
         } else {
             count->show();
-            label(unit, m_pnlEscrow, QRect(172, top + 18, 70, kFieldHeight));
+            makeLabel(unit, m_pnlEscrow, QRect(172, top + 18, 70, kFieldHeight));
         }
         top += 44;
     }
@@ -779,8 +700,7 @@ void ClosingCostsPage::btnCalcClosingClick()
 {
     m_btnCalcClosing->setEnabled(false);
     m_btnCalcEscrows->setEnabled(false);
-    m_pnlClosing->show();
-    m_pnlClosing->raise();
+    m_pnlClosing->open();
     // Read all keys before writing any field, so a key that is no number
     // leaves the fields as they were.
     if (m_prefs) {
@@ -819,8 +739,7 @@ void ClosingCostsPage::btnCalcEscrowsClick()
 {
     m_btnCalcClosing->setEnabled(false);
     m_btnCalcEscrows->setEnabled(false);
-    m_pnlEscrow->show();
-    m_pnlEscrow->raise();
+    m_pnlEscrow->open();
     const EscrowCounts& c = host().state().EscrowsAtStart;
     edit(Field::InterestDays)->setValue(c.InterimInterestDays);
     edit(Field::TaxMonths)->setValue(c.PropertyTaxMonths);

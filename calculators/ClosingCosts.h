@@ -3,13 +3,13 @@
 #include "calculators/CalcPage.h"
 #include "calculators/ClosingCostsModel.h"
 #include "common/MainState.h"
+#include "widgets/OverlayPanel.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-class QFrame;
 class QLineEdit;
 class QPushButton;
 
@@ -64,8 +64,8 @@ public:
 
     void setPanelPreferences(std::unique_ptr<PanelPreferences> prefs);
 
-    QFrame* closingPanel() const { return m_pnlClosing; }
-    QFrame* escrowPanel() const { return m_pnlEscrow; }
+    OverlayPanel* closingPanel() const { return m_pnlClosing; }
+    OverlayPanel* escrowPanel() const { return m_pnlEscrow; }
     // The annual percentage rate: a text, empty where there is none.
     QLineEdit* aprField() const { return m_edtApr; }
 
@@ -134,6 +134,7 @@ private:
 
     void buildInputs();
     void buildResults();
+    OverlayPanel* makePanel(const QString& name, const QString& title, int height);
     void buildClosingPanel();
     void buildEscrowPanel();
     void buildApr(int top);
@@ -172,8 +173,8 @@ private:
     KeyPair m_loanKeys;
     QPushButton* m_btnCalcClosing = nullptr;
     QPushButton* m_btnCalcEscrows = nullptr;
-    QFrame* m_pnlClosing = nullptr;
-    QFrame* m_pnlEscrow = nullptr;
+    OverlayPanel* m_pnlClosing = nullptr;
+    OverlayPanel* m_pnlEscrow = nullptr;
     QPushButton* m_btnClosePnlClosing = nullptr;
     QPushButton* m_btnClosePnlEscrow = nullptr;
     QLineEdit* m_edtApr = nullptr;

@@ -155,21 +155,12 @@ constexpr int kGroupY = 13;
 constexpr int kGroupWidth = 158;
 constexpr int kGroupHeight = 66;
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
 } // namespace
 
 LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("LS"), parent)
 {
+    setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, false);
     // The layout is fixed in pixels (the grid's widths, the step groups'
     // places), so the page is set in a compact face with Arial's metrics.
     QFont compact(QStringLiteral("Arial"));
@@ -207,7 +198,7 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     };
     for (const FieldSpec& f : fields) {
         const QString caption = QString::fromLatin1(f.caption);
-        label(caption, this, f.labelRect);
+        makeLabel(caption, this, f.labelRect);
         NumericEdit* e = makeField(QString::fromLatin1(f.name),
                                    QString::fromLatin1(loanSpreadPicture(f.id)), caption, f.result);
         e->setGeometry(f.fieldRect);
@@ -238,11 +229,12 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     m_rgInterest->setAccessibleName(QStringLiteral("Interest Rate Increment"));
     m_rgPayments->setAccessibleName(QStringLiteral("Payment Increment"));
 
-    m_lblLeft = label(QStringLiteral("Loan Amount Increment:"), this,
-                      QRect(kLeftGroupX, 0, kGroupWidth, 14), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblLeft = makeLabel(QStringLiteral("Loan Amount Increment:"), this,
+                          QRect(kLeftGroupX, 0, kGroupWidth, 14), Qt::AlignLeft | Qt::AlignVCenter);
     m_lblLeft->setObjectName(QStringLiteral("lblLeft"));
-    m_lblRight = label(QStringLiteral("Interest Rate Increment:"), this,
-                       QRect(kRightGroupX, 0, kGroupWidth, 14), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblRight =
+        makeLabel(QStringLiteral("Interest Rate Increment:"), this,
+                  QRect(kRightGroupX, 0, kGroupWidth, 14), Qt::AlignLeft | Qt::AlignVCenter);
     m_lblRight->setObjectName(QStringLiteral("lblRight"));
 
     for (SpreadRadioGroup* g : {m_rgCalculate, m_rgLoan, m_rgInterest, m_rgPayments})
@@ -551,14 +543,8 @@ void LoanSpreadPage::resetValues(bool sample)
         edit(LoanSpreadField::Loan)->setFocus(Qt::OtherFocusReason);
 }
 
-void LoanSpreadPage::resetForAll(bool sample)
+void LoanSpreadPage::zeroForAll()
 {
-    if (sample) {
-        resetValues(true);
-        return;
-    }
-    // No grid of its own: the reset regenerates the page that is showing
-    // once all calculators are done.
     writeFigures(LoanSpreadFigures{});
     chooseFirstMode();
 }

@@ -47,7 +47,6 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;
 
@@ -86,6 +85,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // No grid of its own: the reset regenerates the page that is showing
+    // once all calculators are done.
+    void zeroForAll() override;
 
 private:
     NumericEdit* edit(LoanSpreadField f) const { return m_fields[static_cast<std::size_t>(f)]; }

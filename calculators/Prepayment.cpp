@@ -96,28 +96,19 @@ constexpr int kFieldHeight = 24;
 constexpr int kFirstRowTop = 34;
 constexpr int kRowPitch = 34;
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    return l;
-}
-
 } // namespace
 
 PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("PPC"), parent)
 {
+    setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, true);
     const char* const headings[] = {"Loan Information", "Prepayment Results"};
     for (int c = 0; c < 2; ++c) {
         const ColumnGeometry& g = kColumns[c];
-        QLabel* h = label(QString::fromLatin1(headings[c]), this,
-                          QRect(g.captionLeft, 6, g.fieldLeft + kFieldWidth - g.captionLeft, 20),
-                          Qt::AlignCenter);
+        QLabel* h =
+            makeLabel(QString::fromLatin1(headings[c]), this,
+                      QRect(g.captionLeft, 6, g.fieldLeft + kFieldWidth - g.captionLeft, 20),
+                      Qt::AlignCenter);
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
@@ -133,7 +124,7 @@ PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
         QString shown = caption;
         shown.replace(QStringLiteral(" w/ "), QStringLiteral("\nw/ "));
         shown.replace(QStringLiteral("( P&I )"), QStringLiteral("(\u00A0P&I\u00A0)"));
-        label(shown, this, QRect(g.captionLeft, top - 5, g.captionWidth, kFieldHeight + 10));
+        makeLabel(shown, this, QRect(g.captionLeft, top - 5, g.captionWidth, kFieldHeight + 10));
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(g.fieldLeft, top, kFieldWidth, kFieldHeight);
@@ -275,17 +266,6 @@ void PrepaymentPage::resetValues(bool sample)
     refreshChart();
     if (host().activePageId() == pageId())
         entryFocus()->setFocus(Qt::OtherFocusReason);
-}
-
-void PrepaymentPage::resetForAll(bool sample)
-{
-    // Zeroing all calculators keeps the engine, the prepayment amount and
-    // the focus.
-    if (!sample) {
-        writeValues(false, false);
-        return;
-    }
-    resetValues(true);
 }
 
 } // namespace pellatra

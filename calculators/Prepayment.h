@@ -46,7 +46,6 @@ public:
     using CalcPage::resetValues;
     // ResetPPCValues: a fresh, empty engine, then the values.
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     QWidget* entryFocus() override;
 
     void CalcPPC();
@@ -56,6 +55,11 @@ public:
     // The loan with and without the prepayment as a chart.
     void btnPPCChartClick();
     ChartWindow* chartWindow() const { return m_chartWindow; }
+
+protected:
+    // Zeroing all calculators keeps the engine, the prepayment amount and the
+    // focus.
+    void zeroForAll() override { writeValues(false, false); }
 
 private:
     NumericEdit* edit(Field f) const { return m_fields[static_cast<std::size_t>(f)]; }

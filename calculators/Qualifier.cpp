@@ -73,17 +73,6 @@ int columnX(int k)
     return kColumnLeft + k * kColumnStep;
 }
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    return l;
-}
-
 // Long captions over narrow columns: a size smaller than the page's.
 void useSmallerFont(QWidget* w)
 {
@@ -92,20 +81,18 @@ void useSmallerFont(QWidget* w)
     w->setFont(f);
 }
 
-QLabel* columnCaption(const QString& text, QWidget* parent, int column, int top, int height)
-{
-    QLabel* l = label(text, parent, QRect(columnX(column) - 1, top, kColumnWidth + 2, height),
-                      Qt::AlignHCenter | Qt::AlignBottom);
-    useSmallerFont(l);
-    return l;
-}
-
 } // namespace
 
 QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("MQ"), parent)
 {
-    auto* heading = label(
+    setCaptionStyle(Qt::AlignLeft | Qt::AlignVCenter, true);
+    const auto columnCaption = [this](const QString& text, int column, int top, int height) {
+        useSmallerFont(makeLabel(text, this,
+                                 QRect(columnX(column) - 1, top, kColumnWidth + 2, height),
+                                 Qt::AlignHCenter | Qt::AlignBottom));
+    };
+    auto* heading = makeLabel(
         QStringLiteral("This calculator provides a 'starting point' to help you determine the "
                        "maximum monthly payment and loan amounts for which you may qualify under "
                        "the common underwriting guidelines."),
@@ -133,12 +120,12 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     const Field columns[] = {Income1, OIncome1, Cards1, Auto1, Notes1};
     constexpr int kCoBorrower = Income2 - Income1;
     for (int k = 0; k < 5; ++k)
-        columnCaption(QString::fromLatin1(kMoneyCaptions[k]), this, k, 48, 58);
+        columnCaption(QString::fromLatin1(kMoneyCaptions[k]), k, 48, 58);
     const char* const rows[] = {"Borrower", "Co-Borrower"};
     for (int row = 0; row < 2; ++row) {
         const int top = 108 + row * 26;
         const QString who = QString::fromLatin1(rows[row]);
-        label(who, this, QRect(8, top, 82, kFieldHeight));
+        makeLabel(who, this, QRect(8, top, 82, kFieldHeight));
         for (int k = 0; k < 5; ++k) {
             add(static_cast<Field>(columns[k] + row * kCoBorrower), masks::Amount7,
                 who + QLatin1Char(' ') + QString::fromLatin1(kMoneyCaptions[k]),
@@ -148,19 +135,19 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
 
     // Qualifying ratios and the cash for the down payment.
     const int ratiosTop = 168;
-    label(QStringLiteral("Qualifying Ratios"), this, QRect(8, ratiosTop, 110, kFieldHeight));
-    label(QStringLiteral("Housing"), this, QRect(118, ratiosTop, 52, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("Qualifying Ratios"), this, QRect(8, ratiosTop, 110, kFieldHeight));
+    makeLabel(QStringLiteral("Housing"), this, QRect(118, ratiosTop, 52, kFieldHeight),
+              Qt::AlignRight | Qt::AlignVCenter);
     add(HousingRatio, masks::Ratio, QStringLiteral("Qualifying Ratios Housing"),
         QRect(174, ratiosTop, 32, kFieldHeight), false);
-    label(QStringLiteral("%"), this, QRect(208, ratiosTop, 14, kFieldHeight));
-    label(QStringLiteral("Debt"), this, QRect(222, ratiosTop, 36, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("%"), this, QRect(208, ratiosTop, 14, kFieldHeight));
+    makeLabel(QStringLiteral("Debt"), this, QRect(222, ratiosTop, 36, kFieldHeight),
+              Qt::AlignRight | Qt::AlignVCenter);
     add(DebtRatio, masks::Ratio, QStringLiteral("Qualifying Ratios Debt"),
         QRect(262, ratiosTop, 32, kFieldHeight), false);
-    label(QStringLiteral("%"), this, QRect(296, ratiosTop, 14, kFieldHeight));
-    label(QStringLiteral("Cash You have Available for Down Payment"), this,
-          QRect(320, ratiosTop - 7, columnX(4) - 326, 36), Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("%"), this, QRect(296, ratiosTop, 14, kFieldHeight));
+    makeLabel(QStringLiteral("Cash You have Available for Down Payment"), this,
+              QRect(320, ratiosTop - 7, columnX(4) - 326, 36), Qt::AlignRight | Qt::AlignVCenter);
     add(MQDownPayment, masks::Amount7, QStringLiteral("Cash You have Available for Down Payment"),
         QRect(columnX(4), ratiosTop, kColumnWidth, kFieldHeight), false);
 
@@ -168,7 +155,7 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
     const char* const resultCaptions[] = {"Interest Rate", "Term (Years)", "Monthly Payment (P&I)",
                                           "Loan Amount", "Purchase Price"};
     for (int k = 0; k < 5; ++k)
-        columnCaption(QString::fromLatin1(resultCaptions[k]), this, k, 198, 36);
+        columnCaption(QString::fromLatin1(resultCaptions[k]), k, 198, 36);
     for (int row = 0; row < 3; ++row) {
         const int top = 236 + row * 26;
         const QString n = QString::number(row + 1);
@@ -187,17 +174,17 @@ QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
 
     // The ratios the payment produces.
     const int yoursTop = 324;
-    label(QStringLiteral("Your Ratios"), this, QRect(8, yoursTop, 110, kFieldHeight));
-    label(QStringLiteral("Housing"), this, QRect(118, yoursTop, 52, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("Your Ratios"), this, QRect(8, yoursTop, 110, kFieldHeight));
+    makeLabel(QStringLiteral("Housing"), this, QRect(118, yoursTop, 52, kFieldHeight),
+              Qt::AlignRight | Qt::AlignVCenter);
     add(CalculatedHousingRatio, masks::Ratio, QStringLiteral("Your Ratios Housing"),
         QRect(174, yoursTop, 32, kFieldHeight), true);
-    label(QStringLiteral("%"), this, QRect(208, yoursTop, 14, kFieldHeight));
-    label(QStringLiteral("Debt"), this, QRect(222, yoursTop, 36, kFieldHeight),
-          Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(QStringLiteral("%"), this, QRect(208, yoursTop, 14, kFieldHeight));
+    makeLabel(QStringLiteral("Debt"), this, QRect(222, yoursTop, 36, kFieldHeight),
+              Qt::AlignRight | Qt::AlignVCenter);
     add(CalculatedDebtRatio, masks::Ratio, QStringLiteral("Your Ratios Debt"),
         QRect(262, yoursTop, 32, kFieldHeight), true);
-    label(QStringLiteral("%"), this, QRect(296, yoursTop, 14, kFieldHeight));
+    makeLabel(QStringLiteral("%"), this, QRect(296, yoursTop, 14, kFieldHeight));
 
     for (int k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
@@ -285,16 +272,6 @@ void QualifierPage::resetValues(bool sample)
     writeValueSet(sample, true);
     if (host().activePageId() == pageId())
         edit(Income1)->setFocus(Qt::OtherFocusReason);
-}
-
-void QualifierPage::resetForAll(bool sample)
-{
-    if (!sample) {
-        // Zeroing all calculators leaves "Your Ratios" and the focus alone.
-        writeValueSet(false, false);
-        return;
-    }
-    resetValues(true);
 }
 
 } // namespace pellatra

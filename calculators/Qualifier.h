@@ -15,11 +15,14 @@ public:
     explicit QualifierPage(CalcHost& host, QWidget* parent = nullptr);
 
     void resetValues(bool sample) override; // ResetMQValues
-    void resetForAll(bool sample) override;
     QWidget* entryFocus() override;
 
     void CalcMQ();
     void edtMQir1Change();
+
+protected:
+    // Zeroing all calculators leaves "Your Ratios" and the focus alone.
+    void zeroForAll() override { writeValueSet(false, false); }
 
 private:
     // Every field of the page, in the order its reset writes them.

@@ -38,16 +38,6 @@ const QcField kQcFields[] = {
     {"edtMPIPayment", masks::Amount, 786.7},
 };
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
 } // namespace
 
 QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
@@ -55,10 +45,11 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
 {
     static_assert(std::size(kQcFields) == FieldCount);
 
-    auto* heading = label(QStringLiteral("These calculators give fast answers to basic questions "
-                                         "about loan variables and payments, without all the "
-                                         "variables that the detailed calculators need."),
-                          this, QRect(20, 6, 547, 44), Qt::AlignCenter);
+    auto* heading =
+        makeLabel(QStringLiteral("These calculators give fast answers to basic questions "
+                                 "about loan variables and payments, without all the "
+                                 "variables that the detailed calculators need."),
+                  this, QRect(20, 6, 547, 44), Qt::AlignCenter);
     heading->setObjectName(QStringLiteral("lblQCHeading"));
     heading->setWordWrap(true);
     QFont hf = heading->font();
@@ -73,11 +64,11 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     auto* tab1 = new QWidget;
     tab1->setObjectName(QStringLiteral("tabMissingLoanVariables"));
     m_nbkQuickCalc->addTab(tab1, QStringLiteral("Missing Loan Variables"));
-    label(QStringLiteral("Click the variable you wish to calculate"), tab1, QRect(60, 16, 170, 36),
-          Qt::AlignLeft | Qt::AlignTop)
+    makeLabel(QStringLiteral("Click the variable you wish to calculate"), tab1,
+              QRect(60, 16, 170, 36), Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
-    label(QStringLiteral("Enter 3 known values, using the Tab key to move among fields."), tab1,
-          QRect(250, 16, 280, 36), Qt::AlignLeft | Qt::AlignTop)
+    makeLabel(QStringLiteral("Enter 3 known values, using the Tab key to move among fields."), tab1,
+              QRect(250, 16, 280, 36), Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
 
     struct Variable {
@@ -131,7 +122,7 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     m_btnCalcQuickCalc->setEnabled(false);
     connect(m_btnCalcQuickCalc, &QPushButton::clicked, this,
             [this] { guarded(m_btnCalcQuickCalc, [this] { btnCalcQuickCalcClick(); }); });
-    label(QStringLiteral("Click 'Calculate'"), tab1, QRect(410, 230, 120, 27));
+    makeLabel(QStringLiteral("Click 'Calculate'"), tab1, QRect(410, 230, 120, 27));
     tabOrder << m_btnCalcQuickCalc;
     for (int k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
@@ -159,7 +150,7 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
     for (int k = 0; k < 7; ++k) {
         const QcField& f = kQcFields[4 + k];
         QString caption = QString::fromLatin1(mpi[k].caption);
-        label(caption, tab2, mpi[k].labelRect, Qt::AlignRight | Qt::AlignVCenter);
+        makeLabel(caption, tab2, mpi[k].labelRect, Qt::AlignRight | Qt::AlignVCenter);
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption.trimmed(), mpi[k].result);
         e->setParent(tab2);
@@ -303,16 +294,6 @@ void QuickCalcPage::resetValues(bool sample)
     m_btnCalcQuickCalc->setEnabled(false);
     if (host().activePageId() == pageId())
         m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
-}
-
-void QuickCalcPage::resetForAll(bool sample)
-{
-    if (!sample) {
-        // Zeroing all calculators touches only the values of this page.
-        writeValues(false);
-        return;
-    }
-    resetValues(true);
 }
 
 void QuickCalcPage::onEnter()

@@ -22,7 +22,6 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     void onEnter() override;
 
     void btnCalcLAClick() { choose(SolveFor::LA); }
@@ -35,6 +34,10 @@ public:
 
     SolveFor solveFor() const { return m_solveFor; }
     QTabWidget* tabs() const { return m_nbkQuickCalc; }
+
+protected:
+    // Zeroing all calculators touches only the values of this page.
+    void zeroForAll() override { writeValues(false); }
 
 private:
     // Both tabs' fields, in the order of the page's field table.

@@ -2,13 +2,12 @@
 
 #include "common/EventGuard.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/OverlayPanel.h"
 
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <exception>
@@ -69,16 +68,6 @@ const Place kRefiPlaces[] = {
 
 static_assert(std::size(kRefiPlaces) == kRefinanceFieldCount);
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
 void setBold(QWidget* w)
 {
     QFont f = w->font();
@@ -91,14 +80,14 @@ void setBold(QWidget* w)
 RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("RC"), parent)
 {
-    setBold(label(QStringLiteral("Current Loan"), this, QRect(10, 4, 270, 22)));
-    setBold(label(QStringLiteral("New Loan"), this, QRect(300, 4, 257, 22)));
+    setBold(makeLabel(QStringLiteral("Current Loan"), this, QRect(10, 4, 270, 22)));
+    setBold(makeLabel(QStringLiteral("New Loan"), this, QRect(300, 4, 257, 22)));
 
     QList<QWidget*> tabOrder;
     for (std::size_t k = 0; k < kRefinanceFieldCount; ++k) {
         const RefinanceFieldSpec& f = refinanceFields()[k];
         const QString caption = QString::fromLatin1(f.caption);
-        QLabel* l = label(caption, this, kRefiPlaces[k].caption);
+        QLabel* l = makeLabel(caption, this, kRefiPlaces[k].caption);
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(kRefiPlaces[k].field);
@@ -133,7 +122,7 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     {
         const QRect captionRect(10, kSavingsTop + 2 * kRowPitch, 195, 22);
         const QRect fieldRect(205, kSavingsTop + 2 * kRowPitch, 88, 22);
-        QLabel* l = label(QStringLiteral("Break-even Month"), this, captionRect);
+        QLabel* l = makeLabel(QStringLiteral("Break-even Month"), this, captionRect);
         m_edtBreakEvenMonth = new QLineEdit(this);
         m_edtBreakEvenMonth->setObjectName(QStringLiteral("edtBreakEvenMonth"));
         m_edtBreakEvenMonth->setAccessibleName(QStringLiteral("Break-even Month"));
@@ -153,7 +142,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
         l->setBuddy(m_edtBreakEvenMonth);
     }
 
-    m_lblSell = label(QString(), this, QRect(0, 196, 587, 20), Qt::AlignHCenter | Qt::AlignVCenter);
+    m_lblSell =
+        makeLabel(QString(), this, QRect(0, 196, 587, 20), Qt::AlignHCenter | Qt::AlignVCenter);
     m_lblSell->setObjectName(QStringLiteral("lblSell"));
     setBold(m_lblSell);
     // The sentence is made of two fields, so it follows every change of
@@ -164,8 +154,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
         connect(edit(f), &QLineEdit::textChanged, this, [this] { showSellText(); });
     showSellText();
     QLabel* rest =
-        label(QStringLiteral("your new loan will have saved you money as indicated below."), this,
-              QRect(0, 215, 587, 20), Qt::AlignHCenter | Qt::AlignVCenter);
+        makeLabel(QStringLiteral("your new loan will have saved you money as indicated below."),
+                  this, QRect(0, 215, 587, 20), Qt::AlignHCenter | Qt::AlignVCenter);
     rest->setObjectName(QStringLiteral("lblSell2"));
     setBold(rest);
 
@@ -178,7 +168,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
     showBreakEven();
 
     // The panel's controls sit between the closing costs and the sale month
-    // in the Tab chain: hidden they are skipped, shown they are next.
+    // in the Tab chain: hidden they are skipped; shown, Tab stays among them
+    // until the panel closes.
     const int closingAt = static_cast<int>(tabOrder.indexOf(closingCosts));
     QList<QWidget*> chain = tabOrder.mid(0, closingAt + 1);
     chain << m_btnCalcFees;
@@ -192,18 +183,12 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
 
 void RefinancePage::buildClosingCostsPanel()
 {
-    m_pnlClosingCosts = new QFrame(this);
-    m_pnlClosingCosts->setObjectName(QStringLiteral("pnlClosingCosts"));
-    m_pnlClosingCosts->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_pnlClosingCosts->setLineWidth(2);
-    m_pnlClosingCosts->setAutoFillBackground(true);
+    m_pnlClosingCosts = new OverlayPanel(QStringLiteral("pnlClosingCosts"),
+                                         palette().color(QPalette::Button), this);
     m_pnlClosingCosts->setGeometry(20, 20, 547, 340);
-    QPalette pal = m_pnlClosingCosts->palette();
-    pal.setColor(QPalette::Window, palette().color(QPalette::Button));
-    m_pnlClosingCosts->setPalette(pal);
 
-    QLabel* title = label(QStringLiteral("Itemized Closing Costs"), m_pnlClosingCosts,
-                          QRect(2, 10, 543, 24), Qt::AlignCenter);
+    QLabel* title = makeLabel(QStringLiteral("Itemized Closing Costs"), m_pnlClosingCosts,
+                              QRect(2, 10, 543, 24), Qt::AlignCenter);
     setBold(title);
     QFont tf = title->font();
     tf.setPointSizeF(tf.pointSizeF() * 1.2);
@@ -217,7 +202,7 @@ void RefinancePage::buildClosingCostsPanel()
         const int y = 48 + row * 30;
         const RefinanceFeeSpec& f = refinanceFees()[static_cast<std::size_t>(k)];
         const QString caption = QString::fromLatin1(f.caption);
-        QLabel* l = label(caption, m_pnlClosingCosts, QRect(x, y, 160, 22));
+        QLabel* l = makeLabel(caption, m_pnlClosingCosts, QRect(x, y, 160, 22));
         NumericEdit* e = makeField(QString::fromLatin1(f.name),
                                    QString::fromLatin1(kRefinanceFeePicture), caption);
         e->setParent(m_pnlClosingCosts);
@@ -227,7 +212,7 @@ void RefinancePage::buildClosingCostsPanel()
         m_fees[static_cast<std::size_t>(k)] = e;
     }
 
-    label(QStringLiteral("Closing Costs"), m_pnlClosingCosts, QRect(280, 240, 160, 22));
+    makeLabel(QStringLiteral("Closing Costs"), m_pnlClosingCosts, QRect(280, 240, 160, 22));
     m_edtClosingFees = makeField(QStringLiteral("edtClosingFees"),
                                  QString::fromLatin1(kRefinanceClosingFeesPicture),
                                  QStringLiteral("Closing Costs"), true);
@@ -255,12 +240,8 @@ void RefinancePage::buildClosingCostsPanel()
     connect(m_btnCloseClosingCosts, &QPushButton::clicked, this,
             [this] { guarded(m_btnCloseClosingCosts, [this] { btnCloseClosingCostsClick(); }); });
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_pnlClosingCosts);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this,
-            [this] { guarded(m_btnCloseClosingCosts, [this] { btnCloseClosingCostsClick(); }); });
-
-    m_pnlClosingCosts->hide();
+    m_pnlClosingCosts->setEscapeAction(
+        [this] { guarded(m_btnCloseClosingCosts, [this] { btnCloseClosingCostsClick(); }); });
 }
 
 QWidget* RefinancePage::entryFocus()
@@ -335,8 +316,7 @@ void RefinancePage::CalcClosingCosts(QObject* sender)
 
 void RefinancePage::btnCalcFeesClick()
 {
-    m_pnlClosingCosts->show();
-    m_pnlClosingCosts->raise();
+    m_pnlClosingCosts->open();
     fee(RefinanceFee::DiscountPoints)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -369,15 +349,6 @@ void RefinancePage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         edit(RefinanceField::OldLoan)->setFocus(Qt::OtherFocusReason);
-}
-
-void RefinancePage::resetForAll(bool sample)
-{
-    // Zeroing all calculators moves no focus.
-    if (sample)
-        resetValues(true);
-    else
-        writeValues(false);
 }
 
 } // namespace pellatra

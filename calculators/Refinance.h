@@ -2,10 +2,10 @@
 
 #include "calculators/CalcPage.h"
 #include "calculators/RefinanceModel.h"
+#include "widgets/OverlayPanel.h"
 
 #include <array>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,7 +23,6 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     QWidget* entryFocus() override;
 
     void CalcRefi(QObject* sender);
@@ -34,9 +33,13 @@ public:
     void ResetRefiValues() { resetValues(); }
 
     QLabel* sellLabel() const { return m_lblSell; }
-    QFrame* closingCostsPanel() const { return m_pnlClosingCosts; }
+    OverlayPanel* closingCostsPanel() const { return m_pnlClosingCosts; }
     // "Break-even Month": computed with the page, never stored in a scenario.
     QLineEdit* breakEvenField() const { return m_edtBreakEvenMonth; }
+
+protected:
+    // Zeroing all calculators moves no focus.
+    void zeroForAll() override { writeValues(false); }
 
 private:
     NumericEdit* edit(RefinanceField f) const { return m_fields[static_cast<std::size_t>(f)]; }
@@ -53,7 +56,7 @@ private:
 
     QLabel* m_lblSell = nullptr;
     QToolButton* m_btnCalcFees = nullptr;
-    QFrame* m_pnlClosingCosts = nullptr;
+    OverlayPanel* m_pnlClosingCosts = nullptr;
     QPushButton* m_btnCloseClosingCosts = nullptr;
     QToolButton* m_btnClearClosingCosts = nullptr;
     QLineEdit* m_edtBreakEvenMonth = nullptr;

@@ -23,17 +23,15 @@ constexpr int kFieldWidth = 90;
 RentVsBuyPage::RentVsBuyPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("RVB"), parent)
 {
+    // Long captions on two lines beside their fields.
+    setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, true);
     NumericEdit* previous = nullptr;
     for (int k = 0; k < static_cast<int>(kRentVsBuyFieldCount); ++k) {
         const RentVsBuyFieldSpec& f = rentVsBuyFields()[static_cast<std::size_t>(k)];
         const int x = 6 + (k / kRowsPerColumn) * kColumnWidth;
         const int y = kTop + (k % kRowsPerColumn) * kPitch;
         const QString caption = QString::fromLatin1(f.caption);
-        auto* l = new QLabel(caption, this);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(x, y - 6, kCaptionWidth, 34);
+        QLabel* l = makeLabel(caption, this, QRect(x, y - 6, kCaptionWidth, 34));
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(x + kCaptionWidth + 4, y, kFieldWidth, 22);
@@ -101,15 +99,6 @@ void RentVsBuyPage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         edit(RentVsBuyField::MonthlyRent)->setFocus(Qt::OtherFocusReason);
-}
-
-void RentVsBuyPage::resetForAll(bool sample)
-{
-    // Zeroing all calculators moves no focus.
-    if (sample)
-        resetValues(true);
-    else
-        writeValues(false);
 }
 
 } // namespace pellatra

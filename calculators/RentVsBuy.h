@@ -16,11 +16,14 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     QWidget* entryFocus() override;
 
     void CalcRVB(QObject* sender);
     void ResetRVBValues() { resetValues(); }
+
+protected:
+    // Zeroing all calculators moves no focus.
+    void zeroForAll() override { writeValues(false); }
 
 private:
     NumericEdit* edit(RentVsBuyField f) const { return m_fields[static_cast<std::size_t>(f)]; }

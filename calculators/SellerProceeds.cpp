@@ -84,25 +84,6 @@ const HspField kHspFields[] = {
 
 constexpr int kMonthFieldsBefore = 4;
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& r,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align);
-    return l;
-}
-
-QLabel* note(const QString& text, QWidget* parent, const QRect& r)
-{
-    QLabel* l = label(text, parent, r);
-    QFont f = l->font();
-    f.setItalic(true);
-    l->setFont(f);
-    return l;
-}
-
 void setBold(QWidget* w)
 {
     QFont f = w->font();
@@ -122,7 +103,7 @@ bool staysInList(Qt::FocusReason reason)
 SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
     : CalcPage(host, QStringLiteral("HSP"), parent)
 {
-    QLabel* intro = label(
+    QLabel* intro = makeLabel(
         QStringLiteral("When selling a home, the primary question for a seller is, \"How much is "
                        "left over?\"  Use this Home Seller's Proceeds Calculator to estimate your "
                        "net after the cost of selling your home."),
@@ -134,7 +115,7 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
     for (int k = 0; k < static_cast<int>(std::size(kHspFields)); ++k) {
         const HspField& f = kHspFields[k];
         const QString caption = QString::fromLatin1(f.caption);
-        QLabel* l = label(caption, this, f.caption_rect);
+        QLabel* l = makeLabel(caption, this, f.caption_rect);
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(f.field_rect);
@@ -144,7 +125,7 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
         if (!f.result)
             tabOrder << e;
         if (k == kMonthFieldsBefore - 1) {
-            label(QStringLiteral("Estimated Closing Month"), this, leftCaption(4));
+            makeLabel(QStringLiteral("Estimated Closing Month"), this, leftCaption(4));
             m_cbHSPClosingMonth = new QComboBox(this);
             tabOrder << m_cbHSPClosingMonth;
         }
@@ -170,22 +151,28 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
     for (int k = 1; k < tabOrder.size(); ++k)
         QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
 
+    // Hints beside a field, in italics to tell them from captions.
+    const auto note = [this](const QString& text, const QRect& r) {
+        QLabel* l = makeLabel(text, this, r);
+        QFont f = l->font();
+        f.setItalic(true);
+        l->setFont(f);
+    };
     const QRect paid = leftField(6);
-    note(QStringLiteral("Taxes Prorated on a Calendar"), this,
+    note(QStringLiteral("Taxes Prorated on a Calendar"),
          QRect(paid.right() + 8, paid.y() - 7, 200, 18));
-    note(QStringLiteral("Year Basis"), this, QRect(paid.right() + 8, paid.y() + 9, 200, 18));
+    note(QStringLiteral("Year Basis"), QRect(paid.right() + 8, paid.y() + 9, 200, 18));
     const QRect percent = leftField(7);
-    note(QStringLiteral("Generally 1 or 2% of Sales Price"), this,
+    note(QStringLiteral("Generally 1 or 2% of Sales Price"),
          QRect(percent.right() + 8, percent.y(), 220, 22));
     const QRect transfer = leftField(8);
-    note(QStringLiteral("Transfer Tax Amount"), this,
-         QRect(transfer.right() + 8, transfer.y(), 220, 22));
+    note(QStringLiteral("Transfer Tax Amount"), QRect(transfer.right() + 8, transfer.y(), 220, 22));
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(8, kResultsTop - 12, 571, 4);
-    setBold(label(QStringLiteral("RESULTS"), this, QRect(8, kResultsTop, 90, 22)));
+    setBold(makeLabel(QStringLiteral("RESULTS"), this, QRect(8, kResultsTop, 90, 22)));
     for (Field result : {Field::Costs, Field::NetGain}) {
         NumericEdit* e = edit(result);
         setBold(e);
@@ -283,15 +270,6 @@ void SellerProceedsPage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         entryFocus()->setFocus(Qt::OtherFocusReason);
-}
-
-void SellerProceedsPage::resetForAll(bool sample)
-{
-    // Zeroing all calculators moves no focus.
-    if (sample)
-        resetValues(true);
-    else
-        writeValues(false);
 }
 
 } // namespace pellatra

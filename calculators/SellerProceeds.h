@@ -38,7 +38,6 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
-    void resetForAll(bool sample) override;
     QWidget* entryFocus() override;
 
     void CalcHSP(QObject* sender);
@@ -50,6 +49,8 @@ public:
     void setClosingMonthText(const QString& text);
 
 protected:
+    // Zeroing all calculators moves no focus.
+    void zeroForAll() override { writeValues(false); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
