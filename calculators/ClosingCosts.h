@@ -68,6 +68,10 @@ public:
     OverlayPanel* escrowPanel() const { return m_pnlEscrow; }
     // The annual percentage rate: a text, empty where there is none.
     QLineEdit* aprField() const { return m_edtApr; }
+    // Figures of the estimate's report that no file holds: the panel's
+    // seller-paid costs and origination fee.
+    double sellerPaid() const { return value(Field::SellerPaid); }
+    double originationFee() const { return value(Field::OriginationFee); }
 
     // The page's entry fields, one slot each.
     enum class Field : std::size_t {

@@ -555,4 +555,14 @@ void LoanSpreadPage::restoreSampleLoan()
     edit(LoanSpreadField::Loan)->setFocus(Qt::OtherFocusReason);
 }
 
+double LoanSpreadPage::totalPaid() const
+{
+    return edit(LoanSpreadField::TotalPaid)->value();
+}
+
+double LoanSpreadPage::interestPaid() const
+{
+    return edit(LoanSpreadField::InterestPaid)->value();
+}
+
 } // namespace pellatra

@@ -49,6 +49,9 @@ public:
     void resetValues(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;
+    // The two totals beside the grid, for its report; no file holds them.
+    double totalPaid() const;
+    double interestPaid() const;
 
     // Regenerates the spread grid for the current mode and fields.
     void ChooseLoanSpreadCalculator();

@@ -268,4 +268,9 @@ void PrepaymentPage::resetValues(bool sample)
         entryFocus()->setFocus(Qt::OtherFocusReason);
 }
 
+double PrepaymentPage::extraAmount() const
+{
+    return edit(Field::ExtraAmount)->value();
+}
+
 } // namespace pellatra

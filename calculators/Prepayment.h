@@ -47,6 +47,9 @@ public:
     // ResetPPCValues: a fresh, empty engine, then the values.
     void resetValues(bool sample) override;
     QWidget* entryFocus() override;
+    // The prepayment added to every payment, for the report; no file holds
+    // it.
+    double extraAmount() const;
 
     void CalcPPC();
     void btnPPCClearClick();

@@ -274,4 +274,14 @@ void QualifierPage::resetValues(bool sample)
         edit(Income1)->setFocus(Qt::OtherFocusReason);
 }
 
+double QualifierPage::calculatedHousingRatio() const
+{
+    return edit(CalculatedHousingRatio)->value();
+}
+
+double QualifierPage::calculatedDebtRatio() const
+{
+    return edit(CalculatedDebtRatio)->value();
+}
+
 } // namespace pellatra

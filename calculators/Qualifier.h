@@ -16,6 +16,9 @@ public:
 
     void resetValues(bool sample) override; // ResetMQValues
     QWidget* entryFocus() override;
+    // The ratios the first loan gives, for the report; no file holds them.
+    double calculatedHousingRatio() const;
+    double calculatedDebtRatio() const;
 
     void CalcMQ();
     void edtMQir1Change();

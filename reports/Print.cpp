@@ -1,9 +1,13 @@
 #include "reports/Print.h"
 
 #include "calculators/Amortization.h"
+#include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
+#include "calculators/Prepayment.h"
+#include "calculators/Qualifier.h"
 #include "calculators/Refinance.h"
 #include "calculators/Workspace.h"
+#include "common/Mask.h"
 #include "common/TextForms.h"
 #include "reports/QrHsp.h"
 #include "reports/QrPpc.h"
@@ -29,14 +33,56 @@ using namespace report;
 
 namespace {
 
-NumericEdit& fieldOf(Workspace& frm, const QString& name)
+template <class Page> Page& pageOf(Workspace& ws, const char* pageId)
 {
-    return *frm.controlNamed<NumericEdit>(name);
+    if (auto* p = qobject_cast<Page*>(ws.page(QLatin1String(pageId))))
+        return *p;
+    throw std::logic_error(std::string("no calculator page ") + pageId);
 }
 
-double valueOf(Workspace& frm, const char* name)
+// The figures a report shows that no scenario line holds, each from its
+// page's own accessor.
+struct PageFigure {
+    const char* name;
+    double (*read)(Workspace& ws);
+};
+
+const PageFigure kPageFigures[] = {
+    {"edtTotalPaid", [](Workspace& ws) { return pageOf<LoanSpreadPage>(ws, "LS").totalPaid(); }},
+    {"edtInterestPaid",
+     [](Workspace& ws) { return pageOf<LoanSpreadPage>(ws, "LS").interestPaid(); }},
+    {"edtPPCExtraAmount",
+     [](Workspace& ws) { return pageOf<PrepaymentPage>(ws, "PPC").extraAmount(); }},
+    {"edtSellerPaid",
+     [](Workspace& ws) { return pageOf<ClosingCostsPage>(ws, "ECC").sellerPaid(); }},
+    {"edtOriginationFee",
+     [](Workspace& ws) { return pageOf<ClosingCostsPage>(ws, "ECC").originationFee(); }},
+    {"edtCalculatedHousingRatio",
+     [](Workspace& ws) { return pageOf<QualifierPage>(ws, "MQ").calculatedHousingRatio(); }},
+    {"edtCalculatedDebtRatio",
+     [](Workspace& ws) { return pageOf<QualifierPage>(ws, "MQ").calculatedDebtRatio(); }},
+};
+
+// A figure the report tables name: from the document when a scenario line
+// holds it, else from its page. A name neither knows is a programming error.
+double valueOf(Workspace& ws, const char* name)
 {
-    return fieldOf(frm, QLatin1String(name)).value();
+    if (const int line = scenarioLineOf(QLatin1String(name)))
+        return ws.document().number(line);
+    for (const PageFigure& f : kPageFigures)
+        if (qstrcmp(f.name, name) == 0)
+            return f.read(ws);
+    throw std::logic_error(std::string("no report figure ") + name);
+}
+
+// A document figure as its field shows it.
+QString shownText(Workspace& ws, const char* name)
+{
+    const int line = scenarioLineOf(QLatin1String(name));
+    if (!line || !scenarioLines()[line - 1].picture)
+        throw std::logic_error(std::string("no scenario field ") + name);
+    return maskText(parseMask(QString::fromLatin1(scenarioLines()[line - 1].picture)),
+                    ws.document().number(line), ws.locale());
 }
 
 void fillFromFields(Report& r, const std::vector<FieldText>& table, Workspace& frm,
@@ -139,10 +185,10 @@ void PrintAmortizer(Workspace& frm)
     r.gridCell = [grid](int col, int row) { return grid->cell(col, row); };
     r.headerFigures = [&frm] {
         return std::array<QString, 4>{
-            fieldOf(frm, QStringLiteral("edtMortAmt")).text(),
-            fieldOf(frm, QStringLiteral("edtIRate")).text(),
-            fieldOf(frm, QStringLiteral("edtNumPmts")).text(),
-            fieldOf(frm, QStringLiteral("edtAmortPayment")).text(),
+            shownText(frm, "edtMortAmt"),
+            shownText(frm, "edtIRate"),
+            shownText(frm, "edtNumPmts"),
+            shownText(frm, "edtAmortPayment"),
         };
     };
     pc.preview(r);
@@ -208,8 +254,7 @@ void PrintECC(Workspace& frm)
     r.setText(QStringLiteral("lblBuyerPaidTotal"),
               currencyText(funds - valueOf(frm, "edtSellerPaid"), loc));
     // As the page shows it: three decimals, or nothing where there is no rate.
-    r.setText(QStringLiteral("lblPQAPR"),
-              frm.controlNamed<QLineEdit>(QStringLiteral("edtEccAPR"))->text());
+    r.setText(QStringLiteral("lblPQAPR"), pageOf<ClosingCostsPage>(frm, "ECC").aprField()->text());
     pc.preview(r);
 }
 
@@ -230,8 +275,8 @@ void PrintHSP(Workspace& frm)
     TQRHomeSellersProceeds& r = pc.sellersProceeds();
     const QLocale loc = pc.locale();
     fillFromFields(r, TQRHomeSellersProceeds::fieldTexts(), frm, loc);
-    auto* month = frm.controlNamed<QComboBox>(QStringLiteral("cbHSPClosingMonth"));
-    r.setText(QStringLiteral("qrlblEstimatedClosingMonth"), month->currentText());
+    r.setText(QStringLiteral("qrlblEstimatedClosingMonth"),
+              frm.document().text(scenarioLineOf(QStringLiteral("cbHSPClosingMonth"))));
     pc.preview(r);
 }
 
@@ -246,10 +291,9 @@ void PrintCalcs(Workspace& frm)
     r.chooseKind(kind);
     fillFromFields(r, TQRCalcs::fieldTexts(kind), frm, loc);
     if (kind == TQRCalcs::KindRefi) {
-        auto* sell = frm.controlNamed<QLabel>(QStringLiteral("lblSell"));
         r.setText(QStringLiteral("qrlblWhenYouSell"),
-                  sell->text() + QStringLiteral(" your new loan will save you money as "
-                                                "indicated below."));
+                  pageOf<RefinancePage>(frm, "RC").sellLabel()->text() +
+                      QStringLiteral(" your new loan will save you money as indicated below."));
         // The month as the page shows it: a number, or "never".
         auto* refi = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));
         r.setText(QStringLiteral("qrEdtBreakEven"),
