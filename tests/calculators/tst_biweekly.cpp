@@ -51,8 +51,14 @@ private Q_SLOTS:
 
 private:
     NumericEdit* field(const QString& name) const { return m_page->field(name); }
-    QList<double> values(const QStringList& names) const;
-    void type(const QString& name, const QString& text);
+    QList<double> values(const QStringList& names) const
+    {
+        return pellatra::test::figuresOf(m_page, names);
+    }
+    void type(const QString& name, const QString& text)
+    {
+        pellatra::test::typeAndLeave(field(name), text);
+    }
 
     std::unique_ptr<TfrmMain> m_frm;
     CalcPage* m_page = nullptr;
@@ -70,25 +76,6 @@ void TestBiweekly::cleanup()
 {
     pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-QList<double> TestBiweekly::values(const QStringList& names) const
-{
-    QList<double> out;
-    for (const QString& name : names)
-        out << field(name)->value();
-    return out;
-}
-
-// As a user would: into the field, replace its text, Tab out.
-void TestBiweekly::type(const QString& name, const QString& text)
-{
-    NumericEdit* f = field(name);
-    f->setFocus(Qt::TabFocusReason);
-    QVERIFY(f->hasFocus());
-    f->setText(text);
-    QTest::keyClick(f, Qt::Key_Tab);
-    QVERIFY(!f->hasFocus());
 }
 
 void TestBiweekly::calculation_data()

@@ -75,7 +75,10 @@ private Q_SLOTS:
 
 private:
     NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
-    void typeInputs(const Values& inputs);
+    void typeInputs(const Values& inputs) const
+    {
+        pellatra::test::typeFigures(m_page, kInputs, inputs);
+    }
 
     std::unique_ptr<TfrmMain> m_frm;
     RefinancePage* m_page = nullptr;
@@ -93,13 +96,6 @@ void TestRefinance::cleanup()
 {
     pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-void TestRefinance::typeInputs(const Values& inputs)
-{
-    for (int k = 0; k < inputs.size(); ++k)
-        typeInto(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
 void TestRefinance::calcRefi()

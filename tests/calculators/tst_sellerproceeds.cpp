@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::focusedName;
 
 namespace {
 
@@ -61,8 +62,10 @@ private:
     NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
     QComboBox* month() const { return m_page->closingMonth(); }
     void focus(QWidget* w);
-    void typeInputs(const Values& inputs);
-    QString focusedName() const;
+    void typeInputs(const Values& inputs) const
+    {
+        pellatra::test::typeFigures(m_page, kInputs, inputs);
+    }
 
     std::unique_ptr<TfrmMain> m_frm;
     SellerProceedsPage* m_page = nullptr;
@@ -82,29 +85,10 @@ void TestSellerProceeds::cleanup()
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
-QString TestSellerProceeds::focusedName() const
-{
-    QWidget* w = QApplication::focusWidget();
-    if (w && w->parentWidget() == month())
-        return month()->objectName();
-    return w ? w->objectName() : QString();
-}
-
 void TestSellerProceeds::focus(QWidget* w)
 {
     w->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(w->hasFocus());
-}
-
-void TestSellerProceeds::typeInputs(const Values& inputs)
-{
-    for (int k = 0; k < inputs.size(); ++k) {
-        NumericEdit* e = f(kInputs[k]);
-        focus(e);
-        e->selectAll();
-        QTest::keyClicks(e, QString::number(inputs[k], 'g', 12));
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
 void TestSellerProceeds::calcHSP_data()
