@@ -17,6 +17,7 @@
 
 using namespace pellatra;
 using pellatra::test::focusedName;
+using pellatra::test::typeFigures;
 
 namespace {
 
@@ -62,10 +63,6 @@ private:
     NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
     QComboBox* month() const { return m_page->closingMonth(); }
     void focus(QWidget* w);
-    void typeInputs(const Values& inputs) const
-    {
-        pellatra::test::typeFigures(m_page, kInputs, inputs);
-    }
 
     std::unique_ptr<TfrmMain> m_frm;
     SellerProceedsPage* m_page = nullptr;
@@ -111,7 +108,7 @@ void TestSellerProceeds::calcHSP()
     QFETCH(Values, results);
 
     m_page->setClosingMonthText(closingMonth);
-    typeInputs(inputs);
+    typeFigures(m_page, kInputs, inputs);
 
     for (int k = 0; k < results.size(); ++k)
         QVERIFY2(qFuzzyCompare(1 + f(kResults[k])->value(), 1 + results[k]),
@@ -248,7 +245,7 @@ void TestSellerProceeds::resetValues()
     QFETCH(Values, results);
 
     m_page->setClosingMonthText("May");
-    typeInputs({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    typeFigures(m_page, kInputs, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     focus(f("edtHSPOtherFees"));
 
     m_frm->state().UseSampleValues = sample ? 1 : 0;

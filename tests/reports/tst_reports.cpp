@@ -64,10 +64,7 @@ void TestReports::init()
 {
     m_frm = pellatra::test::openMainWindow();
     QVERIFY(m_frm);
-    PrintCenter& pc = PrintCenter::of(*m_frm);
-    pc.printer().setPageSize(QPageSize(QPageSize::Letter));
-    m_jobs.clear();
-    pc.setPreviewHook([this](const PreviewJob& job) { m_jobs << job; });
+    pellatra::test::catchPreviews(*m_frm, m_jobs);
 }
 
 void TestReports::cleanup()

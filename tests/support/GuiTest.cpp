@@ -1,6 +1,8 @@
 #include "tests/support/GuiTest.h"
 
 #include "common/ProgramPaths.h"
+#include "reports/Preview.h"
+#include "reports/Print.h"
 #include "shell/Main.h"
 #include "widgets/NumericEdit.h"
 
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -99,6 +103,14 @@ void closeMainWindow(std::unique_ptr<TfrmMain>& frm)
     frm.reset();
 }
 
+void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    pc.printer().setPageSize(QPageSize(QPageSize::Letter));
+    jobs.clear();
+    pc.setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
+}
+
 NumericEdit* requireField(const QWidget* root, const char* name)
 {
     auto* e = root->findChild<NumericEdit*>(QString::fromLatin1(name));
@@ -132,6 +144,11 @@ void typeAndLeave(QWidget* field, const QString& text)
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY2(!field->hasFocus(),
              qPrintable(field->objectName() + QStringLiteral(" kept the focus")));
+}
+
+void typeAndLeave(const QWidget* root, const QString& name, const QString& text)
+{
+    typeAndLeave(requireField(root, qPrintable(name)), text);
 }
 
 void leave(QWidget* field)

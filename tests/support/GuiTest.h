@@ -22,6 +22,7 @@
 
 namespace pellatra {
 class NumericEdit;
+struct PreviewJob;
 class TfrmMain;
 } // namespace pellatra
 
@@ -48,6 +49,8 @@ void typeInto(QWidget* field, const QString& text);
 // Types `text` into a field and leaves it with Tab, which is when a page
 // takes the figure and recalculates.
 void typeAndLeave(QWidget* field, const QString& text);
+// The same for the entry field `name` under `root`.
+void typeAndLeave(const QWidget* root, const QString& name, const QString& text);
 // Leaves `field` with Tab, focusing it first when it does not hold the
 // focus.
 void leave(QWidget* field);
@@ -82,6 +85,10 @@ struct WindowStart {
 std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId = {}, const WindowStart& start = {});
 // Closes it without the save question.
 void closeMainWindow(std::unique_ptr<TfrmMain>& frm);
+// Print of `frm` hands its reports to `jobs` instead of a preview window,
+// on US Letter: the printer's default paper comes from the system (A4 on
+// most machines), the layouts and their checks are for Letter.
+void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs);
 // The entry field `name` under `root`; a missing one ends the suite, since
 // every later check would only repeat that.
 NumericEdit* requireField(const QWidget* root, const char* name);
