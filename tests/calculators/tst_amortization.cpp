@@ -47,10 +47,7 @@ private:
     AmortizationPage* page() const { return m_frm->amortizationPage(); }
     StringGrid* grid() const { return page()->grid(); }
     NumericEdit* edit(const char* name) const { return page()->field(QString::fromLatin1(name)); }
-    void click(const char* name) const
-    {
-        page()->findChild<QPushButton*>(QString::fromLatin1(name))->click();
-    }
+    void click(const char* name) const { pellatra::test::clickButton(page(), name); }
 
     void calculate(double amount, double rate, int term) const
     {
@@ -98,16 +95,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pellatra::test::writePreferencesFile({});
-        m_frm = std::make_unique<TfrmMain>();
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-        m_frm->gotoPage(QStringLiteral("Amort"));
+        m_frm = pellatra::test::openMainWindow(QStringLiteral("Amort"));
+        QVERIFY(m_frm);
     }
 
     void cleanup()
     {
-        m_frm.reset();
+        pellatra::test::closeMainWindow(m_frm);
         PELLATRA_VERIFY_NO_STRAY_MESSAGES();
     }
 

@@ -71,11 +71,10 @@ void TestBadInputExtremes::extremeFigures()
 {
     QFETCH(QString, page);
     QFETCH(double, value);
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.gotoPage(page);
-    QWidget* p = frm.page(page);
+    // A window per row: no figure of one row is left in the next one's page.
+    auto frm = pellatra::test::openMainWindow(page);
+    QVERIFY(frm);
+    QWidget* p = frm->page(page);
     QVERIFY(p);
 
     QStringList messages;
@@ -83,7 +82,7 @@ void TestBadInputExtremes::extremeFigures()
     // not catch is caught by a box of our own, so none is left for the next.
     const auto drain = [&] {
         if (watchdog().pendingExpectations() > 0)
-            frm.inform(QStringLiteral("-"));
+            frm->inform(QStringLiteral("-"));
         for (const QString& m : watchdog().takeMessages())
             if (m != QLatin1String("-"))
                 messages << m;

@@ -15,6 +15,8 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::figuresOf;
+using pellatra::test::typeAndLeave;
 using pellatra::test::watchdog;
 
 namespace {
@@ -51,8 +53,6 @@ private Q_SLOTS:
 
 private:
     NumericEdit* field(const QString& name) const { return m_page->field(name); }
-    QList<double> values(const QStringList& names) const;
-    void type(const QString& name, const QString& text);
 
     std::unique_ptr<TfrmMain> m_frm;
     CalcPage* m_page = nullptr;
@@ -70,25 +70,6 @@ void TestBiweekly::cleanup()
 {
     pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-QList<double> TestBiweekly::values(const QStringList& names) const
-{
-    QList<double> out;
-    for (const QString& name : names)
-        out << field(name)->value();
-    return out;
-}
-
-// As a user would: into the field, replace its text, Tab out.
-void TestBiweekly::type(const QString& name, const QString& text)
-{
-    NumericEdit* f = field(name);
-    f->setFocus(Qt::TabFocusReason);
-    QVERIFY(f->hasFocus());
-    f->setText(text);
-    QTest::keyClick(f, Qt::Key_Tab);
-    QVERIFY(!f->hasFocus());
 }
 
 void TestBiweekly::calculation_data()
@@ -111,10 +92,10 @@ void TestBiweekly::calculation()
 
     m_frm->DisallowPrinting();
     for (int k = 0; k < kInputs.size(); ++k)
-        type(kInputs[k], typed[k]);
+        typeAndLeave(m_page, kInputs[k], typed[k]);
 
     QCOMPARE(field("edtMortgageInterest")->value(), rateShown);
-    QCOMPARE(values(kResults), results);
+    QCOMPARE(figuresOf(m_page, kResults), results);
     QVERIFY(m_frm->printingAllowed());
 }
 
@@ -133,12 +114,12 @@ void TestBiweekly::arithmeticFailureResetsPage()
     // 1.90 over 360 months at 8.75 % rounds to a payment of 0.01, whose half
     // does not cover two weeks' interest: the payoff count takes the
     // logarithm of a negative number.
-    type("edtMortgageAmount", "1.90");
-    type("edtMortgageInterest", "8.75");
-    type("edtMortgagePeriods", "360");
+    typeAndLeave(m_page, "edtMortgageAmount", "1.90");
+    typeAndLeave(m_page, "edtMortgageInterest", "8.75");
+    typeAndLeave(m_page, "edtMortgagePeriods", "360");
 
-    QCOMPARE(values(kInputs), sample ? kSampleInputs : QList<double>(3, 0.0));
-    QCOMPARE(values(kResults), sample ? kSampleResults : kZeroResults);
+    QCOMPARE(figuresOf(m_page, kInputs), sample ? kSampleInputs : QList<double>(3, 0.0));
+    QCOMPARE(figuresOf(m_page, kResults), sample ? kSampleResults : kZeroResults);
     QCOMPARE(QApplication::focusWidget(), field("edtMortgageAmount"));
 }
 
@@ -147,11 +128,11 @@ void TestBiweekly::negativeTermGoesToCentralHandler()
     m_page->resetValues(true);
 
     watchdog().expectMessage(QMessageBox::Ok);
-    type("edtMortgagePeriods", "-12");
+    typeAndLeave(m_page, "edtMortgagePeriods", "-12");
 
     QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
-    QCOMPARE(values(kInputs), (QList<double>{100000, 8.75, -12}));
-    QCOMPARE(values(kResults), kSampleResults);
+    QCOMPARE(figuresOf(m_page, kInputs), (QList<double>{100000, 8.75, -12}));
+    QCOMPARE(figuresOf(m_page, kResults), kSampleResults);
 }
 
 void TestBiweekly::exitEvents_data()
@@ -218,8 +199,8 @@ void TestBiweekly::reset()
 
     m_frm->action(command)->trigger();
 
-    QCOMPARE(values(kInputs), sample ? kSampleInputs : QList<double>(3, 0.0));
-    QCOMPARE(values(kResults), sample ? kSampleResults : kZeroResults);
+    QCOMPARE(figuresOf(m_page, kInputs), sample ? kSampleInputs : QList<double>(3, 0.0));
+    QCOMPARE(figuresOf(m_page, kResults), sample ? kSampleResults : kZeroResults);
     QCOMPARE(QApplication::focusWidget(),
              focusesAmount ? static_cast<QWidget*>(field("edtMortgageAmount")) : focusBefore);
 }
@@ -231,7 +212,7 @@ void TestBiweekly::entryFocusesAmountWithoutRecalculating()
         field(kInputs[k])->setValue(kSampleInputs[k]);
     m_frm->gotoPage("BW");
     QTRY_COMPARE(QApplication::focusWidget(), field("edtMortgageAmount"));
-    QCOMPARE(values(kResults), kZeroResults);
+    QCOMPARE(figuresOf(m_page, kResults), kZeroResults);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestBiweekly)

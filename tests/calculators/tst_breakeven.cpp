@@ -24,11 +24,9 @@ private Q_SLOTS:
 
 void TestBreakEven::page()
 {
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.gotoPage(QStringLiteral("RC"));
-    auto* page = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));
+    auto frm = pellatra::test::openMainWindow(QStringLiteral("RC"));
+    QVERIFY(frm);
+    auto* page = qobject_cast<RefinancePage*>(frm->page(QStringLiteral("RC")));
     page->resetValues(true);
     // 100,000 over 240 months at 7.25 % costs 790.38 a month; over 360
     // months at 9 % it costs 804.62, a saving of 14.24.
@@ -41,8 +39,9 @@ void TestBreakEven::page()
 
 void TestBreakEven::resultField()
 {
-    TfrmMain frm;
-    auto* page = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));
+    // What kind of field it is shows without a window on screen.
+    auto frm = pellatra::test::openMainWindow({}, {.shown = false});
+    auto* page = qobject_cast<RefinancePage*>(frm->page(QStringLiteral("RC")));
     QLineEdit* f = page->breakEvenField();
     QCOMPARE(f->objectName(), QStringLiteral("edtBreakEvenMonth"));
     QCOMPARE(f->accessibleName(), QStringLiteral("Break-even Month"));

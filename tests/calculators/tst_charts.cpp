@@ -23,6 +23,7 @@
 #include <optional>
 
 using namespace pellatra;
+using pellatra::test::clickButton;
 
 namespace {
 
@@ -71,23 +72,16 @@ private:
         p->resetValues(true);
         return p;
     }
-    static void click(QWidget* page, const char* name)
-    {
-        auto* b = page->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY2(b, name);
-        b->click();
-    }
 
 private Q_SLOTS:
     void init()
     {
-        m_frm = std::make_unique<TfrmMain>();
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        m_frm = pellatra::test::openMainWindow();
+        QVERIFY(m_frm);
     }
     void cleanup()
     {
-        m_frm.reset();
+        pellatra::test::closeMainWindow(m_frm);
         PELLATRA_VERIFY_NO_STRAY_MESSAGES();
     }
 
@@ -121,7 +115,7 @@ void TestCharts::amortizationLines()
 {
     QFETCH(int, payment);
     auto* page = show<AmortizationPage>("Amort");
-    click(page, "btnChart");
+    clickButton(page, "btnChart");
     QVERIFY(page->chartWindow() && page->chartWindow()->isVisible());
     ScheduleChart* chart = page->chartWindow()->chart();
     QCOMPARE(chart->lineSeries().size(), 3);
@@ -137,11 +131,11 @@ void TestCharts::amortizationLines()
 void TestCharts::amortizationWithExtras()
 {
     auto* page = show<AmortizationPage>("Amort");
-    click(page, "btnAddExtra");
+    clickButton(page, "btnAddExtra");
     page->findChild<QRadioButton*>(QStringLiteral("rbAllPmts"))->setChecked(true);
     page->field(QStringLiteral("edtExtraAmount"))->setValue(100);
-    click(page, "btnRecalcExtra");
-    click(page, "btnChart");
+    clickButton(page, "btnRecalcExtra");
+    clickButton(page, "btnChart");
     ScheduleChart* chart = page->chartWindow()->chart();
     const QList<QLineSeries*> lines = chart->lineSeries();
     QCOMPARE(lines.size(), 6);
@@ -164,9 +158,9 @@ void TestCharts::amortizationWithExtras()
 void TestCharts::chartFollowsRecalculation()
 {
     auto* page = show<AmortizationPage>("Amort");
-    click(page, "btnChart");
+    clickButton(page, "btnChart");
     page->field(QStringLiteral("edtMortAmt"))->setValue(50000);
-    click(page, "btnCalculate");
+    clickButton(page, "btnCalculate");
     QCOMPARE(valueAt(page->chartWindow()->chart()->line(chartlines::kBalance), 0), 50000.0);
 }
 
@@ -174,7 +168,7 @@ void TestCharts::prepaymentAgainstNone()
 {
     auto* page = show<PrepaymentPage>("PPC");
     // The chart calculates a page that has no schedule yet.
-    click(page, "btnPPCChart");
+    clickButton(page, "btnPPCChart");
     ScheduleChart* chart = page->chartWindow()->chart();
     const QList<QLineSeries*> lines = chart->lineSeries();
     QCOMPARE(lines.size(), 6);
@@ -207,7 +201,7 @@ void TestCharts::biweeklyAgainstMonthly()
 {
     auto* page = show<BiweeklyPage>("BW");
     page->CalcBW();
-    click(page, "btnBWChart");
+    clickButton(page, "btnBWChart");
     ScheduleChart* chart = page->chartWindow()->chart();
     QLineSeries* monthly = chart->line(QStringLiteral("Monthly Balance"));
     QLineSeries* biweekly = chart->line(QStringLiteral("Biweekly Balance"));
@@ -252,7 +246,7 @@ void TestCharts::moneyAxisInRegionalFormat()
 void TestCharts::escapeClosesChart()
 {
     auto* page = show<AmortizationPage>("Amort");
-    click(page, "btnChart");
+    clickButton(page, "btnChart");
     ChartWindow* w = page->chartWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_Escape);
@@ -328,8 +322,8 @@ void TestCharts::longScheduleOnTheChart()
     // At 0.1 % the loan is still being repaid at the last payment.
     page->field(QStringLiteral("edtIRate"))->setValue(0.1);
     page->field(QStringLiteral("edtNumPmts"))->setValue(32767);
-    click(page, "btnCalculate");
-    click(page, "btnChart");
+    clickButton(page, "btnCalculate");
+    clickButton(page, "btnChart");
     ScheduleChart* chart = page->chartWindow()->chart();
     QVERIFY(QTest::qWaitForWindowExposed(page->chartWindow()));
     QLineSeries* balance = chart->line(chartlines::kBalance);
@@ -351,19 +345,19 @@ void TestCharts::recalculationsKeepTheSceneSize()
     // Each Calculate redraws the chart; what it drew before must go, or
     // every recalculation paints more.
     auto* page = show<AmortizationPage>("Amort");
-    click(page, "btnChart");
+    clickButton(page, "btnChart");
     ScheduleChart* chart = page->chartWindow()->chart();
     QCoreApplication::processEvents();
     const qsizetype items = chart->scene()->items().size();
     for (int k = 0; k < 3; ++k)
-        click(page, "btnCalculate");
+        clickButton(page, "btnCalculate");
     // With extras and without them again: six lines, then three.
-    click(page, "btnAddExtra");
+    clickButton(page, "btnAddExtra");
     page->findChild<QRadioButton*>(QStringLiteral("rbAllPmts"))->setChecked(true);
     page->field(QStringLiteral("edtExtraAmount"))->setValue(100);
-    click(page, "btnRecalcExtra");
+    clickButton(page, "btnRecalcExtra");
     QCOMPARE(chart->lineSeries().size(), 6);
-    click(page, "btnRemove");
+    clickButton(page, "btnRemove");
     // The drawings of removed lines are deleted later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

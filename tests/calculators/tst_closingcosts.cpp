@@ -51,11 +51,7 @@ private:
     QString apr() const { return m_page->aprField()->text(); }
     NumericEdit* f(const QString& name) const { return m_page->field(name); }
     QPushButton* button(const QString& name) const { return m_page->findChild<QPushButton*>(name); }
-    void set(const QVariantMap& values)
-    {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            f(it.key())->setValue(it.value().toDouble());
-    }
+    void set(const QVariantMap& values) const { pellatra::test::setFigures(m_page, values); }
     void verifyValues(const QVariantMap& expected)
     {
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -68,9 +64,7 @@ private:
     // Leaves a field as a user would, which recalculates.
     void leaveField(const QString& name = QStringLiteral("edtEccInterest"))
     {
-        if (QApplication::focusWidget() != f(name))
-            f(name)->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(f(name), Qt::Key_Tab);
+        pellatra::test::leave(f(name));
     }
 
     std::unique_ptr<TfrmMain> m_frm;
@@ -79,20 +73,17 @@ private:
 
 void TestClosingCosts::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm = pellatra::test::openMainWindow(QStringLiteral("ECC"));
+    QVERIFY(m_frm);
     m_page = qobject_cast<ClosingCostsPage*>(m_frm->page(QStringLiteral("ECC")));
     QVERIFY(m_page);
-    m_frm->gotoPage(QStringLiteral("ECC"));
     // The sample set brings its own ratios, 28 and 40.
     m_page->resetValues(true);
 }
 
 void TestClosingCosts::cleanup()
 {
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
@@ -471,8 +462,7 @@ void TestClosingCosts::aprFollowsAnOpenedScenario()
 {
     // Opening a file recalculates nothing, and the rate is in no file: it
     // must still follow the figures the file brings.
-    const QStringList samples =
-        WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
+    const QStringList samples = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
     QCOMPARE(samples.size(), 184);
     m_page->resetValues(false);
     QCOMPARE(apr(), QString());

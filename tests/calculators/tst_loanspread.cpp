@@ -59,16 +59,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        pellatra::test::writePreferencesFile({});
-        m_frm = std::make_unique<TfrmMain>();
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-        m_frm->gotoPage(QStringLiteral("LS"));
+        m_frm = pellatra::test::openMainWindow(QStringLiteral("LS"));
+        QVERIFY(m_frm);
     }
 
     void cleanup()
     {
-        m_frm.reset();
+        pellatra::test::closeMainWindow(m_frm);
         PELLATRA_VERIFY_NO_STRAY_MESSAGES();
     }
 
@@ -386,8 +383,7 @@ private Q_SLOTS:
         page()->resetValues();
         chooseMode(2);
         const auto type = [this](const char* name, const QString& text) {
-            pellatra::test::typeInto(edit(name), text);
-            QTest::keyClick(edit(name), Qt::Key_Tab);
+            pellatra::test::typeAndLeave(edit(name), text);
         };
         type("edtLoan", QStringLiteral("120000"));
         type("edtTerm", QStringLiteral("180"));

@@ -16,6 +16,8 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::figuresOf;
+using pellatra::test::typeAndLeave;
 
 namespace {
 
@@ -62,8 +64,6 @@ private Q_SLOTS:
 
 private:
     NumericEdit* field(const QString& name) const { return m_page->field(name); }
-    QList<double> values(const QStringList& names) const;
-    void type(const QString& name, const QString& text);
 
     std::unique_ptr<TfrmMain> m_frm;
     PrepaymentPage* m_page = nullptr;
@@ -81,25 +81,6 @@ void TestPrepayment::cleanup()
 {
     pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-QList<double> TestPrepayment::values(const QStringList& names) const
-{
-    QList<double> out;
-    for (const QString& name : names)
-        out << field(name)->value();
-    return out;
-}
-
-// As a user would: into the field, replace its text, Tab out.
-void TestPrepayment::type(const QString& name, const QString& text)
-{
-    NumericEdit* f = field(name);
-    f->setFocus(Qt::TabFocusReason);
-    QVERIFY(f->hasFocus());
-    f->setText(text);
-    QTest::keyClick(f, Qt::Key_Tab);
-    QVERIFY(!f->hasFocus());
 }
 
 void TestPrepayment::calculation_data()
@@ -125,10 +106,10 @@ void TestPrepayment::calculation()
     m_page->resetValues(true);
     m_frm->DisallowPrinting();
     for (int k = 0; k < kInputs.size(); ++k)
-        type(kInputs[k], QString::number(typed[k], 'g', 15));
+        typeAndLeave(m_page, kInputs[k], QString::number(typed[k], 'g', 15));
 
-    QCOMPARE(values(kInputs), typed);
-    QCOMPARE(values(kResults), results);
+    QCOMPARE(figuresOf(m_page, kInputs), typed);
+    QCOMPARE(figuresOf(m_page, kResults), results);
     QVERIFY(m_frm->printingAllowed());
 }
 
@@ -143,14 +124,14 @@ void TestPrepayment::failureResetsPage()
 {
     QFETCH(bool, sample);
     m_frm->state().UseSampleValues = sample ? 1 : 0;
-    type("edtPPCAmountBorrowed", "50000");
-    type("edtPPCInterest", "8.75");
-    type("edtPPCTerm", "360");
-    type("edtPPCExtraAmount", "100");
+    typeAndLeave(m_page, "edtPPCAmountBorrowed", "50000");
+    typeAndLeave(m_page, "edtPPCInterest", "8.75");
+    typeAndLeave(m_page, "edtPPCTerm", "360");
+    typeAndLeave(m_page, "edtPPCExtraAmount", "100");
     QCOMPARE(m_page->engine().NumPayments(), 360);
 
     // A negative term leaves the engine no payment to read.
-    type("edtPPCTerm", "-12");
+    typeAndLeave(m_page, "edtPPCTerm", "-12");
 
     QList<double> expectedInputs = kSampleInputs;
     QList<double> expectedResults = kSampleResults;
@@ -158,8 +139,8 @@ void TestPrepayment::failureResetsPage()
         expectedInputs.fill(0);
         expectedResults.fill(0);
     }
-    QCOMPARE(values(kInputs), expectedInputs);
-    QCOMPARE(values(kResults), expectedResults);
+    QCOMPARE(figuresOf(m_page, kInputs), expectedInputs);
+    QCOMPARE(figuresOf(m_page, kResults), expectedResults);
     QCOMPARE(QApplication::focusWidget(), field("edtPPCAmountBorrowed"));
 }
 
@@ -189,19 +170,19 @@ void TestPrepayment::clear()
 
     if (prepaid) {
         m_page->resetValues(true);
-        type("edtPPCExtraAmount", "100");
-        QCOMPARE(values(kResults), kSampleResults);
+        typeAndLeave(m_page, "edtPPCExtraAmount", "100");
+        QCOMPARE(figuresOf(m_page, kResults), kSampleResults);
         if (!term.isEmpty())
-            type("edtPPCTerm", term);
+            typeAndLeave(m_page, "edtPPCTerm", term);
     } else {
-        type("edtPPCPropertyTaxes", "1200");
+        typeAndLeave(m_page, "edtPPCPropertyTaxes", "1200");
         QCOMPARE(m_page->engine().NumPayments(), 0);
     }
 
     QTest::mouseClick(m_page->findChild<QPushButton*>("btnPPCClear"), Qt::LeftButton);
 
     QCOMPARE(field("edtPPCExtraAmount")->value(), 0.0);
-    QCOMPARE(values(kResults), results);
+    QCOMPARE(figuresOf(m_page, kResults), results);
     QCOMPARE(QApplication::focusWidget(), field("edtPPCAmountBorrowed"));
 }
 
@@ -228,7 +209,7 @@ void TestPrepayment::exitEvents()
     NumericEdit* other = field(name == kInputs[0] ? kInputs[1] : kInputs[0]);
     other->setFocus(Qt::MouseFocusReason);
 
-    QCOMPARE(values(kResults), recalculates ? kSampleResults : QList<double>(10, 0.0));
+    QCOMPARE(figuresOf(m_page, kResults), recalculates ? kSampleResults : QList<double>(10, 0.0));
 }
 
 void TestPrepayment::resets_data()
@@ -257,10 +238,10 @@ void TestPrepayment::resets()
     QFETCH(bool, newEngine);
     QFETCH(bool, focusesAmount);
 
-    type("edtPPCAmountBorrowed", "50000");
-    type("edtPPCInterest", "6");
-    type("edtPPCTerm", "120");
-    type("edtPPCExtraAmount", "250");
+    typeAndLeave(m_page, "edtPPCAmountBorrowed", "50000");
+    typeAndLeave(m_page, "edtPPCInterest", "6");
+    typeAndLeave(m_page, "edtPPCTerm", "120");
+    typeAndLeave(m_page, "edtPPCExtraAmount", "250");
     // Off the fields, so that the reset's own focus step is no field exit
     // that would build a schedule again.
     auto* clearButton = m_page->findChild<QPushButton*>("btnPPCClear");
@@ -271,7 +252,7 @@ void TestPrepayment::resets()
     QList<double> expected = (sample ? kSampleInputs : QList<double>(7, 0.0)) +
                              (sample ? kSampleResults : QList<double>(10, 0.0));
     expected[6] = extraAfter;
-    QCOMPARE(values(kInputs + kResults), expected);
+    QCOMPARE(figuresOf(m_page, kInputs + kResults), expected);
     QCOMPARE(m_page->engine().NumPayments(), newEngine ? 0 : 120);
     QCOMPARE(QApplication::focusWidget(),
              focusesAmount ? static_cast<QWidget*>(field("edtPPCAmountBorrowed")) : clearButton);
@@ -283,7 +264,7 @@ void TestPrepayment::startsWithEmptyEngineAndSamplePrepayment()
     // but the prepayment.
     QList<double> expected(17, 0.0);
     expected[6] = 100;
-    QCOMPARE(values(kInputs + kResults), expected);
+    QCOMPARE(figuresOf(m_page, kInputs + kResults), expected);
     QCOMPARE(m_page->engine().NumPayments(), 0);
 }
 

@@ -33,11 +33,7 @@ private Q_SLOTS:
 
 private:
     NumericEdit* f(const QString& name) const { return m_page->field(name); }
-    void set(const QVariantMap& values)
-    {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            f(it.key())->setValue(it.value().toDouble());
-    }
+    void set(const QVariantMap& values) const { pellatra::test::setFigures(m_page, values); }
 
     std::unique_ptr<TfrmMain> m_frm;
     CalcPage* m_page = nullptr;
@@ -45,17 +41,15 @@ private:
 
 void TestQualifier::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm = pellatra::test::openMainWindow(QStringLiteral("MQ"));
+    QVERIFY(m_frm);
     m_page = m_frm->page(QStringLiteral("MQ"));
-    m_frm->gotoPage(QStringLiteral("MQ"));
+    QVERIFY(m_page);
 }
 
 void TestQualifier::cleanup()
 {
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 

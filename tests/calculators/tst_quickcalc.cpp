@@ -44,16 +44,14 @@ private:
 
 void TestQuickCalc::init()
 {
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    m_frm->gotoPage("QC");
+    m_frm = pellatra::test::openMainWindow(QStringLiteral("QC"));
+    QVERIFY(m_frm);
     m_page = m_frm->quickCalcPage();
 }
 
 void TestQuickCalc::cleanup()
 {
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 

@@ -21,6 +21,7 @@
 
 using namespace pellatra;
 using pellatra::test::focusedName;
+using pellatra::test::typeFigures;
 using pellatra::test::typeInto;
 using pellatra::test::watchdog;
 
@@ -77,7 +78,6 @@ private Q_SLOTS:
 
 private:
     NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
-    void typeInputs(const Values& inputs);
 
     std::unique_ptr<TfrmMain> m_frm;
     RefinancePage* m_page = nullptr;
@@ -97,18 +97,11 @@ void TestRefinance::cleanup()
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
-void TestRefinance::typeInputs(const Values& inputs)
-{
-    for (int k = 0; k < inputs.size(); ++k)
-        typeInto(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-}
-
 void TestRefinance::calcRefi()
 {
     // The new payment is lower, the new loan builds less equity, and the
     // closing costs are paid back in the 14th month.
-    typeInputs({100000, 360, 8.75, 60, 95000, 360, 6.5, 3000, 84});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 60, 95000, 360, 6.5, 3000, 84});
 
     const Values results{300,      822.14,  600.46,   221.68,  18621.04,
                          10722.97, 9104.57, -1618.40, 14002.64};
@@ -121,7 +114,7 @@ void TestRefinance::calcRefi()
 
 void TestRefinance::calculationErrorKeepsWhatWasWritten()
 {
-    typeInputs({100000, 360, 8.75, 60, 95000, 360, 6.5, 0, 84});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 60, 95000, 360, 6.5, 0, 84});
     QCOMPARE(f("edtOldPaymentsRemaining")->value(), 300.0);
     const double newPayment = f("edtNewPayment")->value();
 
@@ -193,7 +186,7 @@ void TestRefinance::panelOpensOnFeeButton()
 
 void TestRefinance::feesAddUpWhenAFeeFieldIsLeft()
 {
-    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
     // A sum typed directly holds until a fee field is left.
     typeInto(f("edtRefiClosingCosts"), "999");
     QTest::keyClick(f("edtRefiClosingCosts"), Qt::Key_Tab);
@@ -227,7 +220,7 @@ void TestRefinance::lastFeeMovesFocusToOk()
 
 void TestRefinance::okClosesAndRecalculates()
 {
-    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 240});
     m_page->btnCalcFeesClick();
     typeInto(f("edtAppraisalFee"), "1889.81");
     QTest::mouseClick(m_page->findChild<QPushButton*>("btnCloseClosingCosts"), Qt::LeftButton);
@@ -281,7 +274,7 @@ void TestRefinance::resetValues()
     QFETCH(Values, inputs);
     QFETCH(Values, results);
 
-    typeInputs({1, 2, 3, 1, 5, 6, 7, 8, 9});
+    typeFigures(m_page, kInputs, {1, 2, 3, 1, 5, 6, 7, 8, 9});
     m_page->btnCalcFeesClick();
     typeInto(f("edtOtherFees"), "77");
     QTest::keyClick(f("edtOtherFees"), Qt::Key_Tab);
@@ -325,7 +318,7 @@ void TestRefinance::sentenceFollowsAScenarioRead()
     QFETCH(int, newTerm);
     QFETCH(int, months);
     QFETCH(QString, sell);
-    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 60});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 60});
     QCOMPARE(m_page->sellLabel()->text(), QStringLiteral("If you sell in 60 months,"));
 
     // The file's figures, stored without any field being left.

@@ -13,6 +13,7 @@
 
 using namespace pellatra;
 using pellatra::test::focusedName;
+using pellatra::test::typeFigures;
 using pellatra::test::typeInto;
 using pellatra::test::watchdog;
 
@@ -58,7 +59,6 @@ private Q_SLOTS:
 
 private:
     NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
-    void typeInputs(const Values& inputs);
 
     std::unique_ptr<TfrmMain> m_frm;
     RentVsBuyPage* m_page = nullptr;
@@ -78,20 +78,13 @@ void TestRentVsBuy::cleanup()
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
-void TestRentVsBuy::typeInputs(const Values& inputs)
-{
-    for (int k = 0; k < inputs.size(); ++k)
-        typeInto(f(kInputs[k]), QString::number(inputs[k], 'g', 12));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-}
-
 void TestRentVsBuy::calcRVB()
 {
     // Not the samples the page starts with: with no return the investment
     // stays the down payment.
     Values inputs = kSampleInputs;
     inputs[4] = 0;
-    typeInputs(inputs);
+    typeFigures(m_page, kInputs, inputs);
 
     const Values results{147793, 61132.11, 5000, 20304.28, 57481.24, 8870.38, -61132.11, 70002.49};
     for (int k = 0; k < results.size(); ++k)
@@ -101,7 +94,7 @@ void TestRentVsBuy::calcRVB()
 
 void TestRentVsBuy::calculationErrorShowsMessage()
 {
-    typeInputs(kSampleInputs);
+    typeFigures(m_page, kInputs, kSampleInputs);
     // At -99.9999 % a year the rent carries a loan of some 1E22 over 50
     // years, beyond any whole dollar amount. Nothing is written before the
     // price, so the results stay as they were.
@@ -153,7 +146,7 @@ void TestRentVsBuy::resetValues()
     QFETCH(Values, inputs);
     QFETCH(Values, results);
 
-    typeInputs({1000, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    typeFigures(m_page, kInputs, {1000, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     f("edtRVBLoanTerm")->setFocus();
     QTRY_COMPARE(focusedName(), QStringLiteral("edtRVBLoanTerm"));
 

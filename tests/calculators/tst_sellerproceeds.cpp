@@ -16,6 +16,8 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::focusedName;
+using pellatra::test::typeFigures;
 
 namespace {
 
@@ -61,8 +63,6 @@ private:
     NumericEdit* f(const char* name) const { return pellatra::test::requireField(m_page, name); }
     QComboBox* month() const { return m_page->closingMonth(); }
     void focus(QWidget* w);
-    void typeInputs(const Values& inputs);
-    QString focusedName() const;
 
     std::unique_ptr<TfrmMain> m_frm;
     SellerProceedsPage* m_page = nullptr;
@@ -82,29 +82,10 @@ void TestSellerProceeds::cleanup()
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
-QString TestSellerProceeds::focusedName() const
-{
-    QWidget* w = QApplication::focusWidget();
-    if (w && w->parentWidget() == month())
-        return month()->objectName();
-    return w ? w->objectName() : QString();
-}
-
 void TestSellerProceeds::focus(QWidget* w)
 {
     w->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(w->hasFocus());
-}
-
-void TestSellerProceeds::typeInputs(const Values& inputs)
-{
-    for (int k = 0; k < inputs.size(); ++k) {
-        NumericEdit* e = f(kInputs[k]);
-        focus(e);
-        e->selectAll();
-        QTest::keyClicks(e, QString::number(inputs[k], 'g', 12));
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
 void TestSellerProceeds::calcHSP_data()
@@ -127,7 +108,7 @@ void TestSellerProceeds::calcHSP()
     QFETCH(Values, results);
 
     m_page->setClosingMonthText(closingMonth);
-    typeInputs(inputs);
+    typeFigures(m_page, kInputs, inputs);
 
     for (int k = 0; k < results.size(); ++k)
         QVERIFY2(qFuzzyCompare(1 + f(kResults[k])->value(), 1 + results[k]),
@@ -264,7 +245,7 @@ void TestSellerProceeds::resetValues()
     QFETCH(Values, results);
 
     m_page->setClosingMonthText("May");
-    typeInputs({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    typeFigures(m_page, kInputs, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     focus(f("edtHSPOtherFees"));
 
     m_frm->state().UseSampleValues = sample ? 1 : 0;

@@ -2,6 +2,7 @@
 // succeeds, when it is refused and when the process dies in the middle.
 
 #include "common/AtomicFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,21 +18,10 @@
 #include <unistd.h>
 
 using namespace pellatra;
+using pellatra::test::readFile;
+using pellatra::test::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writePlain(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 mode_t modeOf(const QString& path)
 {
@@ -92,14 +82,14 @@ void TestAtomicFile::replaces()
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
     const QByteArray old = "old contents\n";
     if (before == QLatin1String("link")) {
-        writePlain(elsewhere, old);
+        QVERIFY(writeFile(elsewhere, old));
         QVERIFY(QFile::link(elsewhere, path));
     } else if (before == QLatin1String("dangling")) {
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), path));
     } else if (before == QLatin1String("directory")) {
         QVERIFY(QDir().mkpath(path));
     } else if (before != QLatin1String("none")) {
-        writePlain(path, old);
+        QVERIFY(writeFile(path, old));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), before.toInt(nullptr, 8)), 0);
     }
 
@@ -108,12 +98,12 @@ void TestAtomicFile::replaces()
     QCOMPARE(error.isEmpty(), written);
     if (written) {
         QVERIFY(!QFileInfo(path).isSymLink());
-        QCOMPARE(readAll(path), QByteArray("new\n"));
+        QCOMPARE(readFile(path), QByteArray("new\n"));
     } else if (before != QLatin1String("directory")) {
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(readFile(path), old);
     }
     if (before == QLatin1String("link"))
-        QCOMPARE(readAll(elsewhere), old);
+        QCOMPARE(readFile(elsewhere), old);
     if (mode >= 0)
         QCOMPARE(modeOf(path), mode_t(mode));
     // Nothing but the file (and the link's target) is left in the folder.
@@ -148,12 +138,12 @@ void TestAtomicFile::staleTemporariesRemovedLiveOnesKept()
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("KTLV.INI"));
-    writePlain(target, "kept");
-    writePlain(dir.filePath(QStringLiteral("KTLV.INI.pellatra-stale1")), "left by a kill");
-    writePlain(dir.filePath(QStringLiteral("KTLV.INI.backup")), "the user's");
+    QVERIFY(writeFile(target, "kept"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("KTLV.INI.pellatra-stale1")), "left by a kill"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("KTLV.INI.backup")), "the user's"));
     // One that a running write holds, as another copy of the program would.
     const QString live = dir.filePath(QStringLiteral("KTLV.INI.pellatra-live01"));
-    writePlain(live, "being written");
+    QVERIFY(writeFile(live, "being written"));
     QFile held(live);
     QVERIFY(held.open(QIODevice::ReadOnly));
     QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
@@ -184,7 +174,7 @@ void TestAtomicFile::killedWritesLeaveWholeFiles()
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-        const QByteArray now = readAll(path);
+        const QByteArray now = readFile(path);
         QVERIFY2(now == contents(0) || now == contents(1),
                  qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
         leftovers += removeStaleTemporaries(path);

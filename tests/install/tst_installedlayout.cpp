@@ -9,6 +9,7 @@
 #include "persistence/regftyp.h"
 #include "shell/HelpViewer.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,15 +23,9 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::writeFile;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
-}
 
 // Every file under `folder` with its size and time, to see that nothing
 // was written there.

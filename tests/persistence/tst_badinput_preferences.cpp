@@ -176,12 +176,10 @@ void TestBadInputPreferences::badKey()
     // The window starts with the same file, shows the error once and runs.
     if (!error.isEmpty())
         watchdog().expectMessage();
-    TfrmMain frm;
+    auto frm = pellatra::test::openMainWindow(QStringLiteral("ECC"), {.keepPreferences = true});
+    QVERIFY(frm);
     QCOMPARE(watchdog().takeMessages(), error.isEmpty() ? QStringList() : QStringList{error});
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.gotoPage(QStringLiteral("ECC"));
-    QCOMPARE(frm.activePageId(), QStringLiteral("ECC"));
+    QCOMPARE(frm->activePageId(), QStringLiteral("ECC"));
 }
 
 PELLATRA_GUI_TEST_MAIN(TestBadInputPreferences)

@@ -10,6 +10,7 @@
 #include "shell/FileCommands.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 #include "widgets/NumericEdit.h"
 
 #include <QDir>
@@ -22,16 +23,12 @@
 #include <sys/stat.h>
 
 using namespace pellatra;
+using pellatra::test::readFile;
 using pellatra::test::requireField;
 using pellatra::test::watchdog;
+using pellatra::test::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 // Writes beyond `bytes` fail with EFBIG instead of ending the process, the
 // way a full disk fails a write.
@@ -109,21 +106,19 @@ void TestBadInputSaves::refusedSave()
         // Larger than the new contents, so a size limit below it cuts the
         // write however the writer goes about it.
         before = scenario ? QByteArray(4000, '7') : kOldIni + QByteArray(4000, ';');
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(before);
+        QVERIFY(writeFile(file, before));
     }
 
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    const QString titleBefore = frm.windowTitle();
+    // The window starts from the KTLV.INI just written, as the program would.
+    auto frm = pellatra::test::openMainWindow({}, {.keepPreferences = true});
+    QVERIFY(frm);
+    const QString titleBefore = frm->windowTitle();
 
     const auto save = [&] {
         if (scenario)
-            writeScenarioFile(frm, file);
+            writeScenarioFile(*frm, file);
         else
-            WriteClosingCosts(ClosingCostFees{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, frm.locale());
+            WriteClosingCosts(ClosingCostFees{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, frm->locale());
     };
 
     watchdog().expectMessage();
@@ -132,20 +127,20 @@ void TestBadInputSaves::refusedSave()
         QFile::setPermissions(file, QFileDevice::ReadOwner);
         const bool ignored = QFileInfo(folder).isWritable();
         if (!ignored)
-            guarded(&frm, save);
+            guarded(frm.get(), save);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (ignored) {
-            frm.inform(QStringLiteral("-"));
+            frm->inform(QStringLiteral("-"));
             watchdog().takeMessages();
             QSKIP("running with rights that ignore a read-only folder");
         }
     } else if (failure == QLatin1String("disk full")) {
         const FileSizeLimit limit(64);
-        guarded(&frm, save);
+        guarded(frm.get(), save);
     } else {
-        guarded(&frm, save);
+        guarded(frm.get(), save);
     }
 
     QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
@@ -157,17 +152,17 @@ void TestBadInputSaves::refusedSave()
     if (failure == QLatin1String("directory in the way"))
         QVERIFY(QFileInfo(file).isDir());
     else
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readFile(file), before);
     // No temporary file of the failed save is left beside the old one.
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::NoDotAndDotDot),
              QFileInfo(file).isDir() ? QStringList() : QStringList{QFileInfo(file).fileName()});
 
     // The program goes on: the same save succeeds once the cause is gone.
-    QCOMPARE(frm.windowTitle(), titleBefore);
+    QCOMPARE(frm->windowTitle(), titleBefore);
     if (failure == QLatin1String("directory in the way"))
         QVERIFY(QDir(file).removeRecursively());
     save();
-    QVERIFY(readAll(file) != before);
+    QVERIFY(readFile(file) != before);
 }
 
 // What Save does with the current file's place: a read-only file, a file's
@@ -206,18 +201,18 @@ void TestBadInputSaves::saveTarget()
     const QString file = dir.filePath(QStringLiteral("house.ktl"));
     const QString target = dir.filePath(QStringLiteral("target.ktl"));
 
-    TfrmMain frm;
-    writeScenarioFile(frm, target);
-    writeScenarioFile(frm, file);
-    const QByteArray zeros = readAll(file);
+    auto frm = pellatra::test::openMainWindow({}, {.shown = false});
+    writeScenarioFile(*frm, target);
+    writeScenarioFile(*frm, file);
+    const QByteArray zeros = readFile(file);
     if (setup == QLatin1String("opened link") || setup.startsWith(QLatin1String("planted"))) {
         QVERIFY(QFile::remove(file));
         QVERIFY(QFile::link(target, file));
     }
     if (setup == QLatin1String("opened link"))
-        QVERIFY(loadScenarioFile(frm, file));
+        QVERIFY(loadScenarioFile(*frm, file));
     else
-        frm.setCurrentFileName(file);
+        frm->setCurrentFileName(file);
     if (setup == QLatin1String("planted link, open folder"))
         QFile::setPermissions(dir.path(), QFileDevice::ReadUser | QFileDevice::WriteUser |
                                               QFileDevice::ExeUser | QFileDevice::WriteOther |
@@ -225,14 +220,14 @@ void TestBadInputSaves::saveTarget()
     if (setup[0].isDigit())
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), setup.toUInt(nullptr, 8)), 0);
 
-    requireField(&frm, "edtLA")->setValue(12345);
+    requireField(frm.get(), "edtLA")->setValue(12345);
     if (!cause.isEmpty())
         watchdog().expectMessage();
-    guarded(&frm, [&] { saveScenario(frm); });
+    guarded(frm.get(), [&] { saveScenario(*frm); });
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 
-    const QByteArray saved = readAll(throughLink ? target : file);
+    const QByteArray saved = readFile(throughLink ? target : file);
     if (!cause.isEmpty()) {
         QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
         QCOMPARE(watchdog().lastCauses(), QStringList{cause.arg(file)});
@@ -242,7 +237,7 @@ void TestBadInputSaves::saveTarget()
     }
     // The file a link led to is changed only when the user chose the link.
     if (!throughLink)
-        QCOMPARE(readAll(target), zeros);
+        QCOMPARE(readFile(target), zeros);
     QCOMPARE(QFileInfo(file).isSymLink(), setup.contains(QLatin1String("link")) && !linkReplaced);
     if (setup[0].isDigit()) {
         struct stat st {};

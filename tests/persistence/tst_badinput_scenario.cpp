@@ -22,6 +22,7 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::shownText;
 using pellatra::test::watchdog;
 
 namespace {
@@ -42,21 +43,12 @@ QByteArray withLine(int line, const QByteArray& text)
     return lines.join("\r\n");
 }
 
-QString fieldText(TfrmMain& frm, const QString& name)
-{
-    if (auto* f = frm.findChild<NumericEdit*>(name))
-        return f->text();
-    if (auto* c = frm.findChild<QComboBox*>(name))
-        return c->currentText();
-    return QStringLiteral("<no field %1>").arg(name);
-}
-
 QStringList allShown(TfrmMain& frm)
 {
     QStringList out;
     for (const ScenarioLine& l : scenarioLines())
         if (l.form != ScenarioForm::State && l.form != ScenarioForm::SpreadMode)
-            out << fieldText(frm, QString::fromLatin1(l.name));
+            out << shownText(&frm, QString::fromLatin1(l.name));
     return out;
 }
 
@@ -105,15 +97,13 @@ private:
 void TestBadInputScenario::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm = pellatra::test::openMainWindow();
+    QVERIFY(m_frm);
 }
 
 void TestBadInputScenario::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
@@ -224,7 +214,7 @@ void TestBadInputScenario::badLine()
 
     if (error.isEmpty()) {
         QCOMPARE(watchdog().takeMessages(), QStringList());
-        QCOMPARE(fieldText(*m_frm, field), shown);
+        QCOMPARE(shownText(m_frm.get(), field), shown);
         QCOMPARE(m_frm->state().CurrentFileName, file);
         return;
     }
@@ -291,7 +281,7 @@ void TestBadInputScenario::hugeLines()
     try {
         takeScenario(*m_frm, splitScenarioText(QString::fromLatin1(contents)), file);
         QVERIFY2(error.isEmpty(), "no error");
-        QCOMPARE(fieldText(*m_frm, field), shown);
+        QCOMPARE(shownText(m_frm.get(), field), shown);
         // The document holds what the field shows, cut month included.
         QCOMPARE(WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale())
                      .at(scenarioLineOf(field) - 1),

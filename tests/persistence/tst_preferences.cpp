@@ -6,6 +6,7 @@
 #include "persistence/Preferences.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 #include "widgets/NumericEdit.h"
 
 #include <QFile>
@@ -31,10 +32,7 @@ QString iniPath()
 
 QString fileText(const QString& path = iniPath())
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return QString::fromUtf8(pellatra::test::readFile(path));
 }
 
 // The file's lines without blank ones, so a check does not hang on how the
@@ -95,7 +93,11 @@ private Q_SLOTS:
     void refusedWriteClosesThePanel();
 
 private:
-    std::unique_ptr<TfrmMain> startWindow();
+    // Each start reads the KTLV.INI the test left, as a new run would.
+    static std::unique_ptr<TfrmMain> startWindow()
+    {
+        return pellatra::test::openMainWindow({}, {.keepPreferences = true});
+    }
     ClosingCostsPage* ecc(TfrmMain& frm) const
     {
         return qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC")));
@@ -112,15 +114,6 @@ void TestPreferences::cleanup()
 {
     QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
-}
-
-std::unique_ptr<TfrmMain> TestPreferences::startWindow()
-{
-    auto frm = std::make_unique<TfrmMain>();
-    frm->show();
-    if (!QTest::qWaitForWindowActive(frm.get()))
-        qWarning("main window did not become active");
-    return frm;
 }
 
 void TestPreferences::noFileGivesDefaultsAndCreatesNothing()
@@ -140,6 +133,7 @@ void TestPreferences::noFileGivesDefaultsAndCreatesNothing()
 
     {
         auto frm = startWindow();
+        QVERIFY(frm);
         QCOMPARE(frm->state().QualDebtRatio, 36.0);
         QCOMPARE(frm->state().Pmi, rates);
     }
@@ -239,6 +233,7 @@ void TestPreferences::startReportsBadKeyOnceAndStarts()
                                         "InterimInterestDays=20\n"));
     watchdog().expectMessage(QMessageBox::Ok);
     auto frm = startWindow();
+    QVERIFY(frm);
     QCOMPARE(watchdog().takeMessages(),
              QStringList{QStringLiteral("'28,5' is not a valid floating point value")});
     QCOMPARE(frm->state().QualHousingRatio, 28.0);
@@ -251,6 +246,7 @@ void TestPreferences::housingRatioReachesClosingCostsPage()
 {
     writePreferencesFile(QStringLiteral("[Ratios]\nHRatio=30\n"));
     auto frm = startWindow();
+    QVERIFY(frm);
     frm->gotoPage(QStringLiteral("ECC"));
     QCOMPARE(ecc(*frm)->field(QStringLiteral("edtEccHousingRatio"))->value(), 30.0);
     QCOMPARE(ecc(*frm)->field(QStringLiteral("edtEccDebtRatio"))->value(), 36.0);
@@ -295,6 +291,7 @@ void TestPreferences::closingCostsRoundTrip()
 void TestPreferences::closingPanelCreatesTenKeysAndReadsThemBack()
 {
     auto frm = startWindow();
+    QVERIFY(frm);
     frm->gotoPage(QStringLiteral("ECC"));
     ClosingCostsPage* page = ecc(*frm);
     NumericEdit* af = page->field(QStringLiteral("edtAF"));
@@ -323,6 +320,7 @@ void TestPreferences::closingPanelBadKeyKeepsFields()
 {
     writePreferencesFile(QStringLiteral("[ClosingCosts]\nAppraisalFee=410\nTitleSearch=n/a\n"));
     auto frm = startWindow();
+    QVERIFY(frm);
     frm->gotoPage(QStringLiteral("ECC"));
     ClosingCostsPage* page = ecc(*frm);
     NumericEdit* af = page->field(QStringLiteral("edtAF"));
@@ -341,6 +339,7 @@ void TestPreferences::escrowCountsTakeEffectAfterRestart()
 {
     {
         auto frm = startWindow();
+        QVERIFY(frm);
         frm->gotoPage(QStringLiteral("ECC"));
         ClosingCostsPage* page = ecc(*frm);
         NumericEdit* days = page->field(QStringLiteral("edtIIDays"));
@@ -356,6 +355,7 @@ void TestPreferences::escrowCountsTakeEffectAfterRestart()
         QCOMPARE(days->value(), 15.0);
     }
     auto frm = startWindow();
+    QVERIFY(frm);
     frm->gotoPage(QStringLiteral("ECC"));
     ecc(*frm)->btnCalcEscrowsClick();
     QCOMPARE(ecc(*frm)->field(QStringLiteral("edtIIDays"))->value(), 20.0);
@@ -434,6 +434,7 @@ void TestPreferences::refusedWriteClosesThePanel()
     writePreferencesFile(before);
     QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner));
     auto frm = startWindow();
+    QVERIFY(frm);
     frm->gotoPage(QStringLiteral("ECC"));
     ClosingCostsPage* page = ecc(*frm);
     auto* openButton = page->findChild<QPushButton*>(open);

@@ -3,6 +3,7 @@
 #include "persistence/RecentFiles.h"
 #include "persistence/regftyp.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 using namespace pellatra;
+using pellatra::test::readFile;
 
 namespace {
 QStringList names(int n)
@@ -25,12 +27,6 @@ QStringList names(int n)
     for (int k = 0; k < n; ++k)
         out << QStringLiteral("/home/someone/scenario%1.ktl").arg(k);
     return out;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The elements, attributes and texts of a MIME package, comments and
@@ -229,9 +225,9 @@ void TestRecentFiles::registrationWritesTypeAndCommand()
     QVERIFY(r.desktopEntry.startsWith(
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     QCOMPARE(r.mimeType, QStringLiteral("application/x-ktl_auto_file"));
-    const QByteArray mime = readAll(r.mimePackage);
+    const QByteArray mime = readFile(r.mimePackage);
     QVERIFY(mime.contains("<glob pattern=\"*.ktl\"/>"));
-    const QByteArray entry = readAll(r.desktopEntry);
+    const QByteArray entry = readFile(r.desktopEntry);
     QVERIFY(entry.contains("Exec=\"/opt/pellatra/bin/pellatra\" %f\n"));
     QVERIFY(entry.contains("MimeType=application/x-ktl_auto_file;\n"));
     QVERIFY(QFile::exists(r.iconFile));
@@ -242,7 +238,7 @@ void TestRecentFiles::registrationFollowsTheProgram()
     RegisterAFile(QStringLiteral("/opt/old/pellatra"));
     const FileTypeRegistration moved = RegisterAFile(QStringLiteral("/opt/new place/pellatra"));
     QVERIFY(moved.changed);
-    QVERIFY(readAll(moved.desktopEntry).contains("Exec=\"/opt/new place/pellatra\" %f\n"));
+    QVERIFY(readFile(moved.desktopEntry).contains("Exec=\"/opt/new place/pellatra\" %f\n"));
     // Starting again from the same place rewrites nothing.
     QVERIFY(!RegisterAFile(QStringLiteral("/opt/new place/pellatra")).changed);
 }
@@ -261,9 +257,9 @@ void TestRecentFiles::registrationMatchesPackagedType()
     // the type: the per-user package declares what the packaged one does.
     const FileTypeRegistration r = RegisterAFile(QStringLiteral("/opt/pellatra/bin/pellatra"));
     const QByteArray packaged =
-        readAll(QStringLiteral(PELLATRA_TEST_DATA_DIR "/../../packaging/pellatra-mime.xml"));
+        readFile(QStringLiteral(PELLATRA_TEST_DATA_DIR "/../../packaging/pellatra-mime.xml"));
     QVERIFY(!packaged.isEmpty());
-    QCOMPARE(declarations(readAll(r.mimePackage)), declarations(packaged));
+    QCOMPARE(declarations(readFile(r.mimePackage)), declarations(packaged));
 }
 
 void TestRecentFiles::desktopEntryQuoting_data()
@@ -302,7 +298,7 @@ void TestRecentFiles::desktopEntryQuoting()
         QVERIFY(QFile::exists(r.mimePackage));
         return;
     }
-    const QByteArray entry = readAll(r.desktopEntry);
+    const QByteArray entry = readFile(r.desktopEntry);
     QVERIFY2(entry.contains(exec), entry.constData());
     QCOMPARE(entry.count("Exec="), 1);
 

@@ -9,6 +9,7 @@
 #include "persistence/Scenario.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 #include "widgets/NumericEdit.h"
 
 #include <QComboBox>
@@ -24,22 +25,11 @@
 #include <memory>
 
 using namespace pellatra;
+using pellatra::test::readFile;
 using pellatra::test::watchdog;
+using pellatra::test::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The text of every line's destination, as the user sees it.
 QStringList shownValues(TfrmMain& frm)
@@ -49,10 +39,8 @@ QStringList shownValues(TfrmMain& frm)
         switch (l.form) {
         case ScenarioForm::Float:
         case ScenarioForm::Whole:
-            out << frm.findChild<NumericEdit*>(l.name)->text();
-            break;
         case ScenarioForm::Text:
-            out << frm.findChild<QComboBox*>(l.name)->currentText();
+            out << pellatra::test::shownText(&frm, QString::fromLatin1(l.name));
             break;
         case ScenarioForm::SpreadMode:
             out << QString::number(frm.loanSpreadPage()->rgCalculate()->itemIndex());
@@ -124,16 +112,15 @@ private:
 void TestScenario::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm = pellatra::test::openMainWindow();
+    QVERIFY(m_frm);
 }
 
 void TestScenario::cleanup()
 {
-    m_frm->state().CurrentFileName.clear();
-    m_frm->recentFiles().clear();
-    m_frm.reset();
+    if (m_frm)
+        m_frm->recentFiles().clear();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
@@ -189,7 +176,7 @@ void TestScenario::saveAfterStartWritesZeros()
 {
     const QString file = path("start.ktl");
     writeScenarioFile(*m_frm, file);
-    const QByteArray bytes = readAll(file);
+    const QByteArray bytes = readFile(file);
     QVERIFY(!bytes.endsWith("\r\n"));
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), kScenarioLineCount);
@@ -209,8 +196,8 @@ void TestScenario::samplesRoundTrip()
     const QStringList before = shownValues(*m_frm);
     const QString file = path("samples.ktl");
     writeScenarioFile(*m_frm, file);
-    const QList<QByteArray> lines = readAll(file).split('\n');
-    const QByteArray all = readAll(file);
+    const QList<QByteArray> lines = readFile(file).split('\n');
+    const QByteArray all = readFile(file);
     for (const char* text : {"786.7\r", "8.75\r", "-3.68\r", "July\r"})
         QVERIFY2(all.contains(QByteArray("\n") + text), text);
     QCOMPARE(lines[0], QByteArray("1\r"));
@@ -243,7 +230,7 @@ void TestScenario::lineBreaks()
     for (int k = 1; k <= kScenarioLineCount; ++k)
         lines << (k == 148 ? QByteArray("March") : k == 10 ? QByteArray("1234.5") : "0");
     const QString file = path("breaks.ktl");
-    writeFile(file, lines.join(separator) + tail);
+    QVERIFY(writeFile(file, lines.join(separator) + tail));
     QVERIFY(loadScenarioFile(*m_frm, file));
     QCOMPARE(m_frm->findChild<NumericEdit*>("edtLA")->value(), 1234.5);
     QCOMPARE(m_frm->findChild<QComboBox*>("cbHSPClosingMonth")->currentText(),
@@ -283,7 +270,7 @@ void TestScenario::badFileChangesNothing()
     QFETCH(QByteArray, contents);
     QFETCH(QString, error);
     const QString file = path("bad.ktl");
-    writeFile(file, contents);
+    QVERIFY(writeFile(file, contents));
     const QStringList before = shownValues(*m_frm);
     const MainState stateBefore = m_frm->state();
 
@@ -316,7 +303,7 @@ void TestScenario::spreadModeRestoredWithoutMovingFocus()
     for (int k = 1; k <= kScenarioLineCount; ++k)
         lines << (k == 148 ? QByteArray("July") : k == 121 ? QByteArray("2") : "0");
     const QString file = path("rates.ktl");
-    writeFile(file, lines.join("\r\n"));
+    QVERIFY(writeFile(file, lines.join("\r\n")));
     QVERIFY(loadScenarioFile(*m_frm, file));
     QCOMPARE(m_frm->loanSpreadPage()->rgCalculate()->itemIndex(), 2);
     QCOMPARE(m_frm->activePageId(), QStringLiteral("Menu"));
@@ -344,7 +331,7 @@ void TestScenario::saveAsThenSaveThenClose()
     // Save writes to the current file without a dialog.
     m_frm->findChild<NumericEdit*>("edtLA")->setValue(4321);
     m_frm->btnSaveClick();
-    QVERIFY(readAll(file).split('\n')[9].startsWith("4321"));
+    QVERIFY(readFile(file).split('\n')[9].startsWith("4321"));
 
     m_frm->mnuFileCloseClick();
     QCOMPARE(m_frm->state().CurrentFileName, QString());
@@ -388,7 +375,7 @@ void TestScenario::saveDialogSettings()
 void TestScenario::failedSaveKeepsOldFile()
 {
     const QString file = path("keep.ktl");
-    writeFile(file, "old contents");
+    QVERIFY(writeFile(file, "old contents"));
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(file, QFileDevice::ReadOwner);
     if (QFileInfo(m_dir->path()).isWritable()) {
@@ -402,7 +389,7 @@ void TestScenario::failedSaveKeepsOldFile()
     } catch (const std::runtime_error& e) {
         QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("Cannot create file ") + file);
     }
-    QCOMPARE(readAll(file), QByteArray("old contents"));
+    QCOMPARE(readFile(file), QByteArray("old contents"));
     QFile::setPermissions(m_dir->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

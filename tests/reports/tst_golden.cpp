@@ -51,12 +51,7 @@ void TestGolden::init()
     // program's defaults, not whatever a developer's machine has.
     m_frm = pellatra::test::openMainWindow();
     QVERIFY(m_frm);
-    PrintCenter& pc = PrintCenter::of(*m_frm);
-    // The printer's default paper comes from the system (A4 on most
-    // machines); the layouts and their files are for US Letter.
-    pc.printer().setPageSize(QPageSize(QPageSize::Letter));
-    m_jobs.clear();
-    pc.setPreviewHook([this](const PreviewJob& job) { m_jobs << job; });
+    pellatra::test::catchPreviews(*m_frm, m_jobs);
 }
 
 void TestGolden::cleanup()

@@ -62,28 +62,20 @@ private:
 
 void TestReports::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    PrintCenter& pc = PrintCenter::of(*m_frm);
-    pc.printer().setPageSize(QPageSize(QPageSize::Letter));
-    m_jobs.clear();
-    pc.setPreviewHook([this](const PreviewJob& job) { m_jobs << job; });
+    m_frm = pellatra::test::openMainWindow();
+    QVERIFY(m_frm);
+    pellatra::test::catchPreviews(*m_frm, m_jobs);
 }
 
 void TestReports::cleanup()
 {
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
 void TestReports::calculateSchedule()
 {
-    auto* calc = m_frm->page(QStringLiteral("Amort"))
-                     ->findChild<QPushButton*>(QStringLiteral("btnCalculate"));
-    QVERIFY(calc);
-    calc->click();
+    pellatra::test::clickButton(m_frm->page(QStringLiteral("Amort")), "btnCalculate");
 }
 
 QList<PreviewJob> TestReports::printPage(const QString& pageId, bool sample)

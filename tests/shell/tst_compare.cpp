@@ -8,6 +8,7 @@
 #include "shell/Compare.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -71,18 +72,15 @@ void TestCompare::cleanup()
 
 QString TestCompare::writeFile(const QString& name, const QByteArray& bytes)
 {
-    QFile f(m_dir->filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    const QString path = m_dir->filePath(name);
+    if (!pellatra::test::writeFile(path, bytes))
         qFatal("cannot write the test file");
-    return f.fileName();
+    return path;
 }
 
 void TestCompare::theMenuItemOpensTheWindow()
 {
-    const QByteArray bytes = [] {
-        QFile f(samplesFile());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray bytes = pellatra::test::readFile(samplesFile());
     writeFile(QStringLiteral("a.ktl"), bytes);
     writeFile(QStringLiteral("b.ktl"), bytes);
     QAction* item = m_frm->findChild<QAction*>(QStringLiteral("mnuFileCompare"));

@@ -171,33 +171,31 @@ void TestHelp::helpCommandsOfTheMainWindow()
     QFETCH(QString, pageId);
     QFETCH(QString, command);
     QFETCH(QString, topic);
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
     if (pageId != QLatin1String("Menu"))
-        frm.gotoPage(pageId);
+        frm->gotoPage(pageId);
     if (command == QLatin1String("btnHelp"))
-        QTest::mouseClick(frm.findChild<QToolButton*>("btnHelp"), Qt::LeftButton);
+        QTest::mouseClick(frm->findChild<QToolButton*>("btnHelp"), Qt::LeftButton);
     else
-        frm.action(command)->trigger();
-    auto* viewer = frm.findChild<HelpViewer*>();
+        frm->action(command)->trigger();
+    auto* viewer = frm->findChild<HelpViewer*>();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->currentUrl().fileName(), topic);
     // One viewer per window, reused by the next command.
-    frm.action(QStringLiteral("MnuHelpGlossary"))->trigger();
-    QCOMPARE(frm.findChildren<HelpViewer*>().size(), 1);
+    frm->action(QStringLiteral("MnuHelpGlossary"))->trigger();
+    QCOMPARE(frm->findChildren<HelpViewer*>().size(), 1);
 }
 
 void TestHelp::searchCommandOpensAnEmptyIndex()
 {
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.action(QStringLiteral("MnuHelpGlossary"))->trigger();
-    auto* viewer = frm.findChild<HelpViewer*>();
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->action(QStringLiteral("MnuHelpGlossary"))->trigger();
+    auto* viewer = frm->findChild<HelpViewer*>();
     viewer->indexField()->setText(QStringLiteral("points"));
-    frm.action(QStringLiteral("MnuHelpSearch"))->trigger();
+    frm->action(QStringLiteral("MnuHelpSearch"))->trigger();
     QCOMPARE(viewer->tabs()->currentIndex(), 1);
     QVERIFY(viewer->indexField()->text().isEmpty());
 }
@@ -241,35 +239,33 @@ void TestHelp::nearestEnclosingContext()
 
 void TestHelp::f1ShowsTheFocusedFieldsTopic()
 {
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.gotoPage(QStringLiteral("QC"));
-    NumericEdit* field = frm.page(QStringLiteral("QC"))->field(QStringLiteral("edtLA"));
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->gotoPage(QStringLiteral("QC"));
+    NumericEdit* field = frm->page(QStringLiteral("QC"))->field(QStringLiteral("edtLA"));
     QVERIFY(field);
     field->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
     QTest::keyClick(field, Qt::Key_F1);
-    QCOMPARE(frm.lastHelpContext(), 20);
-    QCOMPARE(frm.findChild<HelpViewer*>()->currentUrl().fileName(),
+    QCOMPARE(frm->lastHelpContext(), 20);
+    QCOMPARE(frm->findChild<HelpViewer*>()->currentUrl().fileName(),
              QStringLiteral("quickcalc.html"));
 }
 
 void TestHelp::f1FromTheExtraPaymentPanel()
 {
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.gotoPage(QStringLiteral("Amort"));
-    auto* panel = frm.findChild<QWidget*>(QStringLiteral("pnlRemoveExtra"));
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->gotoPage(QStringLiteral("Amort"));
+    auto* panel = frm->findChild<QWidget*>(QStringLiteral("pnlRemoveExtra"));
     if (!panel)
         QSKIP("the amortization page has no extra-payment panel yet");
     // Open the panel as the user would, then focus a control inside it.
-    if (auto* add = frm.findChild<QAbstractButton*>(QStringLiteral("btnAddExtra")))
+    if (auto* add = frm->findChild<QAbstractButton*>(QStringLiteral("btnAddExtra")))
         add->click();
     QWidget* inside = nullptr;
     for (QWidget* w : panel->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&frm) && w->isEnabled()) {
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(frm.get()) && w->isEnabled()) {
             inside = w;
             break;
         }
@@ -278,8 +274,8 @@ void TestHelp::f1FromTheExtraPaymentPanel()
     inside->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), inside);
     QTest::keyClick(inside, Qt::Key_F1);
-    QCOMPARE(frm.lastHelpContext(), 45);
-    QCOMPARE(frm.findChild<HelpViewer*>()->currentUrl().fileName(),
+    QCOMPARE(frm->lastHelpContext(), 45);
+    QCOMPARE(frm->findChild<HelpViewer*>()->currentUrl().fileName(),
              QStringLiteral("extrapayments.html"));
 }
 
@@ -410,17 +406,16 @@ void TestHelp::searchHitsShowTheirText()
 
 void TestHelp::viewerOpensOverTheMainWindow()
 {
-    TfrmMain frm;
-    frm.move(60, 40);
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    HelpViewer* viewer = HelpViewer::forWindow(&frm);
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->move(60, 40);
+    HelpViewer* viewer = HelpViewer::forWindow(frm.get());
     // Smaller than the screen, so that nothing needs to move it back onto it.
     viewer->resize(400, 300);
-    frm.ShowHelpContext(30);
+    frm->ShowHelpContext(30);
     QVERIFY(viewer->isVisible());
     // Centred within the frame the platform adds only once it is shown.
-    const QPoint offset = viewer->frameGeometry().center() - frm.frameGeometry().center();
+    const QPoint offset = viewer->frameGeometry().center() - frm->frameGeometry().center();
     QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }

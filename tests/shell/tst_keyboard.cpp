@@ -48,13 +48,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_frm = std::make_unique<TfrmMain>();
-        m_frm->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+        m_frm = pellatra::test::openMainWindow();
+        QVERIFY(m_frm);
     }
     void cleanup()
     {
-        m_frm.reset();
+        pellatra::test::closeMainWindow(m_frm);
         PELLATRA_VERIFY_NO_STRAY_MESSAGES();
     }
 

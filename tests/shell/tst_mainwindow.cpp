@@ -55,17 +55,14 @@ private:
 
 void TestMainWindow::init()
 {
-    pellatra::test::writePreferencesFile({});
-    m_frm = std::make_unique<TfrmMain>();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    m_frm = pellatra::test::openMainWindow();
+    QVERIFY(m_frm);
 }
 
 void TestMainWindow::cleanup()
 {
     // Closing asks nothing while no scenario file is open.
-    m_frm->state().CurrentFileName.clear();
-    m_frm.reset();
+    pellatra::test::closeMainWindow(m_frm);
     PELLATRA_VERIFY_NO_STRAY_MESSAGES();
 }
 
@@ -87,7 +84,7 @@ void TestMainWindow::startsOnMenuPage()
     QCOMPARE(m_frm->state().UseSampleValues, 0);
     QCOMPARE(m_frm->state().CurrentFileName, QString());
     QCOMPARE(m_frm->notebook()->count(), 11);
-    const QStringList order = {"Menu", "QC", "ECC", "MQ", "BW", "RC",
+    const QStringList order = {"Menu", "QC",    "ECC", "MQ",  "BW", "RC",
                                "LS",   "Amort", "RVB", "PPC", "HSP"};
     for (int k = 0; k < order.size(); ++k)
         QCOMPARE(m_frm->notebook()->widget(k)->objectName(), order[k]);

@@ -1,11 +1,11 @@
 // The splash, About and Disclaimer windows, their opening from the main
 // window (centred by integer halves) and the Internet menu's addresses.
 
+#include "common/MakerAddresses.h"
 #include "shell/About.h"
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
 #include "shell/Main.h"
-#include "common/MakerAddresses.h"
 #include "shell/Splash.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
@@ -235,12 +235,11 @@ void TestSmallWindows::dialogsOpenCentredAndClose()
 {
     QFETCH(QString, command);
     QFETCH(QString, className);
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.move(101, 77);
-    frm.gotoPage(QStringLiteral("MQ"));
-    const QString pageBefore = frm.activePageId();
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->move(101, 77);
+    frm->gotoPage(QStringLiteral("MQ"));
+    const QString pageBefore = frm->activePageId();
 
     QString seenClass;
     QPoint seenPos;
@@ -250,10 +249,10 @@ void TestSmallWindows::dialogsOpenCentredAndClose()
         seenClass = QString::fromLatin1(dialog->metaObject()->className());
         seenPos = dialog->frameGeometry().topLeft();
         seenSize = dialog->frameGeometry().size();
-        mainFrame = frm.frameGeometry();
+        mainFrame = frm->frameGeometry();
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     });
-    frm.action(command)->trigger();
+    frm->action(command)->trigger();
     QCOMPARE(watchdog().pendingExpectations(), 0);
     QCOMPARE(seenClass, className);
 
@@ -261,30 +260,28 @@ void TestSmallWindows::dialogsOpenCentredAndClose()
     QCOMPARE(seenPos, centredTopLeft(mainFrame, seenSize));
 
     // Released on close; the main window is as it was.
-    QTRY_VERIFY(frm.findChildren<QDialog*>().isEmpty());
-    QCOMPARE(frm.activePageId(), pageBefore);
+    QTRY_VERIFY(frm->findChildren<QDialog*>().isEmpty());
+    QCOMPARE(frm->activePageId(), pageBefore);
 }
 
 void TestSmallWindows::menuPagePictureOpensAbout()
 {
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
     QString seenClass;
     watchdog().expectDialog([&](QWidget* dialog) {
         seenClass = QString::fromLatin1(dialog->metaObject()->className());
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     });
-    QTest::mouseClick(frm.findChild<QLabel*>("imgMenuPicture"), Qt::LeftButton);
+    QTest::mouseClick(frm->findChild<QLabel*>("imgMenuPicture"), Qt::LeftButton);
     QCOMPARE(seenClass, QStringLiteral("pellatra::TAboutBox"));
 }
 
 void TestSmallWindows::popupCalculatorOpensCentredOnScreen()
 {
-    TfrmMain frm;
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    frm.move(3, 5);
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->move(3, 5);
     QRect seen;
     QRect screen;
     QString title;
@@ -294,11 +291,11 @@ void TestSmallWindows::popupCalculatorOpensCentredOnScreen()
         title = dialog->windowTitle();
         dialog->close();
     });
-    QTest::mouseClick(frm.findChild<QToolButton*>("btnPopupCalculator"), Qt::LeftButton);
+    QTest::mouseClick(frm->findChild<QToolButton*>("btnPopupCalculator"), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Popup Calculator"));
     QVERIFY(qAbs(seen.center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(seen.center().y() - screen.center().y()) <= 1);
-    QTRY_VERIFY(frm.findChildren<DeskCalculator*>().isEmpty());
+    QTRY_VERIFY(frm->findChildren<DeskCalculator*>().isEmpty());
 }
 
 void TestSmallWindows::internetMenuOpensAddresses_data()
@@ -338,8 +335,9 @@ void TestSmallWindows::internetMenuOpensAddresses()
     };
     if (!setting.isEmpty())
         QSettings().setValue(makerAddressKey(which.value(command)), setting);
-    TfrmMain frm;
-    frm.action(command)->trigger();
+    auto frm = pellatra::test::openMainWindow({}, {.shown = false});
+    QVERIFY(frm);
+    frm->action(command)->trigger();
     QCOMPARE(m_catcher.opened, QList<QUrl>{opened});
 }
 
@@ -364,9 +362,10 @@ void TestSmallWindows::internetMenuReportsFailures()
     QSettings().setValue(makerAddressKey(MakerAddress::HomePage), setting);
     if (desktopFails)
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "noSuchSlot");
-    TfrmMain frm;
+    auto frm = pellatra::test::openMainWindow({}, {.shown = false});
+    QVERIFY(frm);
     watchdog().expectMessage(QMessageBox::Ok);
-    frm.action(QStringLiteral("mnuInternetWebURL"))->trigger();
+    frm->action(QStringLiteral("mnuInternetWebURL"))->trigger();
     QCOMPARE(watchdog().takeMessages(), QStringList{message});
     QVERIFY(m_catcher.opened.isEmpty());
 }

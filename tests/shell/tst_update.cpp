@@ -530,13 +530,12 @@ void TestUpdate::successfulCheckIsKept()
 void TestUpdate::showUpdateCentresAndReusesTheComponent()
 {
     m_server->serve(QStringLiteral("/update.htm"), page({{"version", "1.0.05"}}));
-    TfrmMain frm;
-    frm.resize(800, 600);
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    frm->resize(800, 600);
     // A check made before the wizard opens is the one the wizard shows.
-    auto* info = new UpdateInfo(&frm);
-    QVERIFY(info->GetInfo(&frm));
+    auto* info = new UpdateInfo(frm.get());
+    QVERIFY(info->GetInfo(frm.get()));
 
     QPoint topLeft;
     QPoint centred;
@@ -552,7 +551,7 @@ void TestUpdate::showUpdateCentresAndReusesTheComponent()
                     [&] { return label(wizard, "lblUpdateStatus")->text() != kStatusUnknown; },
                     kWaitMs))
                 status = label(wizard, "lblUpdateStatus")->text();
-            const QRect main = frm.frameGeometry();
+            const QRect main = frm->frameGeometry();
             const QRect dialog = wizard->frameGeometry();
             topLeft = dialog.topLeft();
             centred = QPoint(main.left() + (main.width() - dialog.width()) / 2,
@@ -560,7 +559,7 @@ void TestUpdate::showUpdateCentresAndReusesTheComponent()
         }
         w->close();
     });
-    frm.ShowUpdate();
+    frm->ShowUpdate();
     QVERIFY(modal);
     QCOMPARE(status, QStringLiteral("No Updated Version Available"));
     // The window frame is only known once the wizard shows, after it was
@@ -571,10 +570,10 @@ void TestUpdate::showUpdateCentresAndReusesTheComponent()
                             .arg(topLeft.y())
                             .arg(centred.x())
                             .arg(centred.y())));
-    QVERIFY(frm.findChildren<TfrmUpdate*>().isEmpty());
-    QCOMPARE(frm.findChildren<UpdateInfo*>().size(), 1);
+    QVERIFY(frm->findChildren<TfrmUpdate*>().isEmpty());
+    QCOMPARE(frm->findChildren<UpdateInfo*>().size(), 1);
     QCOMPARE(m_server->hits(QStringLiteral("/update.htm")), 1);
-    QVERIFY(frm.isVisible());
+    QVERIFY(frm->isVisible());
 }
 
 void TestUpdate::routineStopsEarly_data()

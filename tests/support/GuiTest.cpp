@@ -1,15 +1,20 @@
 #include "tests/support/GuiTest.h"
 
 #include "common/ProgramPaths.h"
+#include "reports/Preview.h"
+#include "reports/Print.h"
 #include "shell/Main.h"
 #include "widgets/NumericEdit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -76,13 +81,16 @@ void writePreferencesFile(const QString& text)
         f.write(text.toUtf8());
 }
 
-std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId)
+std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId, const WindowStart& start)
 {
-    writePreferencesFile({});
+    if (!start.keepPreferences)
+        writePreferencesFile({});
     auto frm = std::make_unique<TfrmMain>();
-    frm->show();
-    if (!QTest::qWaitForWindowActive(frm.get()))
-        return nullptr;
+    if (start.shown) {
+        frm->show();
+        if (!QTest::qWaitForWindowActive(frm.get()))
+            return nullptr;
+    }
     if (!pageId.isEmpty())
         frm->gotoPage(pageId);
     return frm;
@@ -93,6 +101,14 @@ void closeMainWindow(std::unique_ptr<TfrmMain>& frm)
     if (frm)
         frm->state().CurrentFileName.clear();
     frm.reset();
+}
+
+void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs)
+{
+    PrintCenter& pc = PrintCenter::of(frm);
+    pc.printer().setPageSize(QPageSize(QPageSize::Letter));
+    jobs.clear();
+    pc.setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
 }
 
 NumericEdit* requireField(const QWidget* root, const char* name)
@@ -120,6 +136,71 @@ void typeInto(QWidget* field, const QString& text)
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->selectAll();
     QTest::keyClicks(field, text);
+}
+
+void typeAndLeave(QWidget* field, const QString& text)
+{
+    typeInto(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY2(!field->hasFocus(),
+             qPrintable(field->objectName() + QStringLiteral(" kept the focus")));
+}
+
+void typeAndLeave(const QWidget* root, const QString& name, const QString& text)
+{
+    typeAndLeave(requireField(root, qPrintable(name)), text);
+}
+
+void leave(QWidget* field)
+{
+    if (QApplication::focusWidget() != field) {
+        field->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+    }
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+void typeFigures(const QWidget* root, const char* const* names, const QList<double>& figures)
+{
+    for (qsizetype k = 0; k < figures.size(); ++k)
+        typeInto(requireField(root, names[k]), QString::number(figures[k], 'g', 12));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void setFigures(const QWidget* root, const QVariantMap& figures)
+{
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        requireField(root, qPrintable(it.key()))->setValue(it.value().toDouble());
+}
+
+QList<double> figuresOf(const QWidget* root, const QStringList& names)
+{
+    QList<double> out;
+    for (const QString& name : names)
+        out << requireField(root, qPrintable(name))->value();
+    return out;
+}
+
+QString shownText(const QWidget* root, const QString& name)
+{
+    if (auto* f = root->findChild<NumericEdit*>(name))
+        return f->text();
+    if (auto* c = root->findChild<QComboBox*>(name))
+        return c->currentText();
+    return QStringLiteral("<no field %1>").arg(name);
+}
+
+QAbstractButton* requireButton(const QWidget* root, const char* name)
+{
+    auto* b = root->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (!b)
+        qFatal("no button %s", name);
+    return b;
+}
+
+void clickButton(const QWidget* root, const char* name)
+{
+    requireButton(root, name)->click();
 }
 
 ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent)

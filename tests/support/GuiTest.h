@@ -5,6 +5,7 @@
 // States English as the locale, no network, and a watchdog that answers the
 // message boxes a test expects and fails the test on any other.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariantMap>
 #include <QtTest>
 
 #include <functional>
@@ -20,6 +22,7 @@
 
 namespace pellatra {
 class NumericEdit;
+struct PreviewJob;
 class TfrmMain;
 } // namespace pellatra
 
@@ -43,13 +46,49 @@ QString focusedName();
 // Types `text` into a field as a user would: focus it, select what it
 // holds, type over it. The focus stays in the field.
 void typeInto(QWidget* field, const QString& text);
+// Types `text` into a field and leaves it with Tab, which is when a page
+// takes the figure and recalculates.
+void typeAndLeave(QWidget* field, const QString& text);
+// The same for the entry field `name` under `root`.
+void typeAndLeave(const QWidget* root, const QString& name, const QString& text);
+// Leaves `field` with Tab, focusing it first when it does not hold the
+// focus.
+void leave(QWidget* field);
+// Types each figure into the field of the same place in `names` under
+// `root`, one after another, and leaves the last one.
+void typeFigures(const QWidget* root, const char* const* names, const QList<double>& figures);
+// Sets fields under `root` by name without typing (no field is left, so
+// nothing recalculates yet).
+void setFigures(const QWidget* root, const QVariantMap& figures);
+// The values of the fields `names` under `root`, in that order.
+QList<double> figuresOf(const QWidget* root, const QStringList& names);
+// What the field or list `name` under `root` shows; a marker naming the
+// field when there is none.
+QString shownText(const QWidget* root, const QString& name);
+// The button `name` under `root`; a missing one ends the suite.
+QAbstractButton* requireButton(const QWidget* root, const char* name);
+// Clicks the button `name` under `root`.
+void clickButton(const QWidget* root, const char* name);
+
+// How a test's main window starts when it is not the usual start.
+struct WindowStart {
+    // Start from the KTLV.INI the test wrote instead of from none.
+    bool keepPreferences = false;
+    // Only build the window, for checks that need no shown, active one.
+    bool shown = true;
+};
 
 // A main window as the program opens it, with no KTLV.INI, shown and active,
 // on the page `pageId` when one is given; nullptr when it could not be
-// shown.
-std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId = {});
+// shown. Each call builds a new window, so a test that needs a fresh state
+// opens its own.
+std::unique_ptr<TfrmMain> openMainWindow(const QString& pageId = {}, const WindowStart& start = {});
 // Closes it without the save question.
 void closeMainWindow(std::unique_ptr<TfrmMain>& frm);
+// Print of `frm` hands its reports to `jobs` instead of a preview window,
+// on US Letter: the printer's default paper comes from the system (A4 on
+// most machines), the layouts and their checks are for Letter.
+void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs);
 // The entry field `name` under `root`; a missing one ends the suite, since
 // every later check would only repeat that.
 NumericEdit* requireField(const QWidget* root, const char* name);
