@@ -183,14 +183,14 @@ void TestCharts::prepaymentAgainstNone()
 void TestCharts::prepaymentChartOfTheLoanShown()
 {
     auto* page = show<PrepaymentPage>("PPC");
-    click(page, "btnPPCChart");
+    clickButton(page, "btnPPCChart");
     QCOMPARE(page->engine().LoanAmount(), 100000.0);
     page->chartWindow()->close();
 
     QStringList lines = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
     lines[scenarioLineOf(QStringLiteral("edtPPCAmountBorrowed")) - 1] = QStringLiteral("50000");
     takeScenario(*m_frm, lines, QString());
-    click(page, "btnPPCChart");
+    clickButton(page, "btnPPCChart");
     QCOMPARE(page->engine().LoanAmount(), 50000.0);
     const QList<QLineSeries*> series = page->chartWindow()->chart()->lineSeries();
     QVERIFY(!series.isEmpty());

@@ -359,7 +359,7 @@ void TestRefinance::breakEvenFollowsAScenarioRead()
     QFETCH(double, saved);
     QFETCH(double, costs);
     QFETCH(QString, month);
-    typeInputs({100000, 360, 8.75, 0, 100000, 240, 7.25, 3000, 60});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 0, 100000, 240, 7.25, 3000, 60});
     const QString before = m_page->breakEvenField()->text();
 
     QStringList lines = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
