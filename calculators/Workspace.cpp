@@ -9,7 +9,10 @@
 #include "widgets/NumericEdit.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QSignalBlocker>
+
+#include <stdexcept>
 
 namespace pellatra {
 
@@ -29,39 +32,67 @@ void takeWhole(ScenarioDocument& doc, int line, const NumericEdit* e)
 
 } // namespace
 
+template <class T> T* Workspace::lineControl(int line) const
+{
+    return static_cast<T*>(m_lineControls.at(static_cast<std::size_t>(line - kFirstFigureLine)));
+}
+
 void Workspace::bindDocument()
 {
+    // Every named field and list of the pages, in one walk; the first page
+    // in notebook order that has a name keeps it.
+    QHash<QString, QWidget*> byName;
+    for (CalcPage* p : calculatorPages())
+        for (QWidget* w : p->findChildren<QWidget*>())
+            if ((qobject_cast<NumericEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
+                !byName.contains(w->objectName()))
+                byName.insert(w->objectName(), w);
+    m_lineControls.assign(kScenarioLineCount - kFirstFigureLine + 1, nullptr);
+    for (const ScenarioLine& l : scenarioLines()) {
+        if (l.line < kFirstFigureLine)
+            continue;
+        const QString name = QString::fromLatin1(l.name);
+        QWidget* w = l.form == ScenarioForm::SpreadMode ? loanSpreadPage()->rgCalculate()
+                                                        : byName.value(name);
+        const bool fits = l.form == ScenarioForm::Text ? qobject_cast<QComboBox*>(w) != nullptr
+                          : l.form == ScenarioForm::SpreadMode
+                              ? w != nullptr
+                              : qobject_cast<NumericEdit*>(w) != nullptr;
+        if (!fits)
+            throw std::logic_error("no page has the control " + name.toStdString());
+        m_lineControls[static_cast<std::size_t>(l.line - kFirstFigureLine)] = w;
+    }
+
     ScenarioDocument& doc = document();
     QObject* context = dialogParent();
     for (const ScenarioLine& l : scenarioLines()) {
         const int line = l.line;
-        const QString name = QString::fromLatin1(l.name);
         switch (l.form) {
         case ScenarioForm::State:
             break;
         case ScenarioForm::Float: {
-            auto* e = controlNamed<NumericEdit>(name);
+            auto* e = lineControl<NumericEdit>(line);
             doc.set(line, e->value());
             QObject::connect(e, &QLineEdit::textChanged, context,
                              [&doc, line, e] { doc.set(line, e->value()); });
             break;
         }
         case ScenarioForm::Whole: {
-            auto* e = controlNamed<NumericEdit>(name);
+            auto* e = lineControl<NumericEdit>(line);
             takeWhole(doc, line, e);
             QObject::connect(e, &QLineEdit::textChanged, context,
                              [&doc, line, e] { takeWhole(doc, line, e); });
             break;
         }
         case ScenarioForm::SpreadMode: {
-            SpreadRadioGroup* g = loanSpreadPage()->rgCalculate();
+            auto* g = lineControl<SpreadRadioGroup>(line);
             doc.set(line, g->itemIndex());
             QObject::connect(g, &SpreadRadioGroup::itemChanged, context,
                              [&doc, line, g] { doc.set(line, g->itemIndex()); });
             break;
         }
         case ScenarioForm::Text: {
-            auto* c = controlNamed<QComboBox>(name);
+            auto* c = lineControl<QComboBox>(line);
             doc.set(line, c->currentText());
             QObject::connect(c, &QComboBox::currentTextChanged, context,
                              [&doc, line, c] { doc.set(line, c->currentText()); });
@@ -79,32 +110,31 @@ void Workspace::showDocument()
     const ScenarioDocument doc = document();
     ScenarioDocument& live = document();
     for (const ScenarioLine& l : scenarioLines()) {
-        const QString name = QString::fromLatin1(l.name);
         switch (l.form) {
         case ScenarioForm::State:
             break;
         case ScenarioForm::Float: {
-            auto* e = controlNamed<NumericEdit>(name);
+            auto* e = lineControl<NumericEdit>(l.line);
             e->setValue(doc.number(l.line));
             live.set(l.line, e->value());
             break;
         }
         case ScenarioForm::Whole: {
-            auto* e = controlNamed<NumericEdit>(name);
+            auto* e = lineControl<NumericEdit>(l.line);
             e->setValue(doc.whole(l.line));
             takeWhole(live, l.line, e);
             break;
         }
         case ScenarioForm::SpreadMode: {
             const int item = doc.whole(l.line);
-            SpreadRadioGroup* g = loanSpreadPage()->rgCalculate();
+            auto* g = lineControl<SpreadRadioGroup>(l.line);
             g->setItemIndex(item > 3 ? 3 : (item < 0 ? -1 : item));
             live.set(l.line, g->itemIndex());
             break;
         }
         case ScenarioForm::Text: {
             // The month's handlers stay quiet, as they always have on a read.
-            auto* months = controlNamed<QComboBox>(name);
+            auto* months = lineControl<QComboBox>(l.line);
             {
                 const QSignalBlocker quiet(months);
                 months->setEditText(doc.text(l.line));

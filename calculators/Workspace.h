@@ -52,8 +52,8 @@ public:
     PrepaymentPage* prepaymentPage() const;
 
     // The control of a page by objectName, for the scenario line table and
-    // the report tables, which name their fields; a name no page has is a
-    // programming error and throws std::logic_error naming it.
+    // tests, which name their fields; a name no page has is a programming
+    // error and throws std::logic_error naming it.
     template <class T> T* controlNamed(const QString& name) const
     {
         for (CalcPage* p : calculatorPages())
@@ -61,6 +61,13 @@ public:
                 return c;
         throw std::logic_error("no page has the control " + name.toStdString());
     }
+
+private:
+    // The control of each line that the document holds, found once when it
+    // is bound: a search of every page for each of 175 names costs more
+    // than building the pages' fields.
+    template <class T> T* lineControl(int line) const;
+    std::vector<QWidget*> m_lineControls;
 };
 
 } // namespace pellatra
