@@ -356,11 +356,11 @@ CompareTable compareTable(const std::vector<CompareColumn>& columns, const Compa
             t.header << QStringLiteral("%1 \u2212 A").arg(letterOf(c));
 
     for (std::size_t r = 0; r < kCompareRowCount; ++r) {
-        const CompareRowSpec& spec = kRows[r];
-        QStringList row{QLatin1String(spec.calculator), QLatin1String(spec.result)};
+        const CompareRowSpec& what = kRows[r];
+        QStringList row{QLatin1String(what.calculator), QLatin1String(what.result)};
         QStringList shown; // the columns that were read
         for (const CompareColumn& col : columns) {
-            const QString text = compareCellText(spec.unit, col.figures[r], loc);
+            const QString text = compareCellText(what.unit, col.figures[r], loc);
             row << text;
             if (col.error.isEmpty())
                 shown << text;
@@ -369,7 +369,7 @@ CompareTable compareTable(const std::vector<CompareColumn>& columns, const Compa
             continue;
         if (differences)
             for (std::size_t c = 1; c < columns.size(); ++c)
-                row << compareDifferenceText(spec.unit, columns[0].figures[r],
+                row << compareDifferenceText(what.unit, columns[0].figures[r],
                                              columns[c].figures[r], loc);
         t.rows << row;
     }

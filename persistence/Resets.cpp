@@ -5,6 +5,7 @@
 #include "calculators/LoanSpread.h"
 #include "calculators/Prepayment.h"
 #include "calculators/Workspace.h"
+#include "persistence/Preferences.h"
 
 namespace pellatra {
 
@@ -27,6 +28,14 @@ void ResetAmortValues(Workspace& frm)
 void ResetPPCValues(Workspace& frm)
 {
     frm.prepaymentPage()->resetValues();
+}
+
+void LoadStartValues(Workspace& ws)
+{
+    ReadPreferences(ws);
+    ResetAmortValues(ws);
+    ResetPPCValues(ws);
+    ResetAllToZero(ws);
 }
 
 void ResetAllToZero(Workspace& frm)

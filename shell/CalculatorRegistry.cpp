@@ -153,4 +153,13 @@ std::vector<const CalculatorEntry*> calculatorsInOrder(int CalculatorEntry::*pla
     return rows;
 }
 
+std::vector<CalcPage*> pagesInResetOrderOf(const Workspace& ws, bool sample)
+{
+    std::vector<CalcPage*> pages;
+    for (const CalculatorEntry* e : calculatorsInOrder(sample ? &CalculatorEntry::sampleResetPlace
+                                                              : &CalculatorEntry::zeroResetPlace))
+        pages.push_back(ws.page(e->nav.pageId));
+    return pages;
+}
+
 } // namespace pellatra

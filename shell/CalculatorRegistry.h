@@ -38,4 +38,8 @@ const CalculatorEntry* calculatorEntry(const QString& pageId);
 // The rows that have a place in the given order, in that order.
 std::vector<const CalculatorEntry*> calculatorsInOrder(int CalculatorEntry::*place);
 
+// A workspace's pages in the order of an all-calculator reset to the
+// samples or to zero.
+std::vector<CalcPage*> pagesInResetOrderOf(const Workspace& ws, bool sample);
+
 } // namespace pellatra

@@ -228,11 +228,7 @@ void TfrmMain::FormCreate()
 
     setExceptionHandler(
         [this](QObject* sender, std::exception_ptr error) { AppOnException(sender, error); });
-    ReadPreferences(*this);
-
-    ResetAmortValues(*this);
-    ResetPPCValues(*this);
-    ResetAllToZero(*this);
+    LoadStartValues(*this);
     DisallowPrinting();
 
     m_statusBar->showMessage(QString::fromLatin1(kWelcome));
@@ -602,11 +598,7 @@ CalcPage* TfrmMain::page(const QString& pageId) const
 
 std::vector<CalcPage*> TfrmMain::pagesInResetOrder(bool sample) const
 {
-    std::vector<CalcPage*> pages;
-    for (const CalculatorEntry* e : calculatorsInOrder(sample ? &CalculatorEntry::sampleResetPlace
-                                                              : &CalculatorEntry::zeroResetPlace))
-        pages.push_back(page(e->nav.pageId));
-    return pages;
+    return pagesInResetOrderOf(*this, sample);
 }
 
 void TfrmMain::setCurrentFileName(const QString& path)

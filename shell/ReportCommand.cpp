@@ -4,7 +4,6 @@
 #include "common/EventGuard.h"
 #include "common/ProgramPaths.h"
 #include "common/TextForms.h"
-#include "persistence/Preferences.h"
 #include "persistence/Resets.h"
 #include "persistence/Scenario.h"
 #include "reports/Print.h"
@@ -52,11 +51,7 @@ public:
     CalcPage* page(const QString& pageId) const override { return m_byId.value(pageId); }
     std::vector<CalcPage*> pagesInResetOrder(bool sample) const override
     {
-        std::vector<CalcPage*> pages;
-        for (const CalculatorEntry* e : calculatorsInOrder(
-                 sample ? &CalculatorEntry::sampleResetPlace : &CalculatorEntry::zeroResetPlace))
-            pages.push_back(page(e->nav.pageId));
-        return pages;
+        return pagesInResetOrderOf(*this, sample);
     }
     void setCurrentFileName(const QString& path) override { m_state.CurrentFileName = path; }
 
@@ -132,10 +127,7 @@ int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFil
     try {
         // As the window starts: its preferences, then its start-up resets.
         ws.state().ProgramFolder = programFolder();
-        ReadPreferences(ws);
-        ResetAmortValues(ws);
-        ResetPPCValues(ws);
-        ResetAllToZero(ws);
+        LoadStartValues(ws);
 
         const QString path = QFileInfo(scenarioFile).absoluteFilePath();
         if (!loadScenarioFile(ws, path))
