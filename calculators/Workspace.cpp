@@ -34,65 +34,84 @@ void takeWhole(ScenarioDocument& doc, int line, const NumericEdit* e)
 
 template <class T> T* Workspace::lineControl(int line) const
 {
-    return static_cast<T*>(m_lineControls.at(static_cast<std::size_t>(line - kFirstFigureLine)));
+    QWidget* w = m_lineControls.empty()
+                     ? nullptr
+                     : m_lineControls.at(static_cast<std::size_t>(line - kFirstFigureLine));
+    if (!w)
+        throw std::logic_error("no page has the control of line " + std::to_string(line));
+    return static_cast<T*>(w);
 }
 
 void Workspace::bindDocument()
 {
-    // Every named field and list of the pages, in one walk; the first page
-    // in notebook order that has a name keeps it.
-    QHash<QString, QWidget*> byName;
     for (CalcPage* p : calculatorPages())
-        for (QWidget* w : p->findChildren<QWidget*>())
-            if ((qobject_cast<NumericEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
-                !byName.contains(w->objectName()))
-                byName.insert(w->objectName(), w);
-    m_lineControls.assign(kScenarioLineCount - kFirstFigureLine + 1, nullptr);
+        bindPage(p);
+    for (const ScenarioLine& l : scenarioLines())
+        if (l.line >= kFirstFigureLine)
+            lineControl<QWidget>(l.line);
+}
+
+void Workspace::bindPage(CalcPage* page)
+{
+    // The page's named fields and lists, in one walk: a search of the page
+    // for each of the 175 names costs more than building its fields.
+    QHash<QString, QWidget*> byName;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if ((qobject_cast<NumericEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
+            !byName.contains(w->objectName()))
+            byName.insert(w->objectName(), w);
+    auto* spread = qobject_cast<LoanSpreadPage*>(page);
+    if (m_lineControls.empty())
+        m_lineControls.assign(kScenarioLineCount - kFirstFigureLine + 1, nullptr);
+
+    ScenarioDocument& doc = documentStore();
+    QObject* context = dialogParent();
     for (const ScenarioLine& l : scenarioLines()) {
         if (l.line < kFirstFigureLine)
             continue;
-        const QString name = QString::fromLatin1(l.name);
-        QWidget* w = l.form == ScenarioForm::SpreadMode ? loanSpreadPage()->rgCalculate()
-                                                        : byName.value(name);
+        QWidget* w = l.form == ScenarioForm::SpreadMode ? (spread ? spread->rgCalculate() : nullptr)
+                                                        : byName.value(QString::fromLatin1(l.name));
+        if (!w)
+            continue;
+        QWidget*& bound = m_lineControls[static_cast<std::size_t>(l.line - kFirstFigureLine)];
+        // Each line has its one control; a second page with the name is a
+        // programming error, whichever of the two was made first.
         const bool fits = l.form == ScenarioForm::Text ? qobject_cast<QComboBox*>(w) != nullptr
                           : l.form == ScenarioForm::SpreadMode
-                              ? w != nullptr
+                              ? true
                               : qobject_cast<NumericEdit*>(w) != nullptr;
-        if (!fits)
-            throw std::logic_error("no page has the control " + name.toStdString());
-        m_lineControls[static_cast<std::size_t>(l.line - kFirstFigureLine)] = w;
-    }
+        if (!fits || bound)
+            throw std::logic_error("the control " + std::string(l.name) +
+                                   " of a scenario line is not the one control of its name");
+        bound = w;
 
-    ScenarioDocument& doc = document();
-    QObject* context = dialogParent();
-    for (const ScenarioLine& l : scenarioLines()) {
         const int line = l.line;
         switch (l.form) {
         case ScenarioForm::State:
             break;
         case ScenarioForm::Float: {
-            auto* e = lineControl<NumericEdit>(line);
+            auto* e = static_cast<NumericEdit*>(w);
             doc.set(line, e->value());
             QObject::connect(e, &QLineEdit::textChanged, context,
                              [&doc, line, e] { doc.set(line, e->value()); });
             break;
         }
         case ScenarioForm::Whole: {
-            auto* e = lineControl<NumericEdit>(line);
+            auto* e = static_cast<NumericEdit*>(w);
             takeWhole(doc, line, e);
             QObject::connect(e, &QLineEdit::textChanged, context,
                              [&doc, line, e] { takeWhole(doc, line, e); });
             break;
         }
         case ScenarioForm::SpreadMode: {
-            auto* g = lineControl<SpreadRadioGroup>(line);
+            auto* g = static_cast<SpreadRadioGroup*>(w);
             doc.set(line, g->itemIndex());
             QObject::connect(g, &SpreadRadioGroup::itemChanged, context,
                              [&doc, line, g] { doc.set(line, g->itemIndex()); });
             break;
         }
         case ScenarioForm::Text: {
-            auto* c = lineControl<QComboBox>(line);
+            auto* c = static_cast<QComboBox*>(w);
             doc.set(line, c->currentText());
             QObject::connect(c, &QComboBox::currentTextChanged, context,
                              [&doc, line, c] { doc.set(line, c->currentText()); });
@@ -108,7 +127,7 @@ void Workspace::showDocument()
     // field is written (a field whose text does not change says nothing, so
     // the document takes every value back explicitly).
     const ScenarioDocument doc = document();
-    ScenarioDocument& live = document();
+    ScenarioDocument& live = documentStore();
     for (const ScenarioLine& l : scenarioLines()) {
         switch (l.form) {
         case ScenarioForm::State:

@@ -23,10 +23,15 @@ class QuickCalcPage;
 
 class Workspace : public CalcHost {
 public:
-    // The calculator pages in notebook order.
+    // The calculator pages in notebook order. A workspace that makes its
+    // pages on first use makes every one of them first.
     virtual const QList<CalcPage*>& calculatorPages() const = 0;
-    // The calculator page of an id ("QC", …), or nullptr (also for "Menu").
+    // The calculator page of an id ("QC", …), made if it was not yet, or
+    // nullptr (also for "Menu").
     virtual CalcPage* page(const QString& pageId) const = 0;
+    // The pages made so far, in notebook order: all of them, unless the
+    // workspace makes its pages on first use.
+    virtual QList<CalcPage*> madePages() const { return calculatorPages(); }
     // The pages in the order of an all-calculator reset to zero or to the
     // samples.
     virtual std::vector<CalcPage*> pagesInResetOrder(bool sample) const = 0;
@@ -35,12 +40,21 @@ public:
     virtual void setCurrentFileName(const QString& path) = 0;
 
     // The figures of every page, which the fields bound to a scenario line
-    // keep up to date.
-    virtual ScenarioDocument& document() = 0;
+    // keep up to date. Whoever reads or replaces them gets every page's:
+    // the pages not made yet are made first.
+    ScenarioDocument& document()
+    {
+        calculatorPages();
+        return documentStore();
+    }
     const ScenarioDocument& document() const { return const_cast<Workspace*>(this)->document(); }
-    // Takes every bound field's value into the document and from then on
-    // follows each change; called once, when the pages exist.
+    // Binds every page (bindPage), for a workspace that makes all its pages
+    // at once.
     void bindDocument();
+    // Takes the value of each field of page that a scenario line holds into
+    // the document, and from then on follows each change; called once for
+    // each page, when it has been made and given its start values.
+    void bindPage(CalcPage* page);
     // Writes the document into the fields in file order, as reading a file
     // always has: each field's own rounding applies, the loan spread mode's
     // change runs its handler, the closing month is written as text.
@@ -61,6 +75,10 @@ public:
                 return c;
         throw std::logic_error("no page has the control " + name.toStdString());
     }
+
+protected:
+    // The document itself, whether or not every page has been made.
+    virtual ScenarioDocument& documentStore() = 0;
 
 private:
     // The control of each line that the document holds, found once when it

@@ -171,6 +171,11 @@ private:
 
 } // namespace
 
+std::unique_ptr<PanelPreferences> filePanelPreferences(const QLocale& loc)
+{
+    return std::make_unique<FilePanelPreferences>(loc);
+}
+
 QString preferencesFile()
 {
     const QString path = preferencesFilePath();
@@ -245,11 +250,6 @@ void ReadPreferences(Workspace& frm)
     // handler; it is shown once and the program starts with the defaults.
     if (!p.error.isEmpty())
         informBox(frm.dialogParent(), p.error);
-
-    if (auto* ecc = qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC")))) {
-        ecc->setLocksLocked();
-        ecc->setPanelPreferences(std::make_unique<FilePanelPreferences>(frm.locale()));
-    }
 }
 
 ClosingCostFees ReadClosingCosts(const QLocale& loc)

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
 
 namespace pellatra {
@@ -47,10 +48,12 @@ struct StartPreferences {
 // Reads the start-up keys in file order. Never creates the file.
 StartPreferences readStartPreferences(const QLocale& loc);
 
-// Runs once while the main window is created: fills its state, reports a
-// key that is no number, sets the closing-cost locks and gives the
-// closing-costs page its access to the file.
+// Runs once while the main window is created: fills its state and reports
+// a key that is no number.
 void ReadPreferences(Workspace& frm);
+
+// The closing-costs page's access to the file, which the start gives it.
+std::unique_ptr<PanelPreferences> filePanelPreferences(const QLocale& loc);
 
 // The closing-costs panel's ten fees, missing keys taking their defaults.
 // A key that is no number raises ConversionError before anything is

@@ -19,9 +19,9 @@ namespace pellatra {
 
 namespace {
 
-template <class Page> CalcPage* makePage(CalcHost& host)
+template <class Page> CalcPage* makePage(CalcHost& host, QWidget* parent)
 {
-    return new Page(host);
+    return new Page(host, parent);
 }
 
 } // namespace

@@ -14,8 +14,8 @@ namespace pellatra {
 
 struct CalculatorEntry {
     NavTarget nav; // id, captions, menu items, help context
-    // The page, made by the window; nullptr for the menu page.
-    CalcPage* (*make)(CalcHost& host) = nullptr;
+    // The page, made by the window under parent; nullptr for the menu page.
+    CalcPage* (*make)(CalcHost& host, QWidget* parent) = nullptr;
     // The page's own report, printed before the calculator summary;
     // nullptr when the page has none.
     void (*printReport)(Workspace& ws) = nullptr;

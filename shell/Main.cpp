@@ -181,16 +181,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_nbkMain->setProperty("helpContext", 30);
     connect(m_nbkMain, &QStackedWidget::currentChanged, this, [this] { nbkMainPageChanged(); });
 
+    // The calculator pages follow when first needed (makePage).
     buildMenuPage();
-    // Notebook order.
-    for (const CalculatorEntry* e : calculatorsInOrder(&CalculatorEntry::notebookPlace))
-        m_pages.push_back(e->make(*this));
-    for (CalcPage* p : m_pages) {
-        p->setProperty("helpContext", helpContextOf(p->pageId()));
-        m_nbkMain->addWidget(p);
-        m_pageById.insert(p->pageId(), p);
-    }
-    bindDocument();
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
@@ -228,7 +220,7 @@ void TfrmMain::FormCreate()
 
     setExceptionHandler(
         [this](QObject* sender, std::exception_ptr error) { AppOnException(sender, error); });
-    LoadStartValues(*this);
+    m_start = LoadStartValues(*this);
     DisallowPrinting();
 
     m_statusBar->showMessage(QString::fromLatin1(kWelcome));
@@ -593,7 +585,56 @@ QString TfrmMain::activePageId() const
 
 CalcPage* TfrmMain::page(const QString& pageId) const
 {
-    return qobject_cast<CalcPage*>(m_pageById.value(pageId));
+    if (QWidget* made = m_pageById.value(pageId))
+        return qobject_cast<CalcPage*>(made);
+    const CalculatorEntry* e = calculatorEntry(pageId);
+    if (!e || !e->make)
+        return nullptr;
+    return const_cast<TfrmMain*>(this)->makePage(*e);
+}
+
+const QList<CalcPage*>& TfrmMain::calculatorPages() const
+{
+    for (const CalculatorEntry* e : calculatorsInOrder(&CalculatorEntry::notebookPlace))
+        page(e->nav.pageId);
+    return m_pages;
+}
+
+CalcPage* TfrmMain::makePage(const CalculatorEntry& entry)
+{
+    // Made inside the notebook, a page takes the notebook's palette and font
+    // as it is built, instead of a change of both for each of its controls
+    // when it is placed there afterwards.
+    CalcPage* p = entry.make(*this, m_nbkMain);
+    p->setProperty("helpContext", helpContextOf(p->pageId()));
+    // Scaled at the notebook's design size, as a page there from the start
+    // was scaled with the window.
+    p->resize(kNotebookWidth, kNotebookHeight);
+    scaleLayout(p);
+    try {
+        // The start set the printing commands for the window; a page's start
+        // values calculate as they are written, which must not change them.
+        const bool printing = printingAllowed();
+        startPage(*this, *p, m_start);
+        if (printing)
+            AllowPrinting();
+        else
+            DisallowPrinting();
+        bindPage(p);
+    } catch (...) {
+        // Half started, the page would show figures no start gave it: it is
+        // made afresh when next needed.
+        delete p;
+        throw;
+    }
+    qsizetype place = 0;
+    while (place < m_pages.size() &&
+           calculatorEntry(m_pages[place]->pageId())->notebookPlace < entry.notebookPlace)
+        ++place;
+    m_pages.insert(place, p);
+    m_nbkMain->insertWidget(static_cast<int>(place) + 1, p);
+    m_pageById.insert(p->pageId(), p);
+    return p;
 }
 
 std::vector<CalcPage*> TfrmMain::pagesInResetOrder(bool sample) const

@@ -6,6 +6,7 @@
 #include "calculators/CalcPage.h"
 #include "calculators/Workspace.h"
 #include "common/MainState.h"
+#include "persistence/Resets.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -61,6 +62,8 @@ const std::vector<NavTarget>& navTargets();
 QString calculationErrorText();
 QString unidentifiedErrorText();
 
+struct CalculatorEntry;
+
 class TfrmMain : public QMainWindow, public Workspace {
     Q_OBJECT
 public:
@@ -69,8 +72,6 @@ public:
 
     // CalcHost
     MainState& state() override { return m_state; }
-    using Workspace::document;
-    ScenarioDocument& document() override { return m_document; }
     void AllowPrinting() override;
     void DisallowPrinting() override;
     QString activePageId() const override;
@@ -136,9 +137,12 @@ public:
     void mnuResetSamplesClick();
     void mnuResetAllSamplesClick();
 
-    // Workspace
+    // Workspace. A calculator page is made when it is first needed: shown,
+    // or asked for by page(); the document's readers, the resets of all
+    // calculators and calculatorPages() make every page first.
     CalcPage* page(const QString& pageId) const override;
-    const QList<CalcPage*>& calculatorPages() const override { return m_pages; }
+    const QList<CalcPage*>& calculatorPages() const override;
+    QList<CalcPage*> madePages() const override { return m_pages; }
     std::vector<CalcPage*> pagesInResetOrder(bool sample) const override;
     // Keeps the name in the state and shows it in the caption.
     void setCurrentFileName(const QString& path) override;
@@ -155,6 +159,7 @@ public:
     bool confirm(const QString& text);
 
 protected:
+    ScenarioDocument& documentStore() override { return m_document; }
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
@@ -162,6 +167,10 @@ protected:
 
 private:
     void FormCreate();
+    // Makes the page of entry: placed in the notebook, given the start's
+    // values as if it had been there from the start, then bound to the
+    // document.
+    CalcPage* makePage(const CalculatorEntry& entry);
     void buildButtonBar(QWidget* client);
     void buildMenuPage();
     void buildMenus();
@@ -186,8 +195,10 @@ private:
 
     QStackedWidget* m_nbkMain = nullptr;
     QWidget* m_menuPage = nullptr;
+    // The pages made so far, in notebook order.
     QList<CalcPage*> m_pages;
     QHash<QString, QWidget*> m_pageById;
+    StartStates m_start;
     QWidget* m_pnlButtonBar = nullptr;
     QWidget* m_panel2 = nullptr;
     RotatedLabel* m_lblCalculatorName = nullptr;

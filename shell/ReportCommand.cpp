@@ -10,6 +10,7 @@
 #include "reports/Qrcalc.h"
 #include "reports/ReportEngine.h"
 #include "shell/CalculatorRegistry.h"
+#include "shell/HiddenWorkspace.h"
 #include "widgets/MessageBox.h"
 
 #include <QFileInfo>
@@ -22,49 +23,6 @@
 namespace pellatra {
 
 namespace {
-
-// The calculators without the window: every page made from the registry
-// under one hidden parent, which is never shown.
-class ReportWorkspace final : public Workspace {
-public:
-    explicit ReportWorkspace(const QString& activePage)
-        : m_parent(std::make_unique<QWidget>()), m_active(activePage), m_locale(programLocale())
-    {
-        m_parent->setAttribute(Qt::WA_DontShowOnScreen);
-        for (const CalculatorEntry* e : calculatorsInOrder(&CalculatorEntry::notebookPlace)) {
-            CalcPage* p = e->make(*this);
-            p->setParent(m_parent.get());
-            m_pages.push_back(p);
-            m_byId.insert(p->pageId(), p);
-        }
-        bindDocument();
-    }
-
-    MainState& state() override { return m_state; }
-    ScenarioDocument& document() override { return m_document; }
-    void AllowPrinting() override {}
-    void DisallowPrinting() override {}
-    QString activePageId() const override { return m_active; }
-    QWidget* dialogParent() override { return m_parent.get(); }
-    QLocale locale() const override { return m_locale; }
-    const QList<CalcPage*>& calculatorPages() const override { return m_pages; }
-    CalcPage* page(const QString& pageId) const override { return m_byId.value(pageId); }
-    std::vector<CalcPage*> pagesInResetOrder(bool sample) const override
-    {
-        return pagesInResetOrderOf(*this, sample);
-    }
-    void setCurrentFileName(const QString& path) override { m_state.CurrentFileName = path; }
-
-private:
-    // Declared first: the pages are its children and go with it, last.
-    std::unique_ptr<QWidget> m_parent;
-    MainState m_state;
-    ScenarioDocument m_document;
-    QList<CalcPage*> m_pages;
-    QHash<QString, CalcPage*> m_byId;
-    QString m_active;
-    QLocale m_locale;
-};
 
 void say(const QString& text)
 {
@@ -122,7 +80,7 @@ int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFil
         }
     } restore{previousHandler};
 
-    ReportWorkspace ws(pageId);
+    HiddenWorkspace ws(pageId);
     QList<PreviewJob> jobs;
     try {
         // As the window starts: its preferences, then its start-up resets.

@@ -99,6 +99,8 @@ void TestBadInputScenario::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_frm = pellatra::test::openMainWindow();
     QVERIFY(m_frm);
+    // Every case reads or writes the fields of all pages, as a file does.
+    m_frm->calculatorPages();
 }
 
 void TestBadInputScenario::cleanup()

@@ -114,6 +114,8 @@ void TestScenario::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_frm = pellatra::test::openMainWindow();
     QVERIFY(m_frm);
+    // Every case reads or writes the fields of all pages, as a file does.
+    m_frm->calculatorPages();
 }
 
 void TestScenario::cleanup()

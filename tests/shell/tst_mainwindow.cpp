@@ -83,9 +83,17 @@ void TestMainWindow::startsOnMenuPage()
     // After start every calculator holds zero values and the flag is cleared.
     QCOMPARE(m_frm->state().UseSampleValues, 0);
     QCOMPARE(m_frm->state().CurrentFileName, QString());
-    QCOMPARE(m_frm->notebook()->count(), 11);
+    // A calculator page is made when first needed; made in any order, the
+    // pages stand in the notebook's order.
+    QCOMPARE(m_frm->notebook()->count(), 1);
+    QVERIFY(m_frm->madePages().isEmpty());
     const QStringList order = {"Menu", "QC",    "ECC", "MQ",  "BW", "RC",
                                "LS",   "Amort", "RVB", "PPC", "HSP"};
+    for (const QString& id : {"RC", "HSP", "QC", "LS"})
+        m_frm->gotoPage(id);
+    QCOMPARE(m_frm->madePages().size(), 4);
+    m_frm->calculatorPages();
+    QCOMPARE(m_frm->notebook()->count(), 11);
     for (int k = 0; k < order.size(); ++k)
         QCOMPARE(m_frm->notebook()->widget(k)->objectName(), order[k]);
 }
@@ -312,9 +320,9 @@ void TestMainWindow::secondErrorDuringRepairIsReported()
     // page repairs the spread grid, which fails again. That second failure
     // is reported once and the program carries on.
     m_frm->gotoPage("MQ");
-    m_frm->findChild<NumericEdit*>("edtLoan")->setValue(100000);
-    m_frm->findChild<NumericEdit*>("edtTerm")->setValue(360);
-    m_frm->findChild<NumericEdit*>("edtInterest")->setValue(-1200);
+    m_frm->controlNamed<NumericEdit>("edtLoan")->setValue(100000);
+    m_frm->controlNamed<NumericEdit>("edtTerm")->setValue(360);
+    m_frm->controlNamed<NumericEdit>("edtInterest")->setValue(-1200);
     watchdog().expectMessage();
     watchdog().expectMessage();
     reportException(m_frm.get(), std::make_exception_ptr(FloatingPointError("invalid")));

@@ -113,6 +113,10 @@ void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs)
 
 NumericEdit* requireField(const QWidget* root, const char* name)
 {
+    // The window makes a page when it is first needed; a test that names a
+    // field of the window may mean any page.
+    if (auto* frm = qobject_cast<const TfrmMain*>(root))
+        frm->calculatorPages();
     auto* e = root->findChild<NumericEdit*>(QString::fromLatin1(name));
     if (!e)
         qFatal("no field %s", name);
