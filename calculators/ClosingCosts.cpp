@@ -6,6 +6,7 @@
 #include "widgets/HoverColour.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/OverlayPanel.h"
+#include "widgets/SvgIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -251,8 +252,8 @@ ClosingCostsPage::KeyPair ClosingCostsPage::makeKeyPair(const QString& stem, con
                            QStringLiteral("Click to lock ") + what, lock);
     // A key where a click unlocks a value, an open padlock where a click
     // locks it again.
-    keys.unlock->setIcon(QIcon(QStringLiteral(":/icons/key.svg")));
-    keys.lock->setIcon(QIcon(QStringLiteral(":/icons/padlock.svg")));
+    keys.unlock->setIcon(svgIcon(QStringLiteral(":/icons/key.svg")));
+    keys.lock->setIcon(svgIcon(QStringLiteral(":/icons/padlock.svg")));
     for (QPushButton* b : {keys.unlock, keys.lock}) {
         b->setGeometry(kKeyLeft, top, kKeyWidth, kFieldHeight);
         // The pictures are drawn for 16 pixels whatever size the style

@@ -3,6 +3,7 @@
 #include "common/EventGuard.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/OverlayPanel.h"
+#include "widgets/SvgIcon.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -222,7 +223,7 @@ void RefinancePage::buildClosingCostsPanel()
 
     m_btnClearClosingCosts = new QToolButton(m_pnlClosingCosts);
     m_btnClearClosingCosts->setObjectName(QStringLiteral("btnClearClosingCosts"));
-    m_btnClearClosingCosts->setIcon(QIcon(QStringLiteral(":/icons/reset.svg")));
+    m_btnClearClosingCosts->setIcon(svgIcon(QStringLiteral(":/icons/reset.svg")));
     m_btnClearClosingCosts->setIconSize(QSize(20, 20));
     m_btnClearClosingCosts->setToolTip(QStringLiteral("Zero all Closing Costs"));
     m_btnClearClosingCosts->setStatusTip(m_btnClearClosingCosts->toolTip());

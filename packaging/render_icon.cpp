@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    // The icon's "$" is text, which needs a font database and so a
+    // A picture may hold text, which needs a font database and so a
     // platform; the build machine may have no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

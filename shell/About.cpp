@@ -5,6 +5,7 @@
 #include "widgets/LayoutScale.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SvgIcon.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -57,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     product->setFont(productFont);
 
     QLabel* logo = label(panel, "Image1", {}, {8, 30, 97, 88});
-    logo->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(97, 88)));
+    logo->setPixmap(svgIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(97, 88)));
     logo->setAlignment(Qt::AlignCenter);
 
     label(panel, "Label2", QStringLiteral("Version:"), {110, 38, 95, 15});
@@ -86,7 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     });
 
     QLabel* picture = label(panel, "Image2", {}, {panel->width() - 148, 2, 144, 154});
-    picture->setPixmap(QIcon(QStringLiteral(":/about.svg")).pixmap(QSize(144, 155)));
+    picture->setPixmap(svgIcon(QStringLiteral(":/about.svg")).pixmap(QSize(144, 155)));
 
     auto* ok = new QPushButton(QStringLiteral(" &OK"), this);
     ok->setObjectName(QStringLiteral("btnClose"));

@@ -3,6 +3,7 @@
 #include "common/ProgramPaths.h"
 #include "common/Resources.h"
 #include "shell/DialogPlacement.h"
+#include "widgets/SvgIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     initResources();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Pellatra Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/pellatra.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/pellatra.svg")));
     resize(860, 600);
 
     m_collection = helpCollectionFile();

@@ -56,10 +56,12 @@
 #include <QToolButton>
 
 #include "widgets/ButtonKeys.h"
+#include "widgets/FlatLinkButton.h"
 #include "widgets/HoverColour.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/MessageBox.h"
 #include "widgets/RotatedLabel.h"
+#include "widgets/SvgIcon.h"
 
 namespace pellatra {
 
@@ -127,7 +129,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     useProgramFont();
     installEnterPressesButtons();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/pellatra.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/pellatra.svg")));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -291,7 +293,7 @@ QToolButton* TfrmMain::makeBarButton(const QString& name, const QString& icon, c
 {
     auto* b = new QToolButton(m_pnlButtonBar);
     b->setObjectName(name);
-    b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    b->setIcon(svgIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
     b->setIconSize(QSize(18, 18));
     b->setFixedSize(25, 25);
     b->setAutoRaise(true);
@@ -312,7 +314,7 @@ void TfrmMain::buildMenuPage()
 
     auto* picture = new ClickablePicture(m_menuPage);
     picture->setObjectName(QStringLiteral("imgMenuPicture"));
-    picture->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(160, 128)));
+    picture->setPixmap(svgIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(160, 128)));
     picture->setGeometry(40, 18, 160, 128);
     picture->setCursor(Qt::PointingHandCursor);
     picture->setToolTip(QStringLiteral("About Pellatra"));
@@ -351,13 +353,11 @@ void TfrmMain::buildMenuPage()
     for (const NavTarget& t : navTargets()) {
         if (t.menuButton.isEmpty())
             continue;
-        auto* b = new QPushButton(t.menuButtonCaption, m_menuPage);
+        auto* b = new FlatLinkButton(t.menuButtonCaption, m_menuPage);
         b->setObjectName(t.menuButton);
-        b->setFlat(true);
         b->setFont(buttonFont);
         b->setToolTip(t.menuButtonHint);
         b->setStatusTip(t.menuButtonHint);
-        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; }"));
         installHoverColouring(b);
         b->setGeometry(318, top, 249, 25);
         b->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "common/MakerAddresses.h"
 #include "common/Resources.h"
 #include "widgets/LayoutScale.h"
+#include "widgets/SvgIcon.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -49,7 +50,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 
     auto* image = new QLabel(bevel);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(97, 88)));
+    image->setPixmap(svgIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(97, 88)));
     image->setAlignment(Qt::AlignCenter);
     image->setGeometry(12, 19, 97, 88);
 

@@ -4,6 +4,7 @@
 #include "common/Resources.h"
 #include "shell/UpdateInfo.h"
 #include "widgets/MessageBox.h"
+#include "widgets/SvgIcon.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ TfrmUpdate::TfrmUpdate(UpdateInfo* info, QWidget* parent)
 
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("imgUpdate"));
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/update.svg")).pixmap(QSize(48, 48)));
+    picture->setPixmap(svgIcon(QStringLiteral(":/icons/update.svg")).pixmap(QSize(48, 48)));
     picture->setGeometry(331, 12, 52, 52);
     picture->setAlignment(Qt::AlignCenter);
 

@@ -89,7 +89,7 @@ void TestMainWindow::startsOnMenuPage()
     QVERIFY(m_frm->madePages().isEmpty());
     const QStringList order = {"Menu", "QC",    "ECC", "MQ",  "BW", "RC",
                                "LS",   "Amort", "RVB", "PPC", "HSP"};
-    for (const QString& id : {"RC", "HSP", "QC", "LS"})
+    for (const char* id : {"RC", "HSP", "QC", "LS"})
         m_frm->gotoPage(id);
     QCOMPARE(m_frm->madePages().size(), 4);
     m_frm->calculatorPages();
