@@ -35,11 +35,12 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // QIcon asks for the size in device pixels and gives the ratio it will
+    // show the pixmap at.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        const QSize logical = actualSize(size, mode, state);
-        const QSize device = (QSizeF(logical) * scale).toSize();
+        const QSize device = actualSize(size, mode, state);
         if (device.isEmpty() || !m_svg->isValid())
             return {};
         const QString key =
@@ -67,7 +68,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap pm = scaledPixmap(rect.size(), mode, state, scale);
+        const QPixmap pm = scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale);
         const QSize shown = pm.deviceIndependentSize().toSize();
         painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
                                                           (rect.height() - shown.height()) / 2),
