@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "common/LazyModule.h"
 #include "common/ProgramPaths.h"
 #include "common/TerminationSignals.h"
 #include "shell/CommandLine.h"
@@ -64,6 +65,15 @@ int main(int argc, char** argv)
             if (help->engine())
                 qCInfo(lcInstall).noquote()
                     << "help collection:" << help->engine()->collectionFile();
+            for (const char* module : pellatra::kModules) {
+                QString file;
+                try {
+                    file = pellatra::moduleFile(module);
+                } catch (const std::exception& e) {
+                    file = QString::fromUtf8(e.what());
+                }
+                qCInfo(lcInstall).noquote() << "module" << QLatin1String(module) + ':' << file;
+            }
             qCInfo(lcInstall).noquote() << "running";
         });
     }

@@ -12,7 +12,7 @@
 #include "reports/Print.h"
 #include "shell/Main.h"
 #include "widgets/NumericEdit.h"
-#include "widgets/ScheduleChart.h"
+#include "widgets/charts/ScheduleChart.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>

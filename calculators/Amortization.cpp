@@ -4,9 +4,9 @@
 #include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "widgets/ChartWindow.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
-#include "widgets/ScheduleChart.h"
 #include "widgets/StringGrid.h"
 #include "widgets/WaitCursor.h"
 
@@ -379,7 +379,7 @@ void AmortizationPage::refreshChart()
     bool extras = false;
     for (const TPayment& p : engine.Payments())
         extras = extras || p.ExtraPrincipal != 0;
-    ScheduleChart* chart = m_chartWindow->chart();
+    ChartControls* chart = m_chartWindow->controls();
     chart->setChartLocale(host().locale());
     chart->setTitles(QStringLiteral("Amortization Schedule"), QStringLiteral("Payment Number"));
     if (!extras) {

@@ -2,8 +2,8 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "widgets/ChartWindow.h"
 #include "widgets/NumericEdit.h"
-#include "widgets/ScheduleChart.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -137,7 +137,7 @@ void BiweeklyPage::refreshChart()
         {QStringLiteral("Monthly Balance"), QColor(0x1f, 0x5f, 0xbf), false, balances->monthly},
         {QStringLiteral("Biweekly Balance"), QColor(0x2e, 0x8b, 0x3e), false, balances->biweekly},
     };
-    ScheduleChart* chart = m_chartWindow->chart();
+    ChartControls* chart = m_chartWindow->controls();
     chart->setChartLocale(host().locale());
     chart->setTitles(QStringLiteral("Monthly against Biweekly Payments"), QStringLiteral("Month"));
     chart->setLines(lines);

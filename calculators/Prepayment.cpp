@@ -4,8 +4,8 @@
 #include "common/EventGuard.h"
 #include "common/Mask.h"
 #include "finance/FpError.h"
+#include "widgets/ChartWindow.h"
 #include "widgets/NumericEdit.h"
-#include "widgets/ScheduleChart.h"
 #include "widgets/WaitCursor.h"
 
 #include <QFont>
@@ -222,7 +222,7 @@ void PrepaymentPage::refreshChart()
 {
     if (!m_chartWindow || !m_chartWindow->isVisible())
         return;
-    ScheduleChart* chart = m_chartWindow->chart();
+    ChartControls* chart = m_chartWindow->controls();
     chart->setChartLocale(host().locale());
     chart->setTitles(QStringLiteral("Loan with Prepayment"), QStringLiteral("Payment Number"));
     bool prepaid = false;

@@ -2,7 +2,7 @@
 
 // The lines the schedule charts draw, taken from the amortization engine.
 
-#include "widgets/ScheduleChart.h"
+#include "widgets/ChartWindow.h"
 
 #include <QList>
 #include <QLocale>

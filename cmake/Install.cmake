@@ -3,6 +3,7 @@
 # any prefix, and a Debian package with `cpack -G DEB`.
 #
 #   <prefix>/bin/pellatra
+#   <prefix>/lib/<multiarch>/pellatra/libpellatra-<module>.so
 #   <prefix>/share/pellatra/help/KTLV.qhc, KTLV.qch
 #   <prefix>/share/applications/<id>.desktop
 #   <prefix>/share/mime/packages/pellatra.xml
@@ -28,6 +29,13 @@ file(RELATIVE_PATH PELLATRA_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/pellatra)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/ProgramPaths.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS PELLATRA_INSTALL_DATA_FROM_BIN="${PELLATRA_DATA_FROM_BIN}")
+# The modules are the program's own, in a folder of its own under the
+# library folder, found the same way.
+set(PELLATRA_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/pellatra)
+file(RELATIVE_PATH PELLATRA_MODULES_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBDIR}/pellatra)
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/LazyModule.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS PELLATRA_INSTALL_MODULES_FROM_BIN="${PELLATRA_MODULES_FROM_BIN}")
 
 # PNG sizes of the icon, rendered from the SVG so that they never drift;
 # the smallest has a drawing of its own, on its pixel grid.
@@ -68,6 +76,8 @@ add_custom_target(pellatra_docs ALL DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1.gz
                                             ${PELLATRA_DOC_STAGE}/changelog.gz)
 
 install(TARGETS pellatra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${PELLATRA_MODULES} LIBRARY DESTINATION ${PELLATRA_INSTALL_MODULEDIR}
+        NAMELINK_SKIP)
 install(FILES ${CMAKE_BINARY_DIR}/KTLV.qhc ${CMAKE_BINARY_DIR}/KTLV.qch
         DESTINATION ${PELLATRA_INSTALL_DATADIR}/help)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pellatra.svg
@@ -148,7 +158,8 @@ if(PELLATRA_BUILD_TESTS)
       "PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR}" "PELLATRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}" "PELLATRA_SANITIZE=${PELLATRA_SANITIZE}"
       "PELLATRA_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}"
-      "PELLATRA_INSTALL_DATADIR=${CMAKE_INSTALL_DATADIR}")
+      "PELLATRA_INSTALL_DATADIR=${CMAKE_INSTALL_DATADIR}"
+      "PELLATRA_INSTALL_LIBDIR=${CMAKE_INSTALL_LIBDIR}")
   foreach(script installed_program validate_metadata debian_package command_line native_dialogs
                  window_captions)
     add_test(NAME install/${script}

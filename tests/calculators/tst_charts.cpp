@@ -11,7 +11,7 @@
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
-#include "widgets/ScheduleChart.h"
+#include "widgets/charts/ScheduleChart.h"
 
 #include <QGraphicsScene>
 #include <QLineSeries>

@@ -1,14 +1,11 @@
-#include "widgets/ScheduleChart.h"
+#include "widgets/charts/ScheduleChart.h"
 
 #include "common/TextForms.h"
 
 #include <QCategoryAxis>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -32,47 +29,7 @@ double roundStep(double range)
     return 10 * power;
 }
 
-// A line with up to this many points per column is drawn whole: a few
-// points a pixel cost little, and a short schedule keeps every payment.
-constexpr int kPointsPerColumn = 4;
-
 } // namespace
-
-QList<QPointF> columnExtremes(const QList<QPointF>& points, double minX, double maxX, int columns)
-{
-    if (columns < 1 || points.size() <= qsizetype(columns) * kPointsPerColumn || !(maxX > minX))
-        return points;
-    const double perColumn = columns / (maxX - minX);
-    const auto columnOf = [&](double x) {
-        return std::clamp(static_cast<int>(std::floor((x - minX) * perColumn)), 0, columns - 1);
-    };
-    QList<QPointF> result;
-    result.reserve(qsizetype(columns) * kPointsPerColumn);
-    qsizetype k = 0;
-    while (k < points.size()) {
-        // One run of points in the same column.
-        const int column = columnOf(points[k].x());
-        qsizetype first = k;
-        qsizetype low = k;
-        qsizetype high = k;
-        qsizetype last = k;
-        for (++k; k < points.size() && columnOf(points[k].x()) == column; ++k) {
-            if (points[k].y() < points[low].y())
-                low = k;
-            if (points[k].y() > points[high].y())
-                high = k;
-            last = k;
-        }
-        qsizetype kept[] = {first, std::min(low, high), std::max(low, high), last};
-        qsizetype previous = -1;
-        for (const qsizetype i : kept)
-            if (i != previous) {
-                result << points[i];
-                previous = i;
-            }
-    }
-    return result;
-}
 
 ScheduleChart::ScheduleChart(QWidget* parent) : QChartView(parent), m_locale(programLocale())
 {
@@ -240,18 +197,15 @@ void ScheduleChart::applyTheme()
     }
 }
 
-ChartWindow::ChartWindow(const QString& title, QWidget* parent) : QDialog(parent)
-{
-    setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    m_chart = new ScheduleChart(this);
-    m_chart->setObjectName(QStringLiteral("chtSchedule"));
-    m_chart->setMinimumSize(820, 420);
-    layout->addWidget(m_chart);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btnCloseChart"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-}
-
 } // namespace pellatra
+
+// The module's entry, looked up by name when the first chart window opens.
+extern "C" __attribute__((visibility("default"))) void
+pellatra_make_schedule_chart(QWidget* parent, pellatra::ScheduleChart** chart, QWidget** widget,
+                             pellatra::ChartControls** controls)
+{
+    auto* c = new pellatra::ScheduleChart(parent);
+    *chart = c;
+    *widget = c;
+    *controls = c;
+}
