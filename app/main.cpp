@@ -4,12 +4,11 @@
 #include "common/TerminationSignals.h"
 #include "shell/CommandLine.h"
 #include "shell/Compare.h"
-#include "shell/HelpViewer.h"
+#include "shell/Help.h"
 #include "shell/ReportCommand.h"
 #include "shell/Splash.h"
 
 #include <QApplication>
-#include <QHelpEngine>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -57,14 +56,13 @@ int main(int argc, char** argv)
         splash->raise();
     if (lcInstall().isInfoEnabled()) {
         QTimer::singleShot(0, &frm, [&frm] {
-            const pellatra::HelpViewer* help = pellatra::HelpViewer::forWindow(&frm);
+            const pellatra::HelpWindow* help = pellatra::helpForWindow(&frm);
             qCInfo(lcInstall).noquote() << "program:" << QCoreApplication::applicationFilePath();
             qCInfo(lcInstall).noquote() << "preferences:" << pellatra::preferencesFilePath();
             qCInfo(lcInstall).noquote() << "help:" << help->collectionFile()
                                         << (help->isAvailable() ? "available" : "unavailable");
-            if (help->engine())
-                qCInfo(lcInstall).noquote()
-                    << "help collection:" << help->engine()->collectionFile();
+            if (!help->engineCollectionFile().isEmpty())
+                qCInfo(lcInstall).noquote() << "help collection:" << help->engineCollectionFile();
             for (const char* module : pellatra::kModules) {
                 QString file;
                 try {

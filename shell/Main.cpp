@@ -30,7 +30,7 @@
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
 #include "shell/FileCommands.h"
-#include "shell/HelpViewer.h"
+#include "shell/Help.h"
 #include "shell/Update.h"
 #include "shell/UpdateInfo.h"
 #include "widgets/DeskCalculator.h"
@@ -870,7 +870,7 @@ void TfrmMain::btnHelpClick()
 void TfrmMain::ShowHelpContext(int context)
 {
     m_lastHelpContext = context;
-    HelpViewer* viewer = HelpViewer::forWindow(this);
+    HelpWindow* viewer = helpForWindow(this);
     if (!viewer->isAvailable()) {
         inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
         return;
@@ -885,7 +885,7 @@ void TfrmMain::MnuHelpContentsClick()
 
 void TfrmMain::MnuHelpSearchClick()
 {
-    HelpViewer* viewer = HelpViewer::forWindow(this);
+    HelpWindow* viewer = helpForWindow(this);
     if (!viewer->isAvailable()) {
         inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
         return;
@@ -895,7 +895,7 @@ void TfrmMain::MnuHelpSearchClick()
 
 void TfrmMain::MnuHelpHowClick()
 {
-    HelpViewer* viewer = HelpViewer::forWindow(this);
+    HelpWindow* viewer = helpForWindow(this);
     if (!viewer->isAvailable()) {
         inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
         return;

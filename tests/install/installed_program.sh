@@ -72,7 +72,7 @@ run_installed() {
     fail "the installed help was not found or does not open"
   grep -q "^pellatra.install: help collection: $home/cache/" "$log" ||
     fail "the help engine does not work on a per-user collection"
-  for module in charts; do
+  for module in charts help; do
     grep -qxF "pellatra.install: module $module: $prefix/$libdir/pellatra/libpellatra-$module.so" "$log" ||
       fail "the $module module was not loaded from the installed library folder"
   done

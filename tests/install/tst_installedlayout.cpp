@@ -7,7 +7,7 @@
 #include "common/ProgramPaths.h"
 #include "persistence/Preferences.h"
 #include "persistence/regftyp.h"
-#include "shell/HelpViewer.h"
+#include "shell/help/HelpViewer.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestFiles.h"
 

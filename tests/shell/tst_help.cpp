@@ -4,7 +4,7 @@
 
 #include "calculators/CalcPage.h"
 #include "shell/DialogPlacement.h"
-#include "shell/HelpViewer.h"
+#include "shell/help/HelpViewer.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"

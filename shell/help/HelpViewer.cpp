@@ -1,4 +1,4 @@
-#include "shell/HelpViewer.h"
+#include "shell/help/HelpViewer.h"
 
 #include "common/ProgramPaths.h"
 #include "common/Resources.h"
@@ -29,8 +29,6 @@
 namespace pellatra {
 
 namespace {
-const char* const kCollectionName = "KTLV.qhc";
-const char* const kDocumentationName = "KTLV.qch";
 const char* const kHowToUseId = "help-on-help";
 const char* const kContentsId = "contents";
 
@@ -38,53 +36,7 @@ QString contextId(int context)
 {
     return QStringLiteral("context-%1").arg(context);
 }
-
-// Names of controls that carry a topic of their own even where the page
-// that builds them has not set one.
-int contextOfName(const QString& name)
-{
-    if (name == QLatin1String("pnlRemoveExtra"))
-        return 45;
-    if (name == QLatin1String("frmMain"))
-        return 5;
-    return 0;
-}
 } // namespace
-
-QString helpCollectionFile()
-{
-    const QString name = QString::fromLatin1(kCollectionName);
-    QStringList folders = {programFolder(), QCoreApplication::applicationDirPath(),
-                           QCoreApplication::applicationDirPath() + QStringLiteral("/..")};
-    const QString installed = installedDataFolder();
-    if (!installed.isEmpty())
-        folders.prepend(installed + QStringLiteral("help"));
-#ifdef PELLATRA_HELP_OUTPUT_DIR
-    // Test programs run with a temporary program folder; they use the help
-    // that this build compiled.
-    folders.append(QStringLiteral(PELLATRA_HELP_OUTPUT_DIR));
-#endif
-    for (const QString& folder : folders) {
-        const QFileInfo info(QDir(folder).filePath(name));
-        if (info.isFile() &&
-            QFileInfo::exists(info.dir().filePath(QString::fromLatin1(kDocumentationName))))
-            return info.canonicalFilePath();
-    }
-    return {};
-}
-
-int helpContextFor(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        bool ok = false;
-        const int own = w->property("helpContext").toInt(&ok);
-        if (ok && own > 0)
-            return own;
-        if (const int named = contextOfName(w->objectName()))
-            return named;
-    }
-    return 0;
-}
 
 // ------------------------------------------------------------------ browser
 
@@ -151,6 +103,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 }
 
 HelpViewer::~HelpViewer() = default;
+
+QString HelpViewer::engineCollectionFile() const
+{
+    return m_engine ? m_engine->collectionFile() : QString();
+}
 
 HelpViewer* HelpViewer::forWindow(QWidget* owner)
 {
@@ -421,3 +378,10 @@ void HelpViewer::showHowToUse()
 }
 
 } // namespace pellatra
+
+// The module's entry, looked up by name when help is first asked for.
+extern "C" __attribute__((visibility("default"))) pellatra::HelpWindow*
+pellatra_help_for_window(QWidget* owner)
+{
+    return pellatra::HelpViewer::forWindow(owner);
+}

@@ -3,7 +3,10 @@
 // The help window over the compiled help file KTLV.qch / KTLV.qhc: the
 // contents, the keyword index with its search, a full-text search and the
 // topic pages. Topics are addressed by the context numbers the program's
-// controls carry.
+// controls carry. Drawn with Qt Help, in the help module: its header is for
+// the module and for those who link it (the test suites).
+
+#include "shell/Help.h"
 
 #include <QPointer>
 #include <QTextBrowser>
@@ -16,17 +19,6 @@ class QTabWidget;
 
 namespace pellatra {
 
-// The context number of the glossary, and the id of the topic on using help.
-constexpr int kGlossaryContext = 5000;
-
-// The compiled help collection: beside the program (or one folder up, where
-// a build keeps it), else in the build's own help output. Empty when none.
-QString helpCollectionFile();
-
-// The help context of a control: its own "helpContext" property, or that of
-// the nearest enclosing control that has one; 0 when none has.
-int helpContextFor(const QWidget* widget);
-
 // Shows the pages of the help file, loading them from the help engine.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
@@ -38,7 +30,7 @@ private:
     QHelpEngine* m_engine;
 };
 
-class HelpViewer : public QWidget {
+class HelpViewer : public QWidget, public HelpWindow {
     Q_OBJECT
 public:
     explicit HelpViewer(QWidget* owner = nullptr);
@@ -48,18 +40,16 @@ public:
     // child of the window, so it goes when the window goes.
     static HelpViewer* forWindow(QWidget* owner);
 
-    bool isAvailable() const { return m_available; }
-    QString collectionFile() const { return m_collection; }
+    bool isAvailable() const override { return m_available; }
+    QString collectionFile() const override { return m_collection; }
+    QString engineCollectionFile() const override;
 
-    // The topic of a context number; 0 or an unknown number shows the
-    // contents. Returns false when the number has no topic.
-    bool showContext(int context);
+    bool showContext(int context) override;
     void showContents();
-    // The keyword index, its search field holding the keyword.
-    void showIndex(const QString& keyword);
+    void showIndex(const QString& keyword) override;
     // The full-text search tab, optionally searching at once.
     void showSearch(const QString& words = {});
-    void showHowToUse();
+    void showHowToUse() override;
 
     // The topic address of a context number, or an empty address.
     QUrl topicOf(int context) const;
