@@ -3,7 +3,7 @@
 # any prefix, and a Debian package with `cpack -G DEB`.
 #
 #   <prefix>/bin/pellatra
-#   <prefix>/lib/<multiarch>/pellatra/libpellatra-<module>.so
+#   <prefix>/lib/<multiarch>/pellatra/libpellatra-<module>.so (charts, help, update)
 #   <prefix>/share/pellatra/help/KTLV.qhc, KTLV.qch
 #   <prefix>/share/applications/<id>.desktop
 #   <prefix>/share/mime/packages/pellatra.xml
@@ -31,9 +31,15 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/ProgramPaths.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS PELLATRA_INSTALL_DATA_FROM_BIN="${PELLATRA_DATA_FROM_BIN}")
 # The modules are the program's own, in a folder of its own under the
 # library folder, found the same way.
-set(PELLATRA_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/pellatra)
+# Under the multiarch folder where there is one, as Debian keeps a program's
+# private libraries: not in a folder the library cache reads.
+if(CMAKE_INSTALL_LIBDIR STREQUAL "lib" AND CMAKE_LIBRARY_ARCHITECTURE)
+  set(PELLATRA_INSTALL_MODULEDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/pellatra)
+else()
+  set(PELLATRA_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/pellatra)
+endif()
 file(RELATIVE_PATH PELLATRA_MODULES_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_LIBDIR}/pellatra)
+     ${CMAKE_INSTALL_PREFIX}/${PELLATRA_INSTALL_MODULEDIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/LazyModule.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS PELLATRA_INSTALL_MODULES_FROM_BIN="${PELLATRA_MODULES_FROM_BIN}")
 
@@ -159,7 +165,7 @@ if(PELLATRA_BUILD_TESTS)
       "PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}" "PELLATRA_SANITIZE=${PELLATRA_SANITIZE}"
       "PELLATRA_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}"
       "PELLATRA_INSTALL_DATADIR=${CMAKE_INSTALL_DATADIR}"
-      "PELLATRA_INSTALL_LIBDIR=${CMAKE_INSTALL_LIBDIR}")
+      "PELLATRA_INSTALL_MODULEDIR=${PELLATRA_INSTALL_MODULEDIR}")
   foreach(script installed_program validate_metadata debian_package command_line native_dialogs
                  window_captions)
     add_test(NAME install/${script}

@@ -18,7 +18,7 @@ namespace pellatra {
 void* moduleFunction(const char* module, const char* name);
 
 // The modules there are.
-inline constexpr const char* kModules[] = {"charts", "help"};
+inline constexpr const char* kModules[] = {"charts", "help", "update"};
 
 // The file the module was loaded from, loading it first if needed; throws
 // as moduleFunction() does. For checking an installation.

@@ -8,7 +8,7 @@
 // that names no further page or fails with a cause.
 
 #include "fuzz/FuzzSupport.h"
-#include "shell/UpdateInfo.h"
+#include "shell/update/UpdateInfo.h"
 #include "tests/support/FakeNetwork.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // address that does not step down from https.
 
 #include "fuzz/FuzzSupport.h"
-#include "shell/UpdateInfo.h"
+#include "shell/update/UpdateInfo.h"
 
 #include <QCryptographicHash>
 

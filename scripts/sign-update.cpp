@@ -4,7 +4,7 @@
 // against. The secret key is read from standard input and never written
 // anywhere.
 
-#include "shell/UpdateInfo.h"
+#include "shell/update/UpdateInfo.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

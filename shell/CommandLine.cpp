@@ -3,7 +3,7 @@
 #include "calculators/CompareModel.h"
 #include "reports/Qrcalc.h"
 #include "shell/CalculatorRegistry.h"
-#include "shell/UpdateInfo.h"
+#include "shell/ProgramVersion.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

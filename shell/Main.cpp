@@ -31,8 +31,7 @@
 #include "shell/Disclaim.h"
 #include "shell/FileCommands.h"
 #include "shell/Help.h"
-#include "shell/Update.h"
-#include "shell/UpdateInfo.h"
+#include "shell/UpdateCheck.h"
 #include "widgets/DeskCalculator.h"
 
 #include <QAction>
@@ -998,15 +997,7 @@ void TfrmMain::MnuHelpDisclaimerClick()
 }
 void TfrmMain::ShowUpdate()
 {
-    // The component stays with the main window, so a check that succeeded is
-    // not repeated when the wizard is opened again.
-    auto* info = findChild<UpdateInfo*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!info)
-        info = new UpdateInfo(this);
-    TfrmUpdate wizard(info, this);
-    centreOverMain(&wizard);
-    wizard.exec();
-    if (wizard.updateStarted())
+    if (runUpdateCheck(this))
         close();
 }
 void TfrmMain::btnOpenClick()

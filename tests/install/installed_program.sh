@@ -9,7 +9,7 @@ set -euo pipefail
 : "${PELLATRA_CMAKE:?}" "${PELLATRA_BUILD_DIR:?}" "${PELLATRA_DESKTOP_ID:?}"
 bindir=${PELLATRA_INSTALL_BINDIR:-bin}
 datadir=${PELLATRA_INSTALL_DATADIR:-share}
-libdir=${PELLATRA_INSTALL_LIBDIR:-lib}
+moduledir=${PELLATRA_INSTALL_MODULEDIR:-lib/pellatra}
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -72,8 +72,8 @@ run_installed() {
     fail "the installed help was not found or does not open"
   grep -q "^pellatra.install: help collection: $home/cache/" "$log" ||
     fail "the help engine does not work on a per-user collection"
-  for module in charts help; do
-    grep -qxF "pellatra.install: module $module: $prefix/$libdir/pellatra/libpellatra-$module.so" "$log" ||
+  for module in charts help update; do
+    grep -qxF "pellatra.install: module $module: $prefix/$moduledir/libpellatra-$module.so" "$log" ||
       fail "the $module module was not loaded from the installed library folder"
   done
 }

@@ -4,7 +4,7 @@
 // value taken from the wrong place; and whatever address it names is either
 // refused or a web address that keeps to https.
 
-#include "shell/UpdateInfo.h"
+#include "shell/update/UpdateInfo.h"
 
 #include <QtTest>
 

@@ -4,9 +4,9 @@
 
 #include "common/ProgramPaths.h"
 #include "shell/Main.h"
-#include "shell/Update.h"
-#include "shell/UpdateFile.h"
-#include "shell/UpdateInfo.h"
+#include "shell/update/Update.h"
+#include "shell/update/UpdateFile.h"
+#include "shell/update/UpdateInfo.h"
 #include "tests/support/FakeNetwork.h"
 #include "tests/support/GuiTest.h"
 

@@ -2,7 +2,7 @@
 // checking signatures: the parts of the update wizard that need no window
 // and no network.
 
-#include "shell/UpdateInfo.h"
+#include "shell/update/UpdateInfo.h"
 
 #include <QCryptographicHash>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/UpdateFile.h"
+#include "shell/update/UpdateFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The update-information component: fetches the page on which the maker
+// The update-information component, in the update module (Qt Network,
+// libsodium): fetches the page on which the maker
 // publishes the newest version, reads its items, and runs the download and
 // install steps. The reading, the version comparison and the signature check
 // are free functions, so they can be tested without any network.
@@ -11,16 +12,14 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "shell/ProgramVersion.h"
+
 #include <optional>
 
 class QNetworkAccessManager;
 class QWidget;
 
 namespace pellatra {
-
-// This program's own version and compile date, both fixed texts.
-QString programVersion();
-QString programCompileDate();
 
 // Settings (QSettings) that say where the update page is and which key signs
 // the update files. The defaults name a server under the reserved .example

@@ -1,7 +1,7 @@
-#include "shell/UpdateInfo.h"
+#include "shell/update/UpdateInfo.h"
 
 #include "common/ProgramPaths.h"
-#include "shell/UpdateFile.h"
+#include "shell/update/UpdateFile.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -122,16 +122,6 @@ bool networkSwitchedOff()
 }
 
 } // namespace
-
-QString programVersion()
-{
-    return QStringLiteral("1.0.05");
-}
-
-QString programCompileDate()
-{
-    return QStringLiteral("January 23, 2000");
-}
 
 QString defaultUpdateAddress()
 {

@@ -1,8 +1,9 @@
-#include "shell/Update.h"
+#include "shell/update/Update.h"
 
 #include "common/EventGuard.h"
 #include "common/Resources.h"
-#include "shell/UpdateInfo.h"
+#include "shell/DialogPlacement.h"
+#include "shell/update/UpdateInfo.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SvgIcon.h"
 #include "widgets/WaitCursor.h"
@@ -273,3 +274,18 @@ void TfrmUpdate::CloseUpdateCenter()
 }
 
 } // namespace pellatra
+
+// The module's entry, looked up by name when the check is first asked for.
+extern "C" __attribute__((visibility("default"))) bool pellatra_run_update_check(QWidget* window)
+{
+    using namespace pellatra;
+    // The component stays with the window, so a check that succeeded is not
+    // repeated when the wizard is opened again.
+    auto* info = window->findChild<UpdateInfo*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!info)
+        info = new UpdateInfo(window);
+    TfrmUpdate wizard(info, window);
+    centreDialogOver(&wizard, window);
+    wizard.exec();
+    return wizard.updateStarted();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace pellatra {
+
+// This program's own version and compile date, both fixed texts.
+QString programVersion();
+QString programCompileDate();
+
+} // namespace pellatra

@@ -1,0 +1,14 @@
+#include "shell/UpdateCheck.h"
+
+#include "common/LazyModule.h"
+
+namespace pellatra {
+
+bool runUpdateCheck(QWidget* window)
+{
+    const auto run =
+        reinterpret_cast<bool (*)(QWidget*)>(moduleFunction("update", kRunUpdateCheck));
+    return run(window);
+}
+
+} // namespace pellatra
