@@ -39,16 +39,6 @@ void recalculateShowingPage(Workspace& frm)
 
 } // namespace
 
-void ResetAmortValues(Workspace& frm)
-{
-    frm.amortizationPage()->resetValues();
-}
-
-void ResetPPCValues(Workspace& frm)
-{
-    frm.prepaymentPage()->resetValues();
-}
-
 StartStates LoadStartValues(Workspace& ws)
 {
     ReadPreferences(ws);
@@ -77,8 +67,10 @@ void startPage(Workspace& ws, CalcPage& page, const StartStates& at)
         ecc->setLocksLocked();
         ecc->setPanelPreferences(filePanelPreferences(ws.locale()));
     }
+    // The two single-page resets (ResetAmortValues, ResetPPCValues), with
+    // the preferences' choice of samples or zeros.
     if (auto* amort = qobject_cast<AmortizationPage*>(&page))
-        amort->resetValues();
+        amort->ResetAmortValues();
     if (auto* ppc = qobject_cast<PrepaymentPage*>(&page))
         ppc->resetValues();
 

@@ -7,10 +7,6 @@ namespace pellatra {
 class CalcPage;
 class Workspace;
 
-// The two single-page resets that start-up runs before everything else.
-void ResetAmortValues(Workspace& ws);
-void ResetPPCValues(Workspace& ws);
-
 // The run-wide state as the start left it at the two points where pages
 // read it: once the preferences file was read (the two single-page resets
 // run then) and once the zero reset had cleared its share.
