@@ -20,6 +20,9 @@ inline constexpr const char* ShortRate = "###.####";       // rates, points
 inline constexpr const char* Ratio = "99";                 // qualifying ratios
 inline constexpr const char* Whole = "iiiiii";             // terms, payment numbers
 inline constexpr const char* TimeSaved = "##########";     // months and years, 2 decimals
+// Every one of them, for checks that try them all.
+inline constexpr const char* All[] = {Amount,    Amount7, Fee,   PanelAmount, Rate,
+                                      ShortRate, Ratio,   Whole, TimeSaved};
 } // namespace masks
 
 struct MaskSpec {

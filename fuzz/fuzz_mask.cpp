@@ -8,15 +8,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 using namespace pellatra;
 
 namespace {
 
-const char* const kPictures[] = {"$#,###,###,###.##", "$#,###,###.##", "$###,###.##", "$##,###.##",
-                                 "###,###.####",      "###.####",      "99",          "iiiiii",
-                                 "##########"};
-constexpr std::size_t kPictureCount = sizeof(kPictures) / sizeof(kPictures[0]);
+const auto& kPictures = masks::All;
+constexpr std::size_t kPictureCount = std::size(masks::All);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,10 +22,8 @@ using namespace pellatra;
 
 namespace {
 
-const char* const kPictures[] = {"$#,###,###,###.##", "$#,###,###.##", "$###,###.##", "$##,###.##",
-                                 "###,###.####",      "###.####",      "99",          "iiiiii",
-                                 "##########"};
-constexpr std::size_t kPictureCount = sizeof(kPictures) / sizeof(kPictures[0]);
+const auto& kPictures = masks::All;
+constexpr std::size_t kPictureCount = std::size(masks::All);
 
 // One window with one field per mask, kept across inputs as the program
 // keeps its fields.

@@ -959,18 +959,10 @@ void TfrmMain::connectInternetActions()
 
 void TfrmMain::MnuHelpGlossaryClick()
 {
-    ShowHelpContext(5000);
+    ShowHelpContext(kGlossaryContext);
 }
 
 // ------------------------------------------------------ dialogs and commands
-
-void TfrmMain::centreOverMain(QWidget* dialog) const
-{
-    const QRect main = frameGeometry();
-    const QSize size = dialog->frameGeometry().size();
-    dialog->move(main.left() + (main.width() - size.width()) / 2,
-                 main.top() + (main.height() - size.height()) / 2);
-}
 
 void TfrmMain::ShowPopupCalculator()
 {

@@ -184,7 +184,6 @@ private:
     void runGuarded(QObject* sender, const std::function<void()>& f);
     void recoverAfterCalculationError();
     void resetThisCalculator(bool sample);
-    void centreOverMain(QWidget* dialog) const;
     void connectInternetActions();
     void installHelpKey();
 

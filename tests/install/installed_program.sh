@@ -72,10 +72,18 @@ run_installed() {
     fail "the installed help was not found or does not open"
   grep -q "^pellatra.install: help collection: $home/cache/" "$log" ||
     fail "the help engine does not work on a per-user collection"
-  for module in charts help update; do
-    grep -qxF "pellatra.install: module $module: $prefix/$moduledir/libpellatra-$module.so" "$log" ||
+  # Every module installed, each loaded from where it was installed.
+  local file modules=0
+  for file in "$prefix/$moduledir"/libpellatra-*.so; do
+    [ -e "$file" ] || fail "no module installed in $moduledir"
+    local module=${file##*/libpellatra-}
+    module=${module%.so}
+    grep -qxF "pellatra.install: module $module: $file" "$log" ||
       fail "the $module module was not loaded from the installed library folder"
+    modules=$((modules + 1))
   done
+  [ "$(grep -c '^pellatra.install: module ' "$log")" -eq "$modules" ] ||
+    fail "the program reports modules that were not installed"
 }
 
 user_entry=$home/data/applications/pellatra-ktl_auto_file.desktop

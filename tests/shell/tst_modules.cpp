@@ -3,9 +3,13 @@
 // charts module is opened from its file and takes the rest from here.
 
 #include "common/LazyModule.h"
+#include "shell/Help.h"
+#include "shell/UpdateCheck.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/ChartWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -21,6 +25,8 @@ class TestModules : public QObject {
 private Q_SLOTS:
     void chartWindowLoadsTheChartsModule();
     void everyModuleLoads();
+    void everyEntryIsThere_data();
+    void everyEntryIsThere();
     void failuresNameTheModule_data();
     void failuresNameTheModule();
 };
@@ -44,11 +50,35 @@ void TestModules::chartWindowLoadsTheChartsModule()
 void TestModules::everyModuleLoads()
 {
     // From the build folder, where the program runs before it is installed.
+    QStringList listed;
     for (const char* module : kModules) {
         const QString file = moduleFile(module);
         QCOMPARE(QFileInfo(file).canonicalFilePath(),
                  QFileInfo(moduleCandidates(module).last()).canonicalFilePath());
+        listed << QFileInfo(file).fileName();
     }
+    // Every module the build made is one the program knows of.
+    const QStringList built = QDir(QCoreApplication::applicationDirPath())
+                                  .entryList({QStringLiteral("libpellatra-*.so")}, QDir::Files);
+    listed.sort();
+    QCOMPARE(built, listed);
+}
+
+void TestModules::everyEntryIsThere_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("charts") << QByteArray("charts") << QByteArray(kMakeScheduleChart);
+    QTest::newRow("help") << QByteArray("help") << QByteArray(kHelpForWindow);
+    QTest::newRow("update") << QByteArray("update") << QByteArray(kRunUpdateCheck);
+}
+
+void TestModules::everyEntryIsThere()
+{
+    // The names the program asks for are the ones the modules define.
+    QFETCH(QByteArray, module);
+    QFETCH(QByteArray, entry);
+    QVERIFY(moduleFunction(module.constData(), entry.constData()));
 }
 
 void TestModules::failuresNameTheModule_data()
