@@ -2,6 +2,7 @@
 
 #include "calculators/ClosingCosts.h"
 #include "calculators/GridExport.h"
+#include "calculators/RentVsBuy.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/EventGuard.h"
@@ -81,6 +82,8 @@ CompareColumn onScreenColumn(Workspace& ws)
         if (NumericEdit* seller = ecc->field(QStringLiteral("edtSellerPaid")))
             s.sellerPaid = seller->value();
     }
+    if (auto* rvb = qobject_cast<RentVsBuyPage*>(ws.page(QStringLiteral("RVB"))))
+        s.standardDeduction = rvb->inputs().standardDeduction;
     CompareColumn c;
     c.caption = kOnScreenCaption;
     c.figures = compareFigures(ws.document(), s, ws.locale());
