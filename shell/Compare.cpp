@@ -6,6 +6,7 @@
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/EventGuard.h"
+#include "common/HelpContexts.h"
 #include "common/TableExport.h"
 #include "common/TextForms.h"
 #include "persistence/Preferences.h"
@@ -121,6 +122,7 @@ void compareScenarios(TfrmMain& frm)
 TfrmCompare::TfrmCompare(TfrmMain& frm, const QStringList& files) : QDialog(&frm), m_frm(frm)
 {
     setObjectName(QStringLiteral("frmCompare"));
+    setProperty("helpContext", kCompareHelpContext);
     setWindowTitle(QStringLiteral("Compare Scenarios"));
     setModal(false);
 
