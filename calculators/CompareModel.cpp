@@ -33,7 +33,7 @@ constexpr CompareRowSpec kRows[] = {
     {"Refinancing Calculator", "Total Saved", CompareUnit::Currency},
     {"Refinancing Calculator", "Break-even Month", CompareUnit::Months},
     {"Rent vs. Buy Calculator", "Gain", CompareUnit::Currency},
-    {"Bi-weekly Payments", "Interest Saved", CompareUnit::Currency},
+    {"Biweekly Payments", "Interest Saved", CompareUnit::Currency},
     {"Prepayment Calculator", "Savings", CompareUnit::Currency},
     {"Home Seller's Proceeds", "Net Gain", CompareUnit::Currency},
 };

@@ -1079,6 +1079,9 @@ void TfrmMain::closeEvent(QCloseEvent* e)
     if (!m_state.CurrentFileName.isEmpty()) {
         if (confirm(QStringLiteral("Save changes to ") + m_state.CurrentFileName))
             guarded(this, [this] { btnSaveClick(); });
+        // Leaving closes the file as Close would: the next start offers it
+        // to reopen.
+        m_mru->add(m_state.CurrentFileName);
     }
     e->accept();
 }
