@@ -215,8 +215,8 @@ RentVsBuyResults calculateRentVsBuy(const RentVsBuyInputs& in)
         r.rentSpent = held(F::RentSpent, totalRent);
         r.investmentValue = held(F::InvestmentValue, investment);
 
-        // Moving at once: the rent's first year is still spent, and the home
-        // is sold at what it cost.
+        // With no year before the move, the rent's first year is still spent
+        // and the home is sold at what it cost.
         Owned last;
         last.value = p.price;
         last.rentSpent = totalRent;

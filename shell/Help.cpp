@@ -81,7 +81,7 @@ protected:
         if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window == m_main)
+        if (window == m_main || !ownedByMain(window))
             return false;
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != window)
@@ -94,6 +94,15 @@ protected:
     }
 
 private:
+    // Another main window has a key of its own.
+    bool ownedByMain(const QWidget* window) const
+    {
+        for (const QWidget* w = window; w; w = w->parentWidget())
+            if (w == m_main)
+                return true;
+        return false;
+    }
+
     QWidget* m_main;
     std::function<void(QWidget*, int)> m_show;
 };

@@ -27,9 +27,9 @@ QString helpCollectionFile();
 // the nearest enclosing control of its window that has one; 0 when none has.
 int helpContextFor(const QWidget* widget);
 
-// Sends F1 pressed in any window of the program but `mainWindow` (which has
-// its own key) to show, with that window and the topic of its focused
-// control. A window with no topic keeps the key.
+// Sends F1 pressed in a window that `mainWindow` owns (it has its own key)
+// to show, with that window and the topic of its focused control. A window
+// with no topic keeps the key.
 void installWindowHelpKey(QWidget* mainWindow,
                           std::function<void(QWidget* window, int context)> show);
 
