@@ -50,7 +50,7 @@ const EccInput kInputs[] = {
     {Field::Insurance, "edtECCInsurance", masks::Amount, "Homeowner's Insurance", 360,
      "(Annual Estimate)"},
     {Field::AssociationFee, "edtECCAssociationFee", masks::Amount, "Association Fee", 0,
-     "(MonthlyEstimate)"},
+     "(Monthly Estimate)"},
     {Field::HousingRatio, "edtEccHousingRatio", masks::Ratio, "Qualifying Ratios Housing", 28},
     {Field::DebtRatio, "edtEccDebtRatio", masks::Ratio, "Qualifying Ratios Debt", 40},
 };

@@ -33,7 +33,7 @@ constexpr CompareRowSpec kRows[] = {
     {"Refinancing Calculator", "Total Saved", CompareUnit::Currency},
     {"Refinancing Calculator", "Break-even Month", CompareUnit::Months},
     {"Rent vs. Buy Calculator", "Gain", CompareUnit::Currency},
-    {"Bi-weekly Payments", "Interest Saved", CompareUnit::Currency},
+    {"Biweekly Payments", "Interest Saved", CompareUnit::Currency},
     {"Prepayment Calculator", "Savings", CompareUnit::Currency},
     {"Home Seller's Proceeds", "Net Gain", CompareUnit::Currency},
 };
@@ -210,9 +210,10 @@ void refinance(const Lines& l, const QLocale& loc, CompareFigures& f)
     }
 }
 
-void rentVsBuy(const Lines& l, CompareFigures& f)
+void rentVsBuy(const Lines& l, const CompareSettings& settings, CompareFigures& f)
 {
     RentVsBuyInputs in;
+    in.standardDeduction = settings.standardDeduction;
     in.monthlyRent = l.number("edtRVBMonthlyRent");
     in.rentIncrease = l.number("edtRVBRentIncrease");
     in.years = l.whole("edtRVBTerm");
@@ -298,7 +299,7 @@ CompareFigures compareFigures(const ScenarioDocument& doc, const CompareSettings
     eachPage([&] { amortization(l, f); });
     eachPage([&] { closingCosts(l, settings, f); });
     eachPage([&] { refinance(l, loc, f); });
-    eachPage([&] { rentVsBuy(l, f); });
+    eachPage([&] { rentVsBuy(l, settings, f); });
     eachPage([&] { biweekly(l, f); });
     eachPage([&] { prepayment(l, f); });
     eachPage([&] { sellerProceeds(l, f); });

@@ -61,11 +61,13 @@ std::span<const CompareRowSpec, kCompareRowCount> compareRows();
 
 // What the pages take from outside a scenario file: the preferences' PMI
 // rates, the seller-paid costs and the closing-cost locks (a window that
-// was just opened has all three locked).
+// was just opened has all three locked), and the Rent vs. Buy standard
+// deduction.
 struct CompareSettings {
     PmiRates pmi = kDefaultPmiRates;
     double sellerPaid = 0;
     ClosingCostLocks locks;
+    double standardDeduction = 0;
 };
 
 // One figure per row; a row whose page cannot work out its figures (a

@@ -11,9 +11,11 @@ namespace pellatra {
 
 namespace {
 
-constexpr int kRowsPerColumn = 10;
+// The left column ends with the price; the right one has a row more.
+constexpr int kLeftColumnRows = 10;
 constexpr int kTop = 12;
-constexpr int kPitch = 36;
+// Eleven rows of two-line captions within the page.
+constexpr int kPitch = 33;
 constexpr int kColumnWidth = 290;
 constexpr int kCaptionWidth = 188;
 constexpr int kFieldWidth = 90;
@@ -28,10 +30,11 @@ RentVsBuyPage::RentVsBuyPage(CalcHost& host, QWidget* parent)
     NumericEdit* previous = nullptr;
     for (int k = 0; k < static_cast<int>(kRentVsBuyFieldCount); ++k) {
         const RentVsBuyFieldSpec& f = rentVsBuyFields()[static_cast<std::size_t>(k)];
-        const int x = 6 + (k / kRowsPerColumn) * kColumnWidth;
-        const int y = kTop + (k % kRowsPerColumn) * kPitch;
+        const int column = k < kLeftColumnRows ? 0 : 1;
+        const int x = 6 + column * kColumnWidth;
+        const int y = kTop + (k - column * kLeftColumnRows) * kPitch;
         const QString caption = QString::fromLatin1(f.caption);
-        QLabel* l = makeLabel(caption, this, QRect(x, y - 6, kCaptionWidth, 34));
+        QLabel* l = makeLabel(caption, this, QRect(x, y - 5, kCaptionWidth, 32));
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(x + kCaptionWidth + 4, y, kFieldWidth, 22);
@@ -54,7 +57,7 @@ QWidget* RentVsBuyPage::entryFocus()
     return edit(RentVsBuyField::MonthlyRent);
 }
 
-RentVsBuyInputs RentVsBuyPage::readInputs() const
+RentVsBuyInputs RentVsBuyPage::inputs() const
 {
     using F = RentVsBuyField;
     RentVsBuyInputs in;
@@ -67,6 +70,7 @@ RentVsBuyInputs RentVsBuyPage::readInputs() const
     in.loanTerm = edit(F::LoanTerm)->intValue();
     in.propertyTax = edit(F::PropertyTax)->value();
     in.incomeTax = edit(F::IncomeTax)->value();
+    in.standardDeduction = edit(F::StandardDeduction)->value();
     in.propertyAppreciation = edit(F::PropertyAppreciation)->value();
     in.annualMaintenance = edit(F::AnnualMaintenance)->value();
     in.sellingCostPercent = edit(F::SellingCostPercent)->value();
@@ -78,7 +82,7 @@ void RentVsBuyPage::CalcRVB(QObject* /*sender*/)
     window()->update();
     host().AllowPrinting();
 
-    const RentVsBuyResults r = calculateRentVsBuy(readInputs());
+    const RentVsBuyResults r = calculateRentVsBuy(inputs());
     // What was worked out before an error stays on the page.
     for (std::size_t k = 0; k < kRentVsBuyFieldCount; ++k) {
         if (const std::optional<double> v = r[static_cast<RentVsBuyField>(k)])

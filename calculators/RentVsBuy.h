@@ -19,6 +19,8 @@ public:
     QWidget* entryFocus() override;
 
     void CalcRVB(QObject* sender);
+    // The entry fields as the calculation takes them.
+    RentVsBuyInputs inputs() const;
     void ResetRVBValues() { resetValues(); }
 
 protected:
@@ -27,7 +29,6 @@ protected:
 
 private:
     NumericEdit* edit(RentVsBuyField f) const { return m_fields[static_cast<std::size_t>(f)]; }
-    RentVsBuyInputs readInputs() const;
     void writeValues(bool sample);
 
     std::array<NumericEdit*, kRentVsBuyFieldCount> m_fields{};

@@ -12,6 +12,7 @@
 #include <exception>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace pellatra {
 
@@ -29,6 +30,7 @@ enum class RentVsBuyField {
     LoanTerm,
     HousePrice,
     IncomeTax,
+    StandardDeduction,
     PropertyTax,
     TaxDeductions,
     PropertyAppreciation,
@@ -64,7 +66,10 @@ struct RentVsBuyInputs {
     double interestRate = 0;    // of the home loan, annual percent
     std::int32_t loanTerm = 0;  // years
     double incomeTax = 0;       // percent
-    double propertyTax = 0;     // annual percent of the value
+    // Itemized deductions save tax only above it: a year's interest and
+    // property tax below it would have been deducted anyway.
+    double standardDeduction = 0; // a year
+    double propertyTax = 0;       // annual percent of the value
     double propertyAppreciation = 0;
     double annualMaintenance = 0;
     double sellingCostPercent = 0;
@@ -92,5 +97,27 @@ struct RentVsBuyResults {
 
 // The page's recalculation, from the entry fields to every result.
 RentVsBuyResults calculateRentVsBuy(const RentVsBuyInputs& in);
+
+// Where owning and renting stand if the move came at the end of a year,
+// each figure to the cent as its field would hold it.
+struct RentVsBuyYear {
+    std::int32_t year = 0;
+    double homeValue = 0; // at the end of the year
+    double equity = 0;    // the principal repaid so far
+    double interest = 0;  // paid so far
+    double propertyTaxes = 0;
+    double taxDeductions = 0; // the income tax they saved so far
+    double valueOfPurchase = 0;
+    double valueOfRenting = 0;
+    double gain = 0;
+};
+
+// Year 1 to the year of the move, the last the page's own figures. Throws
+// FloatingPointError where the page's calculation fails.
+std::vector<RentVsBuyYear> rentVsBuyYears(const RentVsBuyInputs& in);
+
+// The first year from which owning stays ahead of renting to the move;
+// none when it never does.
+std::optional<std::int32_t> breakEvenYear(std::span<const RentVsBuyYear> years);
 
 } // namespace pellatra

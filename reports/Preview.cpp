@@ -238,6 +238,7 @@ TfrmPreview::TfrmPreview(QPrinter* printer, QWidget* parent)
       m_printer(printer)
 {
     setObjectName(QStringLiteral("frmPreview"));
+    setProperty("helpContext", kPreviewHelpContext);
     setWindowTitle(QStringLiteral("Print Preview - Pellatra"));
 
     m_toolbar = new QWidget(this);

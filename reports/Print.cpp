@@ -6,9 +6,11 @@
 #include "calculators/Prepayment.h"
 #include "calculators/Qualifier.h"
 #include "calculators/Refinance.h"
+#include "calculators/RentVsBuy.h"
 #include "calculators/Workspace.h"
 #include "common/Mask.h"
 #include "common/TextForms.h"
+#include "finance/FpError.h"
 #include "reports/QrHsp.h"
 #include "reports/QrPpc.h"
 #include "reports/QrRvb.h"
@@ -61,6 +63,8 @@ const PageFigure kPageFigures[] = {
      [](Workspace& ws) { return pageOf<QualifierPage>(ws, "MQ").calculatedHousingRatio(); }},
     {"edtCalculatedDebtRatio",
      [](Workspace& ws) { return pageOf<QualifierPage>(ws, "MQ").calculatedDebtRatio(); }},
+    {"edtRVBStandardDeduction",
+     [](Workspace& ws) { return pageOf<RentVsBuyPage>(ws, "RVB").inputs().standardDeduction; }},
 };
 
 // A figure the report tables name: from the document when a scenario line
@@ -266,6 +270,13 @@ void PrintRVB(Workspace& frm)
     for (const TQRRentVsBuy::Line& l : TQRRentVsBuy::lines())
         r.setText(QLatin1String(l.value.label),
                   formatValue(valueOf(frm, l.value.field), l.value.form, loc));
+    r.locale = loc;
+    // A calculation that fails on the page leaves the table out.
+    try {
+        r.years = rentVsBuyYears(pageOf<RentVsBuyPage>(frm, "RVB").inputs());
+    } catch (const FloatingPointError&) {
+        r.years.clear();
+    }
     pc.preview(r);
 }
 

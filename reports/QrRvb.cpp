@@ -1,8 +1,59 @@
 #include "reports/QrRvb.h"
 
+#include "common/TextForms.h"
+
 namespace pellatra {
 
 using namespace report;
+
+namespace {
+
+struct YearColumn {
+    const char* label;
+    double right;
+    const char* caption1;
+    const char* caption2;
+};
+
+// Year first, then the owner's figures, then both sides moving that year.
+const YearColumn kYearColumns[] = {
+    {"lblRVBYear", 80, "", "Year"},
+    {"lblRVBYearHomeValue", 160, "Home", "Value"},
+    {"lblRVBYearEquity", 240, "", "Equity"},
+    {"lblRVBYearInterest", 320, "Interest", "Paid"},
+    {"lblRVBYearPropertyTaxes", 400, "Property", "Taxes"},
+    {"lblRVBYearTaxDeductions", 480, "Tax", "Saved"},
+    {"lblRVBYearValueOfPurchase", 565, "Gain of", "Owning"},
+    {"lblRVBYearValueOfRenting", 650, "Cost of", "Renting"},
+    {"lblRVBYearGain", 740, "Owning vs.", "Renting"},
+};
+
+constexpr double kColumnWidth = 78;
+
+void addColumnCaptions(Band& b, double top)
+{
+    for (const YearColumn& c : kYearColumns) {
+        if (*c.caption1)
+            b.add(labelAt(QString(), c.right - kColumnWidth, top, kColumnWidth,
+                          QLatin1String(c.caption1), pt(8, true), Align::Right));
+        b.add(labelAt(QString(), c.right - kColumnWidth, top + 13, kColumnWidth,
+                      QLatin1String(c.caption2), pt(8, true), Align::Right));
+    }
+    b.add(hline(45, top + 29, 695));
+}
+
+QString breakEvenText(const std::vector<RentVsBuyYear>& years)
+{
+    if (const std::optional<std::int32_t> y = breakEvenYear(years)) {
+        if (*y == 1)
+            return QStringLiteral("Owning pays from the first year and stays ahead to the move.");
+        return QStringLiteral("Owning starts to pay in year %1 and stays ahead to the move.")
+            .arg(*y);
+    }
+    return QStringLiteral("Owning does not come out ahead of renting by the move.");
+}
+
+} // namespace
 
 const std::vector<TQRRentVsBuy::Line>& TQRRentVsBuy::lines()
 {
@@ -25,6 +76,8 @@ const std::vector<TQRRentVsBuy::Line>& TQRRentVsBuy::lines()
          {"lblRVBHousePrice", "edtRVBHousePrice", F::Currency}},
         {"Personal Income Tax Rate % (Include Federal + State):",
          {"lblRVBIncomeTax", "edtRVBIncomeTax", F::General3Percent}},
+        {"Yearly Standard Deduction You Would Take Anyway:",
+         {"lblRVBStandardDeduction", "edtRVBStandardDeduction", F::Currency}},
         {"Annual Real Estate Tax Rate:",
          {"lblRVBPropertyTax", "edtRVBPropertyTax", F::General3Percent}},
         {"Total of Interest Tax Deductions:",
@@ -51,15 +104,72 @@ TQRRentVsBuy::TQRRentVsBuy() : Report(QStringLiteral("Rent vs. Buy Worksheet"))
 
     addTitleBand(*this, 120, 45, 42, 665, QStringLiteral("Rent vs. Buy Comparison"));
 
-    Band& h = addBand(Band::Type::PageHeader, QStringLiteral("PageHeader"), 706);
-    double top = 30;
+    // The column captions again at the top of every page the table runs on
+    // to; the first page has them under the heading.
+    Band& h = addBand(Band::Type::PageHeader, QStringLiteral("YearCaptions"), 40);
+    addColumnCaptions(h, 6);
+
+    constexpr double kPitch = 27;
+    Band& w = addBand(Band::Type::Detail, QStringLiteral("Worksheet"),
+                      20 + kPitch * static_cast<double>(lines().size()));
+    double top = 20;
     for (const Line& l : lines()) {
-        h.add(rightAt(523, top, QLatin1String(l.caption), pt(9)));
-        h.add(rightAt(640, top, QString(), pt(9, true), QLatin1String(l.value.label)));
-        top += 32;
+        w.add(rightAt(523, top, QLatin1String(l.caption), pt(9)));
+        w.add(rightAt(640, top, QString(), pt(9, true), QLatin1String(l.value.label)));
+        top += kPitch;
     }
 
+    Band& heading = addBand(Band::Type::Detail, QStringLiteral("YearHeading"), 82);
+    heading.add(textAt(45, 8, QStringLiteral("Year by Year, Moving at the End of Each Year"),
+                       pt(10, true)));
+    heading.add(textAt(45, 26, QString(), pt(9), QStringLiteral("lblRVBBreakEven")));
+    addColumnCaptions(heading, 46);
+
+    Band& d = addBand(Band::Type::Detail, QStringLiteral("Year"), 16);
+    for (const YearColumn& c : kYearColumns)
+        d.add(rightAt(c.right, 0, QString(), pt(8), QLatin1String(c.label)));
+
+    beforePrint = [this] {
+        m_step = Step::Worksheet;
+        m_nextYear = 0;
+        band(QStringLiteral("YearCaptions"))->enabled = false;
+    };
+    needData = [this] { return needYear(); };
     addPageFooter(*this);
+}
+
+bool TQRRentVsBuy::needYear()
+{
+    Band* worksheet = band(QStringLiteral("Worksheet"));
+    Band* heading = band(QStringLiteral("YearHeading"));
+    Band* row = band(QStringLiteral("Year"));
+    worksheet->enabled = m_step == Step::Worksheet;
+    heading->enabled = m_step == Step::Heading;
+    row->enabled = m_step == Step::Years;
+    switch (m_step) {
+    case Step::Worksheet:
+        m_step = Step::Heading;
+        return true;
+    case Step::Heading:
+        if (years.empty())
+            return false;
+        setText(QStringLiteral("lblRVBBreakEven"), breakEvenText(years));
+        m_step = Step::Years;
+        return true;
+    case Step::Years:
+        break;
+    }
+    if (m_nextYear >= years.size())
+        return false;
+    // A page the table runs on to starts with its captions.
+    band(QStringLiteral("YearCaptions"))->enabled = true;
+    const RentVsBuyYear& y = years[m_nextYear++];
+    const double figures[] = {y.homeValue,     y.equity,          y.interest,       y.propertyTaxes,
+                              y.taxDeductions, y.valueOfPurchase, y.valueOfRenting, y.gain};
+    setText(QLatin1String(kYearColumns[0].label), QString::number(y.year));
+    for (std::size_t k = 0; k < std::size(figures); ++k)
+        setText(QLatin1String(kYearColumns[k + 1].label), currencyText(figures[k], locale));
+    return true;
 }
 
 } // namespace pellatra

@@ -24,7 +24,7 @@ const Row kRows[] = {
     {147, "Real Estate Taxes", "lblPQMonthlyTax", false},
     {165, "Homeowner's Insurance", "lblPQMonthlyInsurance", false},
     {184, "PMI (Private Mortgage Insurance)", "lblPQPmi", false},
-    {203, "Assocation Fee", "lblPQAssociationFee", false},
+    {203, "Association Fee", "lblPQAssociationFee", false},
     {222, "MONTHLY PAYMENT", "lblPQMonthlyPayment", true},
     {246, "Other Monthly Debt", "lblPQMonthlyDebt", false},
     {273, "TOTAL MONTHLY DEBT", "lblPQTotalDebt", false},

@@ -2,9 +2,11 @@
 
 #include "calculators/ClosingCosts.h"
 #include "calculators/GridExport.h"
+#include "calculators/RentVsBuy.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/EventGuard.h"
+#include "common/HelpContexts.h"
 #include "common/TableExport.h"
 #include "common/TextForms.h"
 #include "persistence/Preferences.h"
@@ -81,6 +83,8 @@ CompareColumn onScreenColumn(Workspace& ws)
         if (NumericEdit* seller = ecc->field(QStringLiteral("edtSellerPaid")))
             s.sellerPaid = seller->value();
     }
+    if (auto* rvb = qobject_cast<RentVsBuyPage*>(ws.page(QStringLiteral("RVB"))))
+        s.standardDeduction = rvb->inputs().standardDeduction;
     CompareColumn c;
     c.caption = kOnScreenCaption;
     c.figures = compareFigures(ws.document(), s, ws.locale());
@@ -118,6 +122,7 @@ void compareScenarios(TfrmMain& frm)
 TfrmCompare::TfrmCompare(TfrmMain& frm, const QStringList& files) : QDialog(&frm), m_frm(frm)
 {
     setObjectName(QStringLiteral("frmCompare"));
+    setProperty("helpContext", kCompareHelpContext);
     setWindowTitle(QStringLiteral("Compare Scenarios"));
     setModal(false);
 

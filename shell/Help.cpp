@@ -3,9 +3,11 @@
 #include "common/LazyModule.h"
 #include "common/ProgramPaths.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -48,7 +50,9 @@ QString helpCollectionFile()
 
 int helpContextFor(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    // A window's topic is its own: a dialog does not borrow the topic of the
+    // page that opened it.
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         bool ok = false;
         const int own = w->property("helpContext").toInt(&ok);
         if (ok && own > 0)
@@ -57,6 +61,58 @@ int helpContextFor(const QWidget* widget)
             return named;
     }
     return 0;
+}
+
+namespace {
+
+class WindowHelpKey : public QObject {
+public:
+    WindowHelpKey(QWidget* mainWindow, std::function<void(QWidget*, int)> show)
+        : QObject(mainWindow), m_main(mainWindow), m_show(std::move(show))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window == m_main || !ownedByMain(window))
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window)
+            focus = window;
+        const int context = helpContextFor(focus);
+        if (context <= 0)
+            return false;
+        m_show(window, context);
+        return true;
+    }
+
+private:
+    // Another main window has a key of its own.
+    bool ownedByMain(const QWidget* window) const
+    {
+        for (const QWidget* w = window; w; w = w->parentWidget())
+            if (w == m_main)
+                return true;
+        return false;
+    }
+
+    QWidget* m_main;
+    std::function<void(QWidget*, int)> m_show;
+};
+
+} // namespace
+
+void installWindowHelpKey(QWidget* mainWindow,
+                          std::function<void(QWidget* window, int context)> show)
+{
+    qApp->installEventFilter(new WindowHelpKey(mainWindow, std::move(show)));
 }
 
 HelpWindow::~HelpWindow() = default;

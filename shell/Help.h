@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace pellatra {
@@ -22,8 +24,14 @@ inline constexpr char kDocumentationName[] = "KTLV.qch";
 QString helpCollectionFile();
 
 // The help context of a control: its own "helpContext" property, or that of
-// the nearest enclosing control that has one; 0 when none has.
+// the nearest enclosing control of its window that has one; 0 when none has.
 int helpContextFor(const QWidget* widget);
+
+// Sends F1 pressed in a window that `mainWindow` owns (it has its own key)
+// to show, with that window and the topic of its focused control. A window
+// with no topic keeps the key.
+void installWindowHelpKey(QWidget* mainWindow,
+                          std::function<void(QWidget* window, int context)> show);
 
 // What the windows ask of the help viewer.
 class HelpWindow {

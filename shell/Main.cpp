@@ -307,6 +307,8 @@ void TfrmMain::buildMenuPage()
 {
     m_menuPage = new QWidget;
     m_menuPage->setObjectName(QStringLiteral("Menu"));
+    // Its own topic, not that of the page area around it.
+    m_menuPage->setProperty("helpContext", helpContextOf(QStringLiteral("Menu")));
     m_menuPage->setWindowTitle(QStringLiteral("Menu"));
     m_pageById.insert(QStringLiteral("Menu"), m_menuPage);
     m_nbkMain->addWidget(m_menuPage);
@@ -866,10 +868,11 @@ void TfrmMain::btnHelpClick()
     ShowHelpContext(helpContextOf(activePageId()));
 }
 
-void TfrmMain::ShowHelpContext(int context)
+void TfrmMain::ShowHelpContext(int context, QWidget* window)
 {
     m_lastHelpContext = context;
-    HelpWindow* viewer = helpForWindow(this);
+    const bool modal = window && window != this && window->windowModality() != Qt::NonModal;
+    HelpWindow* viewer = helpForWindow(modal ? window : this);
     if (!viewer->isAvailable()) {
         inform(QStringLiteral("The help file KTLV.qhc could not be found beside the program."));
         return;
@@ -910,6 +913,10 @@ void TfrmMain::installHelpKey()
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this,
             [this, f1] { runGuarded(f1, [this] { ShowHelpForFocus(); }); });
+    // The other windows: previews, charts, Compare, the popup calculator.
+    installWindowHelpKey(this, [this](QWidget* window, int context) {
+        runGuarded(window, [this, window, context] { ShowHelpContext(context, window); });
+    });
 }
 
 void TfrmMain::ShowHelpForFocus()
@@ -1072,6 +1079,9 @@ void TfrmMain::closeEvent(QCloseEvent* e)
     if (!m_state.CurrentFileName.isEmpty()) {
         if (confirm(QStringLiteral("Save changes to ") + m_state.CurrentFileName))
             guarded(this, [this] { btnSaveClick(); });
+        // Leaving closes the file as Close would: the next start offers it
+        // to reopen.
+        m_mru->add(m_state.CurrentFileName);
     }
     e->accept();
 }

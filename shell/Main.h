@@ -105,7 +105,9 @@ public:
     // The context number of a page identifier, 0 for none.
     static int helpContextOf(const QString& pageId);
     // Shows a help topic by context number (0: the contents).
-    void ShowHelpContext(int context);
+    // Over `window` where that window is modal and would block the main
+    // window's viewer; over the main window otherwise.
+    void ShowHelpContext(int context, QWidget* window = nullptr);
     int lastHelpContext() const { return m_lastHelpContext; }
     // F1: the topic of the focused control, or of the nearest enclosing
     // control that has one.

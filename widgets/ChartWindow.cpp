@@ -1,5 +1,6 @@
 #include "widgets/ChartWindow.h"
 
+#include "common/HelpContexts.h"
 #include "common/LazyModule.h"
 
 #include <QDialogButtonBox>
@@ -62,6 +63,7 @@ ChartWindow::ChartWindow(const QString& title, QWidget* parent) : QDialog(parent
     const auto make =
         reinterpret_cast<MakeScheduleChart>(moduleFunction("charts", kMakeScheduleChart));
     setWindowTitle(title);
+    setProperty("helpContext", kChartHelpContext);
     auto* layout = new QVBoxLayout(this);
     make(this, &m_chart, &m_widget, &m_controls);
     m_widget->setObjectName(QStringLiteral("chtSchedule"));

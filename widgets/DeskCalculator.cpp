@@ -1,5 +1,6 @@
 #include "widgets/DeskCalculator.h"
 
+#include "common/HelpContexts.h"
 #include "widgets/LayoutScale.h"
 
 #include <QApplication>
@@ -400,6 +401,7 @@ DeskCalculator::DeskCalculator(QWidget* parent, const QLocale& locale)
 {
     setObjectName(QStringLiteral("dlgCalculator"));
     setWindowTitle(QStringLiteral("Popup Calculator"));
+    setProperty("helpContext", kDeskCalculatorHelpContext);
     setLocale(locale);
     setFixedSize(kWidth, kHeight);
     // The keys go to the window itself, never to a focused button that

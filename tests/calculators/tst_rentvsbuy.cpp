@@ -27,6 +27,7 @@ const char* const kInputs[] = {"edtRVBMonthlyRent",
                                "edtRVBInterestRate",
                                "edtRVBLoanTerm",
                                "edtRVBIncomeTax",
+                               "edtRVBStandardDeduction",
                                "edtRVBPropertyTax",
                                "edtRVBPropertyAppreciation",
                                "edtRVBAnnualMaintenance",
@@ -38,7 +39,7 @@ const char* const kResults[] = {
 
 using Values = QList<double>;
 
-const Values kSampleInputs{950, 3.5, 5, 5000, 4.5, 7.0, 30, 33, 1.2, 7.0, 500, 7.0};
+const Values kSampleInputs{950, 3.5, 5, 5000, 4.5, 7.0, 30, 33, 0, 1.2, 7.0, 500, 7.0};
 
 } // namespace
 
@@ -81,12 +82,14 @@ void TestRentVsBuy::cleanup()
 void TestRentVsBuy::calcRVB()
 {
     // Not the samples the page starts with: with no return the investment
-    // stays the down payment.
+    // stays the down payment, and only what each year deducts beyond 9,000
+    // saves tax.
     Values inputs = kSampleInputs;
     inputs[4] = 0;
+    inputs[8] = 9000;
     typeFigures(m_page, kInputs, inputs);
 
-    const Values results{147793, 61132.11, 5000, 20304.28, 57481.24, 8870.38, -61132.11, 70002.49};
+    const Values results{147793, 61132.11, 5000, 4560.40, 59494.33, -6774.78, -61132.11, 54357.33};
     for (int k = 0; k < results.size(); ++k)
         QCOMPARE(f(kResults[k])->value(), results[k]);
     QVERIFY(m_frm->printingAllowed());
@@ -107,7 +110,7 @@ void TestRentVsBuy::calculationErrorShowsMessage()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].startsWith("Valid results cannot be calculated using"));
     QCOMPARE(f("edtRVBHousePrice")->value(), 147793.0);
-    QCOMPARE(f("edtRVBGain")->value(), 68743.51);
+    QCOMPARE(f("edtRVBGain")->value(), 67948.35);
 }
 
 void TestRentVsBuy::fieldsAndTabOrder()
@@ -135,9 +138,9 @@ void TestRentVsBuy::resetValues_data()
     QTest::addColumn<Values>("inputs");
     QTest::addColumn<Values>("results");
     QTest::newRow("sample") << true << kSampleInputs
-                            << Values{147793,   61132.11, 6258.98,   20304.28,
-                                      57481.24, 8870.38,  -59873.13, 68743.51};
-    QTest::newRow("zero") << false << Values(12, 0.0) << Values(8, 0.0);
+                            << Values{147793,   61132.11, 6258.98,   19410.40,
+                                      59494.33, 8075.22,  -59873.13, 67948.35};
+    QTest::newRow("zero") << false << Values(13, 0.0) << Values(8, 0.0);
 }
 
 void TestRentVsBuy::resetValues()
@@ -146,7 +149,7 @@ void TestRentVsBuy::resetValues()
     QFETCH(Values, inputs);
     QFETCH(Values, results);
 
-    typeFigures(m_page, kInputs, {1000, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    typeFigures(m_page, kInputs, {1000, 2, 3, 4, 5, 6, 7, 8, 900, 9, 10, 11, 12});
     f("edtRVBLoanTerm")->setFocus();
     QTRY_COMPARE(focusedName(), QStringLiteral("edtRVBLoanTerm"));
 

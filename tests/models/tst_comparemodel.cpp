@@ -76,6 +76,8 @@ void TestCompareModel::samplesGiveThePagesFigures()
     QCOMPARE(*at(f, CompareRow::AmortPayoff), 360.0);
     QCOMPARE(*at(f, CompareRow::EccApr), 7.049);
     QCOMPARE(*at(f, CompareRow::QuickPayment), 786.70);
+    // The owner's side weighs the home at its own value, not the loan.
+    QCOMPARE(*at(f, CompareRow::RvbGain), 67948.35);
     QVERIFY(std::isinf(*at(f, CompareRow::RefiBreakEven))); // the new loan costs more a month
     for (std::size_t r = 0; r < kCompareRowCount; ++r)
         QVERIFY2(f[r].has_value(), compareRows()[r].result);

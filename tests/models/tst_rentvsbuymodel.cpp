@@ -23,6 +23,7 @@ const F kInputs[] = {F::MonthlyRent,
                      F::InterestRate,
                      F::LoanTerm,
                      F::IncomeTax,
+                     F::StandardDeduction,
                      F::PropertyTax,
                      F::PropertyAppreciation,
                      F::AnnualMaintenance,
@@ -32,11 +33,11 @@ const F kInputs[] = {F::MonthlyRent,
 const F kResults[] = {F::HousePrice,   F::RentSpent,       F::InvestmentValue, F::TaxDeductions,
                       F::Appreciation, F::ValueOfPurchase, F::ValueOfRenting,  F::Gain};
 
-const Values kSampleInputs{950, 3.5, 5, 5000, 4.5, 7.0, 30, 33, 1.2, 7.0, 500, 7.0};
+const Values kSampleInputs{950, 3.5, 5, 5000, 4.5, 7.0, 30, 33, 0, 1.2, 7.0, 500, 7.0};
 
 RentVsBuyInputs inputs(const Values& v)
 {
-    Q_ASSERT(v.size() == 12);
+    Q_ASSERT(v.size() == 13);
     RentVsBuyInputs in;
     in.monthlyRent = v[0];
     in.rentIncrease = v[1];
@@ -46,10 +47,11 @@ RentVsBuyInputs inputs(const Values& v)
     in.interestRate = v[5];
     in.loanTerm = static_cast<std::int32_t>(v[6]);
     in.incomeTax = v[7];
-    in.propertyTax = v[8];
-    in.propertyAppreciation = v[9];
-    in.annualMaintenance = v[10];
-    in.sellingCostPercent = v[11];
+    in.standardDeduction = v[8];
+    in.propertyTax = v[9];
+    in.propertyAppreciation = v[10];
+    in.annualMaintenance = v[11];
+    in.sellingCostPercent = v[12];
     return in;
 }
 
@@ -99,6 +101,9 @@ private Q_SLOTS:
     void samplesAgreeWithCalculation();
     void errorStopsWhereItHappens_data();
     void errorStopsWhereItHappens();
+    void yearsEndWithThePageFigures();
+    void breakEvenYear_data();
+    void breakEvenYear();
 };
 
 void TestRentVsBuyModel::calculate_data()
@@ -106,28 +111,44 @@ void TestRentVsBuyModel::calculate_data()
     QTest::addColumn<Values>("inputs");
     QTest::addColumn<Values>("results");
 
-    // Inputs in kInputs' order, results in kResults' order.
-    QTest::newRow("samples") << kSampleInputs << Values{147793,   61132.11, 6258.98,   20304.28,
-                                                        57481.24, 8870.38,  -59873.13, 68743.51};
-    // One year's rent is still spent; nothing else accrues.
+    // Inputs in kInputs' order, results in kResults' order. The interest is
+    // what the payments paid beyond the principal; the home is taxed on,
+    // grows from and is sold at its own value, starting from the price.
+    QTest::newRow("samples") << kSampleInputs << Values{147793,   61132.11, 6258.98,   19410.40,
+                                                        59494.33, 8075.22,  -59873.13, 67948.35};
+    // One year's rent is still spent; the home is sold at what it cost.
     QTest::newRow("no years before moving")
-        << withInput(2, 0) << Values{147793, 11400, 5000, 3762, 0, -1233.45, -11400, 10166.55};
-    // The loan is 360 payments of the rent: 342000, even, so no dollar added.
+        << withInput(2, 0) << Values{147793, 11400, 5000, 0, 0, -5345.51, -11400, 6054.49};
+    // The loan is 360 payments of the rent: 342000, even, so no dollar added;
+    // every payment is principal, so only the property taxes are deducted.
     QTest::newRow("zero loan rate")
         << withInput(5, 0)
-        << Values{347000, 61132.11, 6258.98, 8299.68, 137672.69, 93876.86, -59873.13, 153749.99};
+        << Values{347000, 61132.11, 6258.98, 7902.21, 139685.45, 92073.60, -59873.13, 151946.73};
     QTest::newRow("zero return keeps the down payment")
         << withInput(4, 0)
-        << Values{147793, 61132.11, 5000, 20304.28, 57481.24, 8870.38, -61132.11, 70002.49};
-    // 520.84 less -34,689.73 as shown; the unrounded cost of renting would
-    // make the gain a cent less.
-    QTest::newRow("the gain takes the cost of renting as shown")
-        << withInput(2, 3)
-        << Values{147793, 35410.97, 5721.24, 11860.13, 32134.38, 520.84, -34689.73, 35210.57};
-    // Selling costs then fall on the loan amount alone.
+        << Values{147793, 61132.11, 5000, 19410.40, 59494.33, 8075.22, -61132.11, 69207.33};
+    QTest::newRow("three years") << withInput(2, 3)
+                                 << Values{147793,   35410.97, 5721.24,   11625.25,
+                                           33259.78, 483.30,   -34689.73, 35173.03};
+    // The home keeps its price: taxed and sold at it.
     QTest::newRow("zero appreciation")
-        << withInput(9, 0)
-        << Values{147793, 61132.11, 6258.98, 20304.28, 0, -44587.18, -59873.13, 15285.95};
+        << withInput(10, 0)
+        << Values{147793, 61132.11, 6258.98, 18971.02, 0, -46362.44, -59873.13, 13510.69};
+    QTest::newRow("every rate zero") << Values{950, 0, 5, 5000, 0, 0, 30, 0, 0, 0, 0, 500, 0}
+                                     << Values{347000, 57000, 5000, 0, 0, 2500, -57000, 59500};
+    // No year's interest and property tax reach 20,000: nothing is saved.
+    QTest::newRow("standard deduction above the deductions")
+        << withInput(8, 20000)
+        << Values{147793, 61132.11, 6258.98, 0, 59494.33, -11335.18, -59873.13, 48537.95};
+    // Each year saves tax on what its deductions exceed 9,000 by.
+    QTest::newRow("standard deduction within the deductions")
+        << withInput(8, 9000)
+        << Values{147793, 61132.11, 6258.98, 4560.40, 59494.33, -6774.78, -59873.13, 53098.35};
+    // A three-year loan is paid off after 36 payments: the last two years
+    // cost no payments and repay no more principal.
+    QTest::newRow("loan paid off before the move")
+        << withInput(6, 3)
+        << Values{35768, 61132.11, 6258.98, 1947.39, 14398.47, 9433.03, -59873.13, 69306.16};
 }
 
 void TestRentVsBuyModel::calculate()
@@ -201,17 +222,16 @@ void TestRentVsBuyModel::errorStopsWhereItHappens_data()
     Values millennia = withInput(2, 32767);
     millennia[1] = 0;
     millennia[4] = 0;
-    millennia[8] = 0;
+    millennia[9] = 0;
     QTest::newRow("equity over millennia")
         << millennia << "Floating point overflow"
         << QStringList{"edtRVBHousePrice", "edtRVBRentSpent", "edtRVBInvestmentValue"};
     // Eleven-fold each year: beyond a double within 300 years.
     Values soaring = withInput(2, 300);
-    soaring[9] = 999.9999;
+    soaring[10] = 999.9999;
     QTest::newRow("appreciation beyond any amount")
         << soaring << "Floating point overflow"
-        << QStringList{"edtRVBHousePrice", "edtRVBRentSpent", "edtRVBInvestmentValue",
-                       "edtRVBTaxDeductions"};
+        << QStringList{"edtRVBHousePrice", "edtRVBRentSpent", "edtRVBInvestmentValue"};
 }
 
 void TestRentVsBuyModel::errorStopsWhereItHappens()
@@ -229,6 +249,55 @@ void TestRentVsBuyModel::errorStopsWhereItHappens()
             set << fieldName(f);
     }
     QCOMPARE(set, before);
+}
+
+void TestRentVsBuyModel::yearsEndWithThePageFigures()
+{
+    // Moving at the end of each year is the page's calculation for that many
+    // years; the last year is the page itself.
+    const std::vector<RentVsBuyYear> years = rentVsBuyYears(inputs(withInput(8, 9000)));
+    QCOMPARE(years.size(), std::size_t(5));
+    for (const RentVsBuyYear& y : years) {
+        Values in = withInput(8, 9000);
+        in[2] = y.year;
+        const RentVsBuyResults r = calculateRentVsBuy(inputs(in));
+        QCOMPARE(y.taxDeductions, r.taxDeductions.value_or(qQNaN()));
+        QCOMPARE(y.valueOfPurchase, r.valueOfPurchase.value_or(qQNaN()));
+        QCOMPARE(y.valueOfRenting, r.valueOfRenting.value_or(qQNaN()));
+        QCOMPARE(y.gain, r.gain.value_or(qQNaN()));
+        QCOMPARE(y.homeValue, 147793 + r.appreciation.value_or(qQNaN()));
+    }
+    const RentVsBuyYear& last = years.back();
+    QCOMPARE(last.equity, 8379.63);
+    QCOMPARE(last.interest, 48620.37);
+    QCOMPARE(last.propertyTaxes, 10199.03);
+
+    QVERIFY(rentVsBuyYears(inputs(withInput(2, 0))).empty());
+}
+
+void TestRentVsBuyModel::breakEvenYear_data()
+{
+    QTest::addColumn<Values>("inputs");
+    QTest::addColumn<int>("year"); // 0: never
+
+    QTest::newRow("ahead from the first year") << kSampleInputs << 1;
+    // At 1 % appreciation the selling costs outweigh the first year.
+    QTest::newRow("behind in the first year") << withInput(10, 1) << 2;
+    Values dearSale = withInput(10, 1);
+    dearSale[12] = 30;
+    dearSale[2] = 10;
+    QTest::newRow("a dear sale takes eight years") << dearSale << 8;
+    dearSale[2] = 7;
+    QTest::newRow("never ahead by the move") << dearSale << 0;
+}
+
+void TestRentVsBuyModel::breakEvenYear()
+{
+    QFETCH(Values, inputs);
+    QFETCH(int, year);
+
+    const std::vector<RentVsBuyYear> years = rentVsBuyYears(::inputs(inputs));
+    QCOMPARE(pellatra::breakEvenYear(years).value_or(0), year);
 }
 
 QTEST_APPLESS_MAIN(TestRentVsBuyModel)

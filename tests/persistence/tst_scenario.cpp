@@ -102,6 +102,7 @@ private Q_SLOTS:
     void failedSaveKeepsOldFile();
     void failedSaveAsKeepsCurrentFile();
     void openClosesCurrentFirst();
+    void exitListsTheOpenFile();
 
 private:
     std::unique_ptr<TfrmMain> m_frm;
@@ -426,6 +427,19 @@ void TestScenario::openClosesCurrentFirst()
     m_frm->MRUFileListMRUItemClick(first);
     QCOMPARE(m_frm->state().CurrentFileName, first);
     QCOMPARE(m_frm->recentFiles().entries(), QStringList{first});
+}
+
+void TestScenario::exitListsTheOpenFile()
+{
+    const QString file = path("open.ktl");
+    writeScenarioFile(*m_frm, file);
+    answerFileDialog(file);
+    m_frm->btnOpenClick();
+    QVERIFY(m_frm->recentFiles().entries().isEmpty());
+    watchdog().expectMessage(QMessageBox::No);
+    m_frm->close();
+    QCOMPARE(watchdog().pendingExpectations(), 0);
+    QCOMPARE(m_frm->recentFiles().entries(), QStringList{file});
 }
 
 PELLATRA_GUI_TEST_MAIN(TestScenario)

@@ -4,6 +4,7 @@
 
 #include "calculators/Amortization.h"
 #include "calculators/CalcPage.h"
+#include "calculators/RentVsBuy.h"
 #include "reports/Print.h"
 #include "reports/Qrgrid.h"
 #include "reports/ReportParts.h"
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void scheduleOverManyPages();
     void scheduleWithoutLines();
     void largeAmountsKeepTenDigits();
+    void rentVsBuyYearByYear_data();
+    void rentVsBuyYearByYear();
     void pdfOfEveryReport_data();
     void pdfOfEveryReport();
     // For people rather than for CI: scripts/render-reports.sh runs it.
@@ -228,15 +231,16 @@ void TestReports::sampleTexts_data()
         {"lblRVBLoanTerm", "30"},
         {"lblRVBHousePrice", "$147,793.00"},
         {"lblRVBIncomeTax", "33%"},
+        {"lblRVBStandardDeduction", "$0.00"},
         {"lblRVBPropertyTax", "1.2%"},
-        {"lblRVBTaxDeductions", "$20,304.28"},
+        {"lblRVBTaxDeductions", "$19,410.40"},
         {"lblRVBPropertyAppreciation", "7%"},
-        {"lblRVBAppreciation", "$57,481.24"},
+        {"lblRVBAppreciation", "$59,494.33"},
         {"lblRVBAnnualMaintenance", "$500.00"},
         {"lblRVBSellingCostPercent", "7%"},
-        {"lblRVBValueOfPurchase", "$8,870.38"},
+        {"lblRVBValueOfPurchase", "$8,075.22"},
         {"lblRVBValueOfRenting", "($59,873.13)"},
-        {"lblRVBGain", "$68,743.51"},
+        {"lblRVBGain", "$67,948.35"},
     };
     for (const auto& r : rvb)
         row("RVB", r[0], r[1]);
@@ -451,6 +455,77 @@ void TestReports::largeAmountsKeepTenDigits()
              QStringLiteral("$1,234,567,890.00"));
 }
 
+void TestReports::rentVsBuyYearByYear_data()
+{
+    QTest::addColumn<int>("years");
+    QTest::addColumn<double>("appreciation");
+    QTest::addColumn<double>("sellingCosts");
+    QTest::addColumn<int>("pages");         // 0: as many as the paper takes
+    QTest::addColumn<QString>("breakEven"); // empty: no table
+    QTest::addColumn<QString>("lastGain");
+
+    QTest::newRow("samples") << 5 << 7.0 << 7.0 << 1
+                             << "Owning pays from the first year and stays ahead to the move."
+                             << "$67,948.35";
+    QTest::newRow("a dear sale") << 10 << 1.0 << 30.0 << 0
+                                 << "Owning starts to pay in year 8 and stays ahead to the move."
+                                 << "$22,150.33";
+    QTest::newRow("never ahead") << 7 << 1.0 << 30.0 << 1
+                                 << "Owning does not come out ahead of renting by the move."
+                                 << "($2,105.34)";
+    // Beyond the first page the captions head every page again.
+    QTest::newRow("a long stay") << 80 << 7.0 << 7.0 << 3
+                                 << "Owning pays from the first year and stays ahead to the move."
+                                 << QString();
+    QTest::newRow("moving at once") << 0 << 7.0 << 7.0 << 1 << QString() << QString();
+}
+
+void TestReports::rentVsBuyYearByYear()
+{
+    QFETCH(int, years);
+    QFETCH(double, appreciation);
+    QFETCH(double, sellingCosts);
+    QFETCH(int, pages);
+    QFETCH(QString, breakEven);
+    QFETCH(QString, lastGain);
+
+    printPage(QStringLiteral("RVB"));
+    field(QStringLiteral("edtRVBTerm"))->setValue(years);
+    field(QStringLiteral("edtRVBPropertyAppreciation"))->setValue(appreciation);
+    field(QStringLiteral("edtRVBSellingCostPercent"))->setValue(sellingCosts);
+    qobject_cast<RentVsBuyPage*>(m_frm->page(QStringLiteral("RVB")))->CalcRVB(nullptr);
+    m_jobs.clear();
+    m_frm->Print();
+    QCOMPARE(m_jobs.size(), 1);
+    const QList<PreparedPage>& prepared = m_jobs[0].pages;
+    if (pages)
+        QCOMPARE(prepared.size(), pages);
+
+    QCOMPARE(prepared[0].bandCount(QStringLiteral("YearHeading")), breakEven.isEmpty() ? 0 : 1);
+    if (breakEven.isEmpty()) {
+        QCOMPARE(prepared[0].bandCount(QStringLiteral("Year")), 0);
+        return;
+    }
+    QCOMPARE(prepared[0].item(QStringLiteral("lblRVBBreakEven"))->text, breakEven);
+    QCOMPARE(prepared[0].bandCount(QStringLiteral("YearCaptions")), 0);
+    QStringList yearNumbers;
+    for (int p = 0; p < prepared.size(); ++p) {
+        if (p > 0)
+            QCOMPARE(prepared[p].bandCount(QStringLiteral("YearCaptions")), 1);
+        for (const PreparedItem* i : prepared[p].named(QStringLiteral("lblRVBYear")))
+            yearNumbers << i->text;
+    }
+    QStringList expected;
+    for (int y = 1; y <= years; ++y)
+        expected << QString::number(y);
+    QCOMPARE(yearNumbers, expected);
+    // The move's own year is the worksheet's result.
+    const QString gain = prepared.last().named(QStringLiteral("lblRVBYearGain")).last()->text;
+    QCOMPARE(gain, prepared[0].item(QStringLiteral("lblRVBGain"))->text);
+    if (!lastGain.isEmpty())
+        QCOMPARE(gain, lastGain);
+}
+
 void TestReports::pdfOfEveryReport_data()
 {
     QTest::addColumn<QString>("pageId");
@@ -467,7 +542,7 @@ void TestReports::pdfOfEveryReport_data()
                          << QStringList{"Estimated Closing Costs", "TOTAL FUNDS TO CLOSE",
                                         "$34,000.00", "vary."};
     QTest::newRow("RVB") << "RVB"
-                         << QStringList{"Rent vs. Buy Comparison", "($59,873.13)", "$68,743.51"};
+                         << QStringList{"Rent vs. Buy Comparison", "($59,873.13)", "$67,948.35"};
     QTest::newRow("HSP") << "HSP"
                          << QStringList{"Home Seller's Proceeds", "NET GAIN:", "$91,911.67"};
     QTest::newRow("MQ") << "MQ"

@@ -2,6 +2,7 @@
 // grid of a good and a bad file, the figures on screen as a column of their
 // own, the CSV file, and a report whose four scenarios fit the page.
 
+#include "calculators/CalcPage.h"
 #include "calculators/GridExport.h"
 #include "persistence/Scenario.h"
 #include "reports/Print.h"
@@ -9,6 +10,7 @@
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestFiles.h"
+#include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -152,6 +154,15 @@ void TestCompare::figuresOnScreen()
     w.refresh();
     QCOMPARE(w.grid()->cell(2, row), QStringLiteral("$822.68"));
     QCOMPARE(w.grid()->cell(4, row), QStringLiteral("($35.98)"));
+
+    // No file holds the standard deduction: the page's counts on screen only.
+    m_frm->page(QStringLiteral("RVB"))
+        ->field(QStringLiteral("edtRVBStandardDeduction"))
+        ->setValue(9000);
+    w.refresh();
+    const int gain = rowOf(w.grid(), QStringLiteral("Gain"));
+    QCOMPARE(w.grid()->cell(2, gain), QStringLiteral("$53,098.35"));
+    QCOMPARE(w.grid()->cell(3, gain), QStringLiteral("$67,948.35"));
 }
 
 void TestCompare::csvFile()

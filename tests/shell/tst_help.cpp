@@ -3,10 +3,14 @@
 // index, the full-text search, and links between the topics.
 
 #include "calculators/CalcPage.h"
+#include "reports/Preview.h"
+#include "shell/Compare.h"
 #include "shell/DialogPlacement.h"
-#include "shell/help/HelpViewer.h"
 #include "shell/Main.h"
+#include "shell/help/HelpViewer.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/ChartWindow.h"
+#include "widgets/DeskCalculator.h"
 #include "widgets/NumericEdit.h"
 
 #include <QHelpContentModel>
@@ -16,7 +20,9 @@
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -44,6 +50,8 @@ private Q_SLOTS:
     void nearestEnclosingContext();
     void f1ShowsTheFocusedFieldsTopic();
     void f1FromTheExtraPaymentPanel();
+    void f1InEveryWindowShowsItsTopic_data();
+    void f1InEveryWindowShowsItsTopic();
     void indexFindsGlossaryTerms_data();
     void indexFindsGlossaryTerms();
     void contentsListEveryTopic();
@@ -102,6 +110,12 @@ void TestHelp::contextsReachTheirTopics_data()
                             << "Home Seller's Proceeds";
     QTest::newRow("glossary") << 5000 << "glossary.html"
                               << "Home Buyer's Glossary";
+    QTest::newRow("compare") << 200 << "compare.html"
+                             << "Comparing Scenarios";
+    QTest::newRow("charts") << 210 << "charts.html"
+                            << "Chart Windows";
+    QTest::newRow("popup calculator") << 220 << "deskcalc.html"
+                                      << "The Popup Calculator";
 }
 
 void TestHelp::contextsReachTheirTopics()
@@ -279,6 +293,71 @@ void TestHelp::f1FromTheExtraPaymentPanel()
              QStringLiteral("extrapayments.html"));
 }
 
+void TestHelp::f1InEveryWindowShowsItsTopic_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<bool>("modal"); // the viewer then opens over the window itself
+
+    // The page area around the menu page carries the qualifier's topic.
+    QTest::newRow("main menu, a calculator button focused")
+        << "menu" << 5 << "mainmenu.html" << false;
+    QTest::newRow("print preview") << "preview" << 35 << "preview.html" << true;
+    QTest::newRow("compare scenarios") << "compare" << 200 << "compare.html" << false;
+    // Opened by the amortization page, yet not its topic.
+    QTest::newRow("chart window") << "chart" << 210 << "charts.html" << false;
+    QTest::newRow("popup calculator") << "calculator" << 220 << "deskcalc.html" << true;
+}
+
+void TestHelp::f1InEveryWindowShowsItsTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(int, context);
+    QFETCH(QString, topic);
+    QFETCH(bool, modal);
+
+    auto frm = pellatra::test::openMainWindow();
+    QVERIFY(frm);
+    QPrinter printer;
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("preview"))
+        w = std::make_unique<TfrmPreview>(&printer, frm.get());
+    else if (window == QLatin1String("compare"))
+        w = std::make_unique<TfrmCompare>(*frm, QStringList());
+    else if (window == QLatin1String("chart"))
+        w = std::make_unique<ChartWindow>(QStringLiteral("Amortization Schedule"),
+                                          frm->page(QStringLiteral("Amort")));
+    else if (window == QLatin1String("calculator"))
+        w = std::make_unique<DeskCalculator>(frm.get(), frm->locale());
+
+    QWidget* target = nullptr;
+    if (w) {
+        // As exec() would make them.
+        if (modal)
+            w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == w.get());
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+    } else {
+        target = frm->findChild<QWidget*>(QStringLiteral("btnQC"));
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
+    QTest::keyClick(target, Qt::Key_F1);
+
+    QCOMPARE(frm->lastHelpContext(), context);
+    auto* viewer = (modal ? w.get() : static_cast<QWidget*>(frm.get()))
+                       ->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->currentUrl().fileName(), topic);
+    delete viewer;
+}
+
 void TestHelp::indexFindsGlossaryTerms_data()
 {
     QTest::addColumn<QString>("typed");
@@ -330,7 +409,8 @@ void TestHelp::contentsListEveryTopic()
         "preview.html",        "deskcalc.html",     "quickcalc.html",     "qualifier.html",
         "loanspread.html",     "amortization.html", "extrapayments.html", "closingcosts.html",
         "refinance.html",      "rentvsbuy.html",    "biweekly.html",      "prepayment.html",
-        "sellerproceeds.html", "glossary.html",     "disclaimer.html"};
+        "sellerproceeds.html", "glossary.html",     "disclaimer.html",    "compare.html",
+        "charts.html",         "gridexport.html",   "savepdf.html",       "commandline.html"};
     for (const QString& f : files)
         QVERIFY2(pages.contains(f), qPrintable(f + QStringLiteral(" is not in the contents")));
 }
@@ -383,6 +463,23 @@ void TestHelp::linksBetweenTopicsResolve()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+
+    // A topic no other page links to is found only by chance in the tree.
+    QSet<QString> linked{QStringLiteral("contents.html")};
+    for (const QUrl& page : pages) {
+        const QString text = QString::fromUtf8(engine->fileData(page));
+        for (const QRegularExpressionMatch& m : href.globalMatch(text)) {
+            const QString target = page.resolved(QUrl(m.captured(1))).fileName();
+            if (target != page.fileName())
+                linked << target;
+        }
+    }
+    QStringList unlinked;
+    for (const QUrl& page : pages)
+        if (!linked.contains(page.fileName()))
+            unlinked << page.fileName();
+    QVERIFY2(unlinked.isEmpty(),
+             qPrintable(QStringLiteral("no page links to ") + unlinked.join(QStringLiteral(", "))));
 }
 
 void TestHelp::searchHitsShowTheirText()

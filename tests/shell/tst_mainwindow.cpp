@@ -121,7 +121,7 @@ void TestMainWindow::navigation_data()
         {"ECC", "Estimated Closing Costs", true, "edtECCIncome"},
         {"RC", "Refinancing Calculator", true, "edtOldLoan"},
         {"RVB", "Rent vs. Buy Calculator", true, "edtRVBMonthlyRent"},
-        {"BW", "Bi-weekly Payments", true, "edtMortgageAmount"},
+        {"BW", "Biweekly Payments", true, "edtMortgageAmount"},
         {"PPC", "Prepayment Calculator", true, "edtPPCAmountBorrowed"},
         {"HSP", "Home Seller's Proceeds", true, "edtHSPHouseSalesPrice"},
     };

@@ -1,0 +1,13 @@
+#pragma once
+
+// The topics of the windows beside the main one: each window carries its
+// number as its "helpContext" property, and the help file's keyword
+// "context-N" leads to the topic.
+
+namespace pellatra {
+
+inline constexpr int kCompareHelpContext = 200;
+inline constexpr int kChartHelpContext = 210;
+inline constexpr int kDeskCalculatorHelpContext = 220;
+
+} // namespace pellatra
