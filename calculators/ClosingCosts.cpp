@@ -165,6 +165,8 @@ ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
         if (!m_fields[k])
             throw std::logic_error("closing-costs page: no field in slot " + std::to_string(k));
     buildApr(edit(Field::CashRequired)->y() + kRowHeight);
+    buildLoanTerms();
+    showLoanTerms();
 }
 
 NumericEdit* ClosingCostsPage::addField(Field id, const char* name, const char* picture,
@@ -193,6 +195,16 @@ QPushButton* ClosingCostsPage::makeButton(QWidget* parent, const QString& name,
     b->setAccessibleName(caption.isEmpty() ? hint : caption);
     connect(b, &QPushButton::clicked, this,
             [this, b, handler] { guarded(b, [this, handler] { (this->*handler)(); }); });
+    return b;
+}
+
+QPushButton* ClosingCostsPage::makePanelOk(OverlayPanel* panel, const QString& stem,
+                                           const QString& title, int top,
+                                           void (ClosingCostsPage::*handler)())
+{
+    QPushButton* b = makeButton(panel, QStringLiteral("btnClosePnl") + stem, QStringLiteral("OK"),
+                                QStringLiteral("Click to close ") + title, handler);
+    b->setGeometry(kPanelWidth / 2 - 40, top, 80, 26);
     return b;
 }
 
@@ -234,7 +246,7 @@ void ClosingCostsPage::buildInputs()
     }
     top += kRowHeight + 4;
     makeLabel(QStringLiteral("Clicking on a key allows you to modify default values."), this,
-              QRect(kInputLabelLeft, top, 288, 36), Qt::AlignLeft | Qt::AlignTop)
+              QRect(kInputLabelLeft, top, 288, 20), Qt::AlignLeft | Qt::AlignTop)
         ->setObjectName(QStringLiteral("lblEccKeys"));
 
     for (int k = 1; k < tabOrder.size(); ++k)
@@ -329,64 +341,161 @@ void ClosingCostsPage::buildResults()
         &ClosingCostsPage::btnUnlockLoanAmountClick, &ClosingCostsPage::btnLockLoanAmountClick);
 }
 
-// A text rather than an entry field: it stays empty where no rate exists,
-// and a figure derived from the others belongs in no scenario file.
+// A text rather than an entry field: it stays empty where there is no
+// figure, and a figure derived from the others belongs in no scenario file.
+QLineEdit* ClosingCostsPage::makeTextResult(QWidget* parent, const QString& name,
+                                            const QString& caption, const QRect& r)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(name);
+    f->setAccessibleName(caption);
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::ClickFocus);
+    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setGeometry(r);
+    QPalette pal = f->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, QColor(Qt::yellow));
+        pal.setColor(group, QPalette::Text, QColor(Qt::black));
+    }
+    f->setPalette(pal);
+    return f;
+}
+
 void ClosingCostsPage::buildApr(int top)
 {
     const QString caption = QStringLiteral("Annual Percentage Rate");
     QLabel* l =
         makeLabel(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
-    m_edtApr = new QLineEdit(this);
-    m_edtApr->setObjectName(QStringLiteral("edtEccAPR"));
-    m_edtApr->setAccessibleName(caption);
+    m_edtApr = makeTextResult(this, QStringLiteral("edtEccAPR"), caption,
+                              QRect(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight));
     const QString hint = QStringLiteral(
-        "The yearly cost of the loan: principal, interest and PMI over the whole term against the "
-        "loan less origination fee, discount points, tax-related service fee, prepaid interest "
-        "and the PMI paid at closing");
+        "The yearly cost of the loan: principal, interest and PMI until it ends, against the loan "
+        "less its finance charges: origination fee, discount points, tax-related service fee, "
+        "prepaid interest, the PMI paid at closing and any other line marked in the closing "
+        "costs");
     m_edtApr->setToolTip(hint);
     m_edtApr->setStatusTip(hint);
-    m_edtApr->setReadOnly(true);
-    m_edtApr->setFocusPolicy(Qt::ClickFocus);
-    m_edtApr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_edtApr->setGeometry(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight);
-    QPalette pal = m_edtApr->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, QColor(Qt::yellow));
-        pal.setColor(group, QPalette::Text, QColor(Qt::black));
-    }
-    m_edtApr->setPalette(pal);
     l->setBuddy(m_edtApr);
 
     // It follows its figures however they are written: by the recalculation,
     // by a panel or by opening a scenario file, which recalculates nothing.
     // A figure still being typed waits for the recalculation on leaving it.
-    for (Field id :
-         {Field::Term, Field::LoanAmount, Field::PandI, Field::Pmi, Field::OriginationFee,
-          Field::DiscountFee, Field::TaxServiceFee, Field::PrepaidInterest, Field::ClosingPmi}) {
-        NumericEdit* f = edit(id);
+    for (NumericEdit* f : m_fields) {
         connect(f, &QLineEdit::textChanged, this, [this, f] {
             if (!f->isModified())
-                showApr();
+                showLoanTerms();
         });
     }
-    showApr();
 }
 
-void ClosingCostsPage::showApr()
+// What the loan would show on a lender's estimate, in a panel of its own:
+// the page has no room left for eleven more rows.
+void ClosingCostsPage::buildLoanTerms()
+{
+    m_lblPmiNote =
+        makeLabel({}, this, QRect(kInputLabelLeft, 328, 288, 26), Qt::AlignLeft | Qt::AlignTop);
+    m_lblPmiNote->setObjectName(QStringLiteral("lblEccPmiNote"));
+    m_lblPmiNote->setWordWrap(true);
+    QFont small = m_lblPmiNote->font();
+    small.setPointSizeF(small.pointSizeF() - 1.5);
+    m_lblPmiNote->setFont(small);
+
+    const QString title = QStringLiteral("Loan Terms and Comparisons");
+    m_btnLoanTerms = makeButton(this, QStringLiteral("btnLoanTerms"), title,
+                                QStringLiteral("View what a lender would disclose"),
+                                &ClosingCostsPage::btnLoanTermsClick);
+    m_btnLoanTerms->setGeometry(kInputLabelLeft - 2, 355, 288, kFieldHeight);
+    installHoverColouring(m_btnLoanTerms);
+
+    m_pnlLoanTerms = makePanel(QStringLiteral("pnlLoanTerms"), title, 376);
+    struct Row {
+        LoanTermsRow id;
+        const char* name;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {LoanTermsRow::FiveYearsPaid, "edtEccFiveYearsPaid", "In 5 Years: Total Paid"},
+        {LoanTermsRow::FiveYearsPrincipal, "edtEccFiveYearsPrincipal",
+         "In 5 Years: Principal Paid Off"},
+        {LoanTermsRow::Apr, "edtEccLoanTermsAPR", "Annual Percentage Rate (APR)"},
+        {LoanTermsRow::Tip, "edtEccTIP", "Total Interest Percentage (TIP)"},
+        {LoanTermsRow::AmountFinanced, "edtEccAmountFinanced", "Amount Financed"},
+        {LoanTermsRow::FinanceCharge, "edtEccFinanceCharge", "Finance Charge"},
+        {LoanTermsRow::TotalOfPayments, "edtEccTotalOfPayments", "Total of Payments"},
+        {LoanTermsRow::PmiEnds, "edtEccPmiEnds", "PMI Ends After Payment"},
+        {LoanTermsRow::TotalPmi, "edtEccTotalPmi", "Total PMI"},
+    };
+    int top = 36;
+    for (const Row& row : rows) {
+        const QString caption = QString::fromLatin1(row.caption);
+        QLabel* l = makeLabel(caption, m_pnlLoanTerms, QRect(10, top, 176, kFieldHeight));
+        QLineEdit* f = makeTextResult(m_pnlLoanTerms, QString::fromLatin1(row.name), caption,
+                                      QRect(188, top, 96, kFieldHeight));
+        l->setBuddy(f);
+        m_loanTerms[static_cast<std::size_t>(row.id)] = f;
+        top += 28;
+    }
+    m_btnClosePnlLoanTerms = makePanelOk(m_pnlLoanTerms, QStringLiteral("LoanTerms"),
+                                         QStringLiteral("Loan Terms and Comparisons"), top + 8,
+                                         &ClosingCostsPage::btnClosePnlLoanTermsClick);
+    m_pnlLoanTerms->setEscapeAction([this] { btnClosePnlLoanTermsClick(); });
+}
+
+void ClosingCostsPage::btnLoanTermsClick()
+{
+    showLoanTerms();
+    m_pnlLoanTerms->open();
+    m_btnClosePnlLoanTerms->setFocus(Qt::OtherFocusReason);
+}
+
+void ClosingCostsPage::btnClosePnlLoanTermsClick()
+{
+    m_btnLoanTerms->setFocus(Qt::OtherFocusReason);
+    m_pnlLoanTerms->hide();
+}
+
+AprFigures ClosingCostsPage::aprFigures() const
 {
     AprFigures a;
     // The term's mask holds whole numbers only; this runs from a signal, so it
     // must not throw.
     a.term = static_cast<std::int32_t>(value(Field::Term));
     a.loan = value(Field::LoanAmount);
+    a.interest = value(Field::Interest);
     a.pandI = value(Field::PandI);
     a.monthlyPmi = value(Field::Pmi);
-    a.originationFee = value(Field::OriginationFee);
-    a.discountFee = value(Field::DiscountFee);
-    a.taxServiceFee = value(Field::TaxServiceFee);
-    a.prepaidInterest = value(Field::PrepaidInterest);
-    a.closingPmi = value(Field::ClosingPmi);
-    m_edtApr->setText(aprText(annualPercentageRate(a), host().locale()));
+    a.value = value(Field::PurchasePrice);
+    ClosingCostLines lines;
+    lines.discountFee = value(Field::DiscountFee);
+    lines.originationFee = value(Field::OriginationFee);
+    lines.fees = feesFromFields();
+    lines.pmi = value(Field::ClosingPmi);
+    setCharges(a, lines, value(Field::PrepaidInterest), kDefaultFinanceChargeMarks);
+    return a;
+}
+
+std::optional<LoanTerms> ClosingCostsPage::loanTerms() const
+{
+    return pellatra::loanTerms(aprFigures());
+}
+
+void ClosingCostsPage::showLoanTerms()
+{
+    const QLocale& loc = host().locale();
+    const std::optional<LoanTerms> t = loanTerms();
+    m_edtApr->setText(aprText(t ? t->apr : std::nullopt, loc));
+    const LoanTermsTexts texts = loanTermsTexts(t, loc);
+    for (std::size_t k = 0; k < m_loanTerms.size(); ++k)
+        m_loanTerms[k]->setText(texts[k]);
+
+    QStringList note;
+    if (const QString ends = pmiEndText(t, loc); !ends.isEmpty())
+        note << ends;
+    if (value(Field::Pmi) > 0 && beyondPmiTable(100 - value(Field::DownPaymentPercent)))
+        note << QStringLiteral("Loan-to-value beyond the PMI table: its highest rate is used.");
+    m_lblPmiNote->setText(note.join(QStringLiteral(". ")));
+    edit(Field::Pmi)->setToolTip(m_lblPmiNote->text());
 }
 
 OverlayPanel* ClosingCostsPage::makePanel(const QString& name, const QString& title, int height)
@@ -417,11 +526,9 @@ void ClosingCostsPage::buildClosingPanel()
         f->show();
         top += 24;
     }
-    m_btnClosePnlClosing =
-        makeButton(m_pnlClosing, QStringLiteral("btnClosePnlClosing"), QStringLiteral("OK"),
-                   QStringLiteral("Click to close Estimated Closing Costs"),
-                   &ClosingCostsPage::btnClosePnlClosingClick);
-    m_btnClosePnlClosing->setGeometry(kPanelWidth / 2 - 40, top + 4, 80, 26);
+    m_btnClosePnlClosing = makePanelOk(m_pnlClosing, QStringLiteral("Closing"),
+                                       QStringLiteral("Estimated Closing Costs"), top + 4,
+                                       &ClosingCostsPage::btnClosePnlClosingClick);
     m_btnClosePnlClosing->installEventFilter(this);
 }
 
@@ -460,11 +567,9 @@ void ClosingCostsPage::buildEscrowPanel()
     row(QStringLiteral("PMI Premium Rate"), top, Field::PmiPercent, "edtPMIPercent",
         masks::ShortRate);
     top += 50;
-    m_btnClosePnlEscrow =
-        makeButton(m_pnlEscrow, QStringLiteral("btnClosePnlEscrow"), QStringLiteral("OK"),
-                   QStringLiteral("Click to close Estimated Prepaids & Reserves"),
-                   &ClosingCostsPage::btnClosePnlEscrowClick);
-    m_btnClosePnlEscrow->setGeometry(kPanelWidth / 2 - 40, top, 80, 26);
+    m_btnClosePnlEscrow = makePanelOk(m_pnlEscrow, QStringLiteral("Escrow"),
+                                      QStringLiteral("Estimated Prepaids & Reserves"), top,
+                                      &ClosingCostsPage::btnClosePnlEscrowClick);
     m_btnClosePnlEscrow->installEventFilter(this);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -68,6 +69,15 @@ public:
     OverlayPanel* escrowPanel() const { return m_pnlEscrow; }
     // The annual percentage rate: a text, empty where there is none.
     QLineEdit* aprField() const { return m_edtApr; }
+    // The loan's disclosure figures as the page shows them.
+    std::optional<LoanTerms> loanTerms() const;
+    OverlayPanel* loanTermsPanel() const { return m_pnlLoanTerms; }
+    QLineEdit* loanTermsField(LoanTermsRow row) const
+    {
+        return m_loanTerms[static_cast<std::size_t>(row)];
+    }
+    void btnLoanTermsClick();
+    void btnClosePnlLoanTermsClick();
     // Figures of the estimate's report that no file holds: the panel's
     // seller-paid costs and origination fee.
     double sellerPaid() const { return value(Field::SellerPaid); }
@@ -142,9 +152,15 @@ private:
     void buildClosingPanel();
     void buildEscrowPanel();
     void buildApr(int top);
-    void showApr();
+    void showLoanTerms();
+    void buildLoanTerms();
+    AprFigures aprFigures() const;
+    static QLineEdit* makeTextResult(QWidget* parent, const QString& name, const QString& caption,
+                                     const QRect& r);
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                             const QString& hint, void (ClosingCostsPage::*handler)());
+    QPushButton* makePanelOk(OverlayPanel* panel, const QString& stem, const QString& title,
+                             int top, void (ClosingCostsPage::*handler)());
     KeyPair makeKeyPair(const QString& stem, const QString& what, int top,
                         void (ClosingCostsPage::*unlock)(), void (ClosingCostsPage::*lock)());
 
@@ -182,7 +198,11 @@ private:
     QPushButton* m_btnClosePnlClosing = nullptr;
     QPushButton* m_btnClosePnlEscrow = nullptr;
     QLineEdit* m_edtApr = nullptr;
-    bool m_aprPending = false;
+    QLabel* m_lblPmiNote = nullptr;
+    QPushButton* m_btnLoanTerms = nullptr;
+    OverlayPanel* m_pnlLoanTerms = nullptr;
+    QPushButton* m_btnClosePnlLoanTerms = nullptr;
+    std::array<QLineEdit*, kLoanTermsRowCount> m_loanTerms{};
 };
 
 } // namespace pellatra

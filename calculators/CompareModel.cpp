@@ -177,13 +177,16 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     AprFigures a;
     a.term = in.term;
     a.loan = r.loanAmount.value_or(in.loanAmount);
+    a.interest = in.interest;
     a.pandI = r.pandI.value_or(0);
     a.monthlyPmi = r.pmi.value_or(0);
-    a.originationFee = r.originationFee.value_or(0);
-    a.discountFee = r.discountFee.value_or(0);
-    a.taxServiceFee = in.fees[fee::TaxService];
-    a.prepaidInterest = r.prepaidInterest.value_or(0);
-    a.closingPmi = r.pmi.value_or(0);
+    a.value = r.purchasePrice.value_or(in.purchasePrice);
+    ClosingCostLines lines;
+    lines.originationFee = r.originationFee.value_or(0);
+    lines.discountFee = r.discountFee.value_or(0);
+    lines.fees = in.fees;
+    lines.pmi = r.pmi.value_or(0);
+    setCharges(a, lines, r.prepaidInterest.value_or(0), kDefaultFinanceChargeMarks);
     set(f, CompareRow::EccApr, annualPercentageRate(a));
 }
 
