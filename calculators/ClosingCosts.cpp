@@ -409,31 +409,16 @@ void ClosingCostsPage::buildLoanTerms()
     installHoverColouring(m_btnLoanTerms);
 
     m_pnlLoanTerms = makePanel(QStringLiteral("pnlLoanTerms"), title, 376);
-    struct Row {
-        LoanTermsRow id;
-        const char* name;
-        const char* caption;
-    };
-    const Row rows[] = {
-        {LoanTermsRow::FiveYearsPaid, "edtEccFiveYearsPaid", "In 5 Years: Total Paid"},
-        {LoanTermsRow::FiveYearsPrincipal, "edtEccFiveYearsPrincipal",
-         "In 5 Years: Principal Paid Off"},
-        {LoanTermsRow::Apr, "edtEccLoanTermsAPR", "Annual Percentage Rate (APR)"},
-        {LoanTermsRow::Tip, "edtEccTIP", "Total Interest Percentage (TIP)"},
-        {LoanTermsRow::AmountFinanced, "edtEccAmountFinanced", "Amount Financed"},
-        {LoanTermsRow::FinanceCharge, "edtEccFinanceCharge", "Finance Charge"},
-        {LoanTermsRow::TotalOfPayments, "edtEccTotalOfPayments", "Total of Payments"},
-        {LoanTermsRow::PmiEnds, "edtEccPmiEnds", "PMI Ends After Payment"},
-        {LoanTermsRow::TotalPmi, "edtEccTotalPmi", "Total PMI"},
-    };
     int top = 36;
-    for (const Row& row : rows) {
+    for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
+        const LoanTermsRowSpec& row = loanTermsRows()[k];
         const QString caption = QString::fromLatin1(row.caption);
         QLabel* l = makeLabel(caption, m_pnlLoanTerms, QRect(10, top, 176, kFieldHeight));
-        QLineEdit* f = makeTextResult(m_pnlLoanTerms, QString::fromLatin1(row.name), caption,
-                                      QRect(188, top, 96, kFieldHeight));
+        QLineEdit* f =
+            makeTextResult(m_pnlLoanTerms, QStringLiteral("edtEcc") + QLatin1String(row.stem),
+                           caption, QRect(188, top, 96, kFieldHeight));
         l->setBuddy(f);
-        m_loanTerms[static_cast<std::size_t>(row.id)] = f;
+        m_loanTerms[k] = f;
         top += 28;
     }
     m_btnClosePnlLoanTerms = makePanelOk(m_pnlLoanTerms, QStringLiteral("LoanTerms"),

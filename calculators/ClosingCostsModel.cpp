@@ -365,6 +365,22 @@ QString pmiEndText(const std::optional<LoanTerms>& terms, const QLocale& loc)
         .arg(effectiveLocale(loc).toString(terms->pmiPayments));
 }
 
+const std::array<LoanTermsRowSpec, kLoanTermsRowCount>& loanTermsRows()
+{
+    static const std::array<LoanTermsRowSpec, kLoanTermsRowCount> rows = {{
+        {"FiveYearsPaid", "In 5 Years: Total Paid"},
+        {"FiveYearsPrincipal", "In 5 Years: Principal Paid Off"},
+        {"LoanTermsAPR", "Annual Percentage Rate (APR)"},
+        {"TIP", "Total Interest Percentage (TIP)"},
+        {"AmountFinanced", "Amount Financed"},
+        {"FinanceCharge", "Finance Charge"},
+        {"TotalOfPayments", "Total of Payments"},
+        {"PmiEnds", "PMI Ends After Payment"},
+        {"TotalPmi", "Total PMI"},
+    }};
+    return rows;
+}
+
 LoanTermsTexts loanTermsTexts(const std::optional<LoanTerms>& terms, const QLocale& loc)
 {
     LoanTermsTexts texts;

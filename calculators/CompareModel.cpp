@@ -30,6 +30,12 @@ constexpr CompareRowSpec kRows[] = {
     {"Estimated Closing Costs", "Closing Costs", CompareUnit::Currency},
     {"Estimated Closing Costs", "Cash Required at Closing", CompareUnit::Currency},
     {"Estimated Closing Costs", "Annual Percentage Rate", CompareUnit::Percent},
+    {"Estimated Closing Costs", "In 5 Years: Paid", CompareUnit::Currency},
+    {"Estimated Closing Costs", "In 5 Years: Principal", CompareUnit::Currency},
+    {"Estimated Closing Costs", "Total Interest Percentage", CompareUnit::Percent},
+    {"Estimated Closing Costs", "Amount Financed", CompareUnit::Currency},
+    {"Estimated Closing Costs", "Finance Charge", CompareUnit::Currency},
+    {"Estimated Closing Costs", "Total of Payments", CompareUnit::Currency},
     {"Refinancing Calculator", "Total Saved", CompareUnit::Currency},
     {"Refinancing Calculator", "Break-even Month", CompareUnit::Months},
     {"Rent vs. Buy Calculator", "Gain", CompareUnit::Currency},
@@ -187,7 +193,16 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     lines.fees = in.fees;
     lines.pmi = r.pmi.value_or(0);
     setCharges(a, lines, r.prepaidInterest.value_or(0), kDefaultFinanceChargeMarks);
-    set(f, CompareRow::EccApr, annualPercentageRate(a));
+    const std::optional<LoanTerms> t = loanTerms(a);
+    if (!t)
+        return;
+    set(f, CompareRow::EccApr, t->apr);
+    set(f, CompareRow::EccFiveYearsPaid, t->fiveYearsPaid);
+    set(f, CompareRow::EccFiveYearsPrincipal, t->fiveYearsPrincipal);
+    set(f, CompareRow::EccTip, std::round(t->totalInterestPercent * 1000) / 1000);
+    set(f, CompareRow::EccAmountFinanced, t->amountFinanced);
+    set(f, CompareRow::EccFinanceCharge, t->financeCharge);
+    set(f, CompareRow::EccTotalOfPayments, t->totalOfPayments);
 }
 
 void refinance(const Lines& l, const QLocale& loc, CompareFigures& f)

@@ -4,6 +4,7 @@
 // itself is tested on the model.
 
 #include "calculators/ClosingCosts.h"
+#include "common/TextForms.h"
 #include "persistence/Scenario.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
@@ -11,6 +12,7 @@
 
 #include <QEnterEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void aprFollowsAnOpenedScenario();
     void aprWaitsForTypingToEnd();
     void disabledPanelButtonsLookDisabled();
+    void loanTermsPanel_data();
+    void loanTermsPanel();
 
 private:
     QString apr() const { return m_page->aprField()->text(); }
@@ -501,6 +505,47 @@ void TestClosingCosts::disabledPanelButtonsLookDisabled()
         QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
     }
     button(QStringLiteral("btnClosePnlClosing"))->click();
+}
+
+void TestClosingCosts::loanTermsPanel_data()
+{
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<QString>("pmiEnds");
+    QTest::addColumn<QString>("note"); // beside the PMI
+    QTest::addColumn<bool>("beyond");  // the note says the table ends
+    QTest::newRow("20 % down: no PMI") << 20.0 << QStringLiteral("none") << QString() << false;
+    // 200,000 at 7 %: the balance reaches 156,000 after payment 115.
+    QTest::newRow("10 % down") << 10.0 << QStringLiteral("115")
+                               << QStringLiteral("PMI ends after payment 115") << false;
+    QTest::newRow("2 % down: beyond the table")
+        << 2.0 << QStringLiteral("155") << QStringLiteral("PMI ends after payment 155") << true;
+}
+
+// The panel shows the figures the page's own fields give, and the note
+// beside the PMI says when it ends and when the table ran out.
+void TestClosingCosts::loanTermsPanel()
+{
+    QFETCH(double, downPercent);
+    QFETCH(QString, pmiEnds);
+    QFETCH(QString, note);
+    QFETCH(bool, beyond);
+    button(QStringLiteral("btnUnlockPurchasePrice"))->click();
+    set({{"edtEccCPurchasePrice", 200000}, {"edtEccDownPaymentPercent", downPercent}});
+    leaveField();
+
+    button(QStringLiteral("btnLoanTerms"))->click();
+    QVERIFY(m_page->loanTermsPanel()->isVisible());
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::Apr)->text(), apr());
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::PmiEnds)->text(), pmiEnds);
+    const QString shown = m_page->findChild<QLabel*>(QStringLiteral("lblEccPmiNote"))->text();
+    QVERIFY2(shown.startsWith(note), qPrintable(shown));
+    QCOMPARE(shown.contains(QStringLiteral("beyond the PMI table")), beyond);
+    const std::optional<LoanTerms> t = m_page->loanTerms();
+    QVERIFY(t);
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::FinanceCharge)->text(),
+             currencyText(t->financeCharge, m_frm->locale()));
+    button(QStringLiteral("btnClosePnlLoanTerms"))->click();
+    QVERIFY(!m_page->loanTermsPanel()->isVisible());
 }
 
 PELLATRA_GUI_TEST_MAIN(TestClosingCosts)
