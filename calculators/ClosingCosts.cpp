@@ -2,6 +2,7 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "finance/Apr.h"
 #include "finance/FpError.h"
 #include "widgets/HoverColour.h"
 #include "widgets/NumericEdit.h"
@@ -9,6 +10,9 @@
 #include "widgets/SvgIcon.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIcon>
@@ -18,6 +22,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace pellatra {
@@ -409,7 +414,7 @@ void ClosingCostsPage::buildLoanTerms()
     installHoverColouring(m_btnLoanTerms);
 
     m_pnlLoanTerms = makePanel(QStringLiteral("pnlLoanTerms"), title, 376);
-    int top = 36;
+    int top = 32;
     for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
         const LoanTermsRowSpec& row = loanTermsRows()[k];
         const QString caption = QString::fromLatin1(row.caption);
@@ -419,10 +424,12 @@ void ClosingCostsPage::buildLoanTerms()
                            caption, QRect(188, top, 96, kFieldHeight));
         l->setBuddy(f);
         m_loanTerms[k] = f;
-        top += 28;
+        top += 26;
     }
+    buildDates(top);
+    top += 3 * 26;
     m_btnClosePnlLoanTerms = makePanelOk(m_pnlLoanTerms, QStringLiteral("LoanTerms"),
-                                         QStringLiteral("Loan Terms and Comparisons"), top + 8,
+                                         QStringLiteral("Loan Terms and Comparisons"), top,
                                          &ClosingCostsPage::btnClosePnlLoanTermsClick);
     m_pnlLoanTerms->setEscapeAction([this] { btnClosePnlLoanTermsClick(); });
 }
@@ -456,7 +463,13 @@ AprFigures ClosingCostsPage::aprFigures() const
     lines.originationFee = value(Field::OriginationFee);
     lines.fees = feesFromFields();
     lines.pmi = value(Field::ClosingPmi);
-    setCharges(a, lines, value(Field::PrepaidInterest), kDefaultFinanceChargeMarks);
+    setCharges(a, lines, value(Field::PrepaidInterest), m_disclosure.marks);
+    if (const auto d = dates()) {
+        if (const std::optional<FirstPeriod> p = firstPeriodBetween(d->first, d->second)) {
+            a.firstPeriods = p->months;
+            a.firstFraction = p->fraction();
+        }
+    }
     return a;
 }
 
@@ -483,6 +496,116 @@ void ClosingCostsPage::showLoanTerms()
     edit(Field::Pmi)->setToolTip(m_lblPmiNote->text());
 }
 
+void ClosingCostsPage::addMark(QWidget* parent, ChargeLine line, const char* fieldName,
+                               const QString& caption, const QRect& r, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QStringLiteral("cbFC") + QLatin1String(fieldName));
+    box->setAccessibleName(caption + QStringLiteral(" is a finance charge"));
+    const QString hint = QStringLiteral("Ticked: ") + caption +
+                         QStringLiteral(" is a finance charge, in the APR and the finance charge");
+    box->setToolTip(hint);
+    box->setStatusTip(hint);
+    box->setGeometry(r);
+    const auto k = static_cast<std::size_t>(line);
+    box->setChecked(m_disclosure.marks[k]);
+    m_marks[k] = box;
+    connect(box, &QCheckBox::toggled, this, [this, k, box](bool on) {
+        guarded(box, [this, k, on] {
+            m_disclosure.marks[k] = on;
+            m_disclosureChanged = true;
+            showLoanTerms();
+        });
+    });
+}
+
+// Only what the user changed reaches the file, so that a file without the
+// section keeps having none until a mark or the day count is set.
+void ClosingCostsPage::writeDisclosure()
+{
+    if (!m_disclosureChanged)
+        return;
+    m_disclosureChanged = false;
+    m_prefs->writeLoanDisclosure(m_disclosure);
+}
+
+void ClosingCostsPage::buildDayCount(const QRect& r)
+{
+    m_cbDayCount = new QComboBox(m_pnlEscrow);
+    m_cbDayCount->setObjectName(QStringLiteral("cbEccDaysInYear"));
+    m_cbDayCount->addItem(QStringLiteral("of 365"), 365);
+    m_cbDayCount->addItem(QStringLiteral("of 360"), 360);
+    m_cbDayCount->setAccessibleName(QStringLiteral("Days in the Year of the Prepaid Interest"));
+    const QString hint =
+        QStringLiteral("The year the prepaid interest's daily amount is figured on: 365 days, "
+                       "or the 360 many lenders use");
+    m_cbDayCount->setToolTip(hint);
+    m_cbDayCount->setStatusTip(hint);
+    m_cbDayCount->setGeometry(r);
+    m_cbDayCount->setCurrentIndex(m_disclosure.daysInYear == 360 ? 1 : 0);
+    connect(m_cbDayCount, &QComboBox::activated, this, [this] {
+        guarded(m_cbDayCount, [this] {
+            m_disclosure.daysInYear = m_cbDayCount->currentData().toInt();
+            m_disclosureChanged = true;
+            CalcECC();
+        });
+    });
+}
+
+void ClosingCostsPage::buildDates(int top)
+{
+    m_cbDates = new QCheckBox(QStringLiteral("Closing and First Payment Dates"), m_pnlLoanTerms);
+    m_cbDates->setObjectName(QStringLiteral("cbEccDates"));
+    const QString hint = QStringLiteral(
+        "Ticked: the days from closing to the first payment set the prepaid interest and the "
+        "first period of the APR");
+    m_cbDates->setToolTip(hint);
+    m_cbDates->setStatusTip(hint);
+    m_cbDates->setGeometry(10, top, 274, kFieldHeight);
+    const QDate today = QDate::currentDate();
+    const QDate firstPayment = QDate(today.year(), today.month(), 1).addMonths(2);
+    const std::pair<const char*, const char*> dates[] = {
+        {"edtEccClosingDate", "Closing Date"},
+        {"edtEccFirstPaymentDate", "First Payment Date"},
+    };
+    for (int k = 0; k < 2; ++k) {
+        const QString caption = QString::fromLatin1(dates[k].second);
+        QLabel* l =
+            makeLabel(caption, m_pnlLoanTerms, QRect(28, top + 26 * (k + 1), 158, kFieldHeight));
+        auto* d = new QDateEdit(k == 0 ? today : firstPayment, m_pnlLoanTerms);
+        d->setObjectName(QString::fromLatin1(dates[k].first));
+        d->setAccessibleName(caption);
+        d->setCalendarPopup(true);
+        if (auto* text = d->findChild<QLineEdit*>())
+            text->setAccessibleName(caption);
+        d->setEnabled(false);
+        d->setGeometry(188, top + 26 * (k + 1), 96, kFieldHeight);
+        l->setBuddy(d);
+        m_dates[static_cast<std::size_t>(k)] = d;
+        connect(d, &QDateEdit::dateChanged, this, [this, d] { guarded(d, [this] { CalcECC(); }); });
+    }
+    connect(m_cbDates, &QCheckBox::toggled, this, [this](bool on) {
+        guarded(m_cbDates, [this, on] {
+            for (QDateEdit* d : m_dates)
+                d->setEnabled(on);
+            CalcECC();
+        });
+    });
+}
+
+std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>>
+ClosingCostsPage::dates() const
+{
+    if (!m_cbDates || !m_cbDates->isChecked())
+        return std::nullopt;
+    auto ymd = [](const QDate& d) {
+        return std::chrono::year_month_day{std::chrono::year(d.year()),
+                                           std::chrono::month(static_cast<unsigned>(d.month())),
+                                           std::chrono::day(static_cast<unsigned>(d.day()))};
+    };
+    return std::pair{ymd(m_dates[0]->date()), ymd(m_dates[1]->date())};
+}
+
 OverlayPanel* ClosingCostsPage::makePanel(const QString& name, const QString& title, int height)
 {
     auto* panel = new OverlayPanel(name, QColor(240, 240, 240), this);
@@ -502,7 +625,7 @@ void ClosingCostsPage::buildClosingPanel()
     int top = 30;
     for (const ClosingLine& line : kClosingLines) {
         const QString caption = QString::fromLatin1(line.caption);
-        makeLabel(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
+        makeLabel(caption, m_pnlClosing, QRect(12, top, 142, kFieldHeight));
         NumericEdit* f =
             addField(line.id, line.name, line.computed ? masks::PanelAmount : masks::Fee, caption,
                      line.computed);
@@ -510,6 +633,15 @@ void ClosingCostsPage::buildClosingPanel()
         f->setGeometry(178, top, 108, kFieldHeight);
         f->show();
         top += 24;
+    }
+    // The panel lists the lines in the order of ChargeLine; the seller's
+    // share is no cost of the loan. Made after the fields, so that Tab runs
+    // through the amounts first.
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ChargeLine::PrepaidInterest); ++k) {
+        const ClosingLine& line = kClosingLines[k];
+        addMark(m_pnlClosing, static_cast<ChargeLine>(k), line.name,
+                QString::fromLatin1(line.caption),
+                QRect(156, 30 + 24 * static_cast<int>(k) + 3, 18, 16));
     }
     m_btnClosePnlClosing = makePanelOk(m_pnlClosing, QStringLiteral("Closing"),
                                        QStringLiteral("Estimated Closing Costs"), top + 4,
@@ -525,13 +657,16 @@ void ClosingCostsPage::buildEscrowPanel()
     // captions room to read in full.
     auto row = [this](const QString& caption, int top, Field id, const char* amountName,
                       const char* picture) {
-        makeLabel(caption, m_pnlEscrow, QRect(14, top, kPanelWidth - 28, 17));
+        makeLabel(
+            caption, m_pnlEscrow,
+            QRect(14, top, amountName == std::string_view("edtII") ? 150 : kPanelWidth - 28, 17));
         NumericEdit* amount = addField(id, amountName, picture, caption, true);
         amount->setParent(m_pnlEscrow);
         amount->setGeometry(14, top + 18, 100, kFieldHeight);
         amount->show();
     };
     int top = 32;
+    int interestTop = top;
     for (const EscrowLine& line : kEscrowLines) {
         const QString caption = QString::fromLatin1(line.caption);
         const QString unit = line.unit ? QString::fromLatin1(line.unit) : QString();
@@ -543,6 +678,10 @@ void ClosingCostsPage::buildEscrowPanel()
         count->setGeometry(124, top + 18, 44, kFieldHeight);
         if (unit.isEmpty()) {
             count->hide();
+        } else if (line.countId == Field::InterestDays) {
+            count->show();
+            makeLabel(unit, m_pnlEscrow, QRect(172, top + 18, 34, kFieldHeight));
+            interestTop = top;
         } else {
             count->show();
             makeLabel(unit, m_pnlEscrow, QRect(172, top + 18, 70, kFieldHeight));
@@ -551,6 +690,11 @@ void ClosingCostsPage::buildEscrowPanel()
     }
     row(QStringLiteral("PMI Premium Rate"), top, Field::PmiPercent, "edtPMIPercent",
         masks::ShortRate);
+    // After the counts in the Tab order, as in the other panel.
+    buildDayCount(QRect(208, interestTop + 18, 70, kFieldHeight));
+    addMark(m_pnlEscrow, ChargeLine::PrepaidInterest, "edtII",
+            QString::fromLatin1(kEscrowLines[0].caption), QRect(170, interestTop, 108, 17),
+            QStringLiteral("Finance charge"));
     top += 50;
     m_btnClosePnlEscrow = makePanelOk(m_pnlEscrow, QStringLiteral("Escrow"),
                                       QStringLiteral("Estimated Prepaids & Reserves"), top,
@@ -561,6 +705,15 @@ void ClosingCostsPage::buildEscrowPanel()
 void ClosingCostsPage::setPanelPreferences(std::unique_ptr<PanelPreferences> prefs)
 {
     m_prefs = std::move(prefs);
+    if (!m_prefs)
+        return;
+    m_disclosure = m_prefs->readLoanDisclosure();
+    for (std::size_t k = 0; k < kChargeLineCount; ++k) {
+        const QSignalBlocker quiet(m_marks[k]);
+        m_marks[k]->setChecked(m_disclosure.marks[k]);
+    }
+    m_cbDayCount->setCurrentIndex(m_disclosure.daysInYear == 360 ? 1 : 0);
+    showLoanTerms();
 }
 
 bool ClosingCostsPage::isShowing() const
@@ -600,6 +753,9 @@ ClosingCostsInputs ClosingCostsPage::inputs() const
     in.counts.renewalMonths = edit(Field::RenewalMonths)->intValue();
     in.counts.pmiMonths = edit(Field::PmiMonths)->intValue();
     in.locks = m_locks;
+    in.daysInYear = m_disclosure.daysInYear;
+    if (const auto d = dates())
+        in.interestDaysFromDates = prepaidInterestDays(d->first, d->second);
     return in;
 }
 
@@ -629,6 +785,7 @@ void ClosingCostsPage::showResults(const ClosingCostsResults& r)
         {Field::Escrows, &r.escrows},
         {Field::CashRequired, &r.cashRequired},
         {Field::PmiPercent, &r.premium},
+        {Field::InterestDays, &r.interestDays},
     };
     for (const auto& [id, v] : out)
         if (*v)
@@ -816,8 +973,10 @@ void ClosingCostsPage::btnClosePnlClosingClick()
     m_pnlClosing->hide();
     // Last, so that a file that cannot be written leaves the panel closed
     // and its buttons usable, not the page stuck.
-    if (m_prefs)
+    if (m_prefs) {
         m_prefs->writeClosingCosts(fees);
+        writeDisclosure();
+    }
 }
 
 void ClosingCostsPage::btnClosePnlClosingExit()
@@ -855,8 +1014,10 @@ void ClosingCostsPage::btnClosePnlEscrowClick()
     m_pnlEscrow->hide();
     edit(Field::Escrows)->setValue(escrows);
     // Last, as for the other panel.
-    if (m_prefs)
+    if (m_prefs) {
         m_prefs->writeEscrows(c);
+        writeDisclosure();
+    }
 }
 
 void ClosingCostsPage::btnClosePnlEscrowExit()

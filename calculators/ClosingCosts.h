@@ -6,10 +6,16 @@
 #include "widgets/OverlayPanel.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +30,10 @@ public:
     virtual ClosingCostFees readClosingCosts() = 0;
     virtual void writeClosingCosts(const ClosingCostFees& fees) = 0;
     virtual void writeEscrows(const EscrowCounts& counts) = 0;
+    // Kept by a file that has them; a store without them gives the defaults
+    // and keeps nothing.
+    virtual LoanDisclosureSettings readLoanDisclosure() { return {}; }
+    virtual void writeLoanDisclosure(const LoanDisclosureSettings&) {}
 };
 
 // The "ECC" page. Three locks decide which of price, down payment and loan
@@ -154,6 +164,14 @@ private:
     void buildApr(int top);
     void showLoanTerms();
     void buildLoanTerms();
+    void addMark(QWidget* parent, ChargeLine line, const char* fieldName, const QString& caption,
+                 const QRect& r, const QString& text = {});
+    void buildDayCount(const QRect& r);
+    void writeDisclosure();
+    void buildDates(int top);
+    // The closing and first payment dates while they are ticked.
+    std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>>
+    dates() const;
     AprFigures aprFigures() const;
     static QLineEdit* makeTextResult(QWidget* parent, const QString& name, const QString& caption,
                                      const QRect& r);
@@ -203,6 +221,14 @@ private:
     OverlayPanel* m_pnlLoanTerms = nullptr;
     QPushButton* m_btnClosePnlLoanTerms = nullptr;
     std::array<QLineEdit*, kLoanTermsRowCount> m_loanTerms{};
+    // The marks and the day count, as the preferences keep them; the dates
+    // belong to this run only, since no scenario file holds them yet.
+    LoanDisclosureSettings m_disclosure;
+    bool m_disclosureChanged = false;
+    std::array<QCheckBox*, kChargeLineCount> m_marks{};
+    QComboBox* m_cbDayCount = nullptr;
+    QCheckBox* m_cbDates = nullptr;
+    std::array<QDateEdit*, 2> m_dates{};
 };
 
 } // namespace pellatra

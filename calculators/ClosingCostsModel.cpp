@@ -145,7 +145,12 @@ void calculate(const ClosingCostsInputs& in, const PmiRates& rates, ClosingCosts
     r.prepaidPmi = shown(m.panel, c.pmiMonths * pmi);
     r.firstYearInsurance =
         shown(m.panel, monthlyInsurance > 0 ? c.firstYearMonths * monthlyInsurance : 0);
-    r.prepaidInterest = shown(m.panel, rate / 100 * loan / 365 * c.interestDays);
+    const std::int32_t interestDays = in.interestDaysFromDates.value_or(c.interestDays);
+    if (in.interestDaysFromDates)
+        r.interestDays = interestDays;
+    // A year of 360 days is the lenders' usual count; 365 the page's own.
+    const double year = in.daysInYear == 360 ? 360.0 : 365.0;
+    r.prepaidInterest = shown(m.panel, rate / 100 * loan / year * interestDays);
     r.renewalInsurance =
         shown(m.panel, monthlyInsurance > 0 ? c.renewalMonths * monthlyInsurance : 0);
     r.prepaidTaxes = shown(m.panel, monthlyTax > 0 ? c.taxMonths * monthlyTax : 0);

@@ -85,6 +85,11 @@ struct ClosingCostsInputs {
     ClosingCostFees fees{};
     PrepaidCounts counts;
     ClosingCostLocks locks;
+    // The year the per-diem of the prepaid interest divides by: 365 or 360.
+    std::int32_t daysInYear = 365;
+    // The days of prepaid interest that a closing and a first payment date
+    // give, in place of the typed count; none without dates.
+    std::optional<std::int32_t> interestDaysFromDates;
 };
 
 // What the recalculation writes, in the order it writes it; a field whose
@@ -113,6 +118,7 @@ struct ClosingCostsResults {
     std::optional<double> escrows;            // edtEccCEscrows
     std::optional<double> cashRequired;       // edtEccCCashRequiredToClose
     std::optional<double> premium;            // edtPMIPercent
+    std::optional<double> interestDays;       // edtIIDays, when the dates give it
     // The loan-to-value the premium was taken for lies above the table.
     bool beyondPmiTable = false;
     // The message of the floating-point error that ended the calculation;
@@ -181,6 +187,12 @@ inline constexpr FinanceChargeMarks kDefaultFinanceChargeMarks{
 };
 // Its first entry is the origination fee: keep the order of ChargeLine.
 static_assert(kDefaultFinanceChargeMarks.size() == kChargeLineCount);
+
+// What the preferences keep for the loan's disclosure.
+struct LoanDisclosureSettings {
+    FinanceChargeMarks marks = kDefaultFinanceChargeMarks;
+    std::int32_t daysInYear = 365; // of the prepaid interest: 365 or 360
+};
 
 // The sum of the lines marked.
 double markedCharges(const ChargeAmounts& amounts, const FinanceChargeMarks& marks);

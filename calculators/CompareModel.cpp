@@ -171,6 +171,7 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     in.counts.renewalMonths = l.whole("edtHOIIMonths");
     in.counts.pmiMonths = l.whole("edtPMIIMonths");
     in.locks = s.locks;
+    in.daysInYear = s.daysInYear;
 
     const ClosingCostsResults r = calcClosingCosts(in, s.pmi);
     if (!r.fault.isEmpty())
@@ -192,7 +193,7 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     lines.discountFee = r.discountFee.value_or(0);
     lines.fees = in.fees;
     lines.pmi = r.pmi.value_or(0);
-    setCharges(a, lines, r.prepaidInterest.value_or(0), kDefaultFinanceChargeMarks);
+    setCharges(a, lines, r.prepaidInterest.value_or(0), s.marks);
     const std::optional<LoanTerms> t = loanTerms(a);
     if (!t)
         return;

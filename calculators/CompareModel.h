@@ -72,6 +72,11 @@ struct CompareSettings {
     PmiRates pmi = kDefaultPmiRates;
     double sellerPaid = 0;
     ClosingCostLocks locks;
+    // Which closing-cost lines are finance charges, and the prepaid
+    // interest's year; a file holds no dates, so its loan has a regular
+    // first month.
+    FinanceChargeMarks marks = kDefaultFinanceChargeMarks;
+    std::int32_t daysInYear = 365;
 };
 
 // One figure per row; a row whose page cannot work out its figures (a

@@ -132,6 +132,10 @@ private Q_SLOTS:
     void pmiEndsWithoutPmi();
     void pmiAboveTable_data();
     void pmiAboveTable();
+    void publishedClosingDisclosure_data();
+    void publishedClosingDisclosure();
+    void daysInYear_data();
+    void daysInYear();
 };
 
 void TestClosingCostsModel::pmiBands_data()
@@ -626,6 +630,134 @@ void TestClosingCostsModel::pmiAboveTable()
         return *pellatra::annualPercentageRate(f);
     };
     QVERIFY(apr(r) >= apr(at97));
+}
+
+namespace {
+
+// The published sample closing disclosure: 162,000 at 3.875 % over 30 years
+// on a price of 180,000, PMI at 0.61 % a year ($82.35 a month), interest
+// from 15 April to 1 May at a 360-day year, and its loan costs of
+// $4,694.05 on the panel's lines (its recording fees are $85).
+ClosingCostsInputs publishedSample()
+{
+    ClosingCostsInputs in;
+    in.interest = 3.875;
+    in.term = 30;
+    in.downPaymentPercent = 10;
+    in.loanAmount = 162000;
+    in.locks = unlocked(false, false, true);
+    in.discountPoints = 0.25;    // $405
+    in.fees[fee::Appraisal] = 0; // paid by others
+    in.fees[fee::CreditReport] = 29.80;
+    in.fees[fee::TaxService] = 155; // tax monitoring and tax status research
+    in.fees[fee::TitleInsurance] = 1150;
+    in.fees[fee::TitleSearch] = 800;
+    in.fees[fee::EscrowClosing] = 500;
+    in.fees[fee::Recording] = 85;
+    // Application and underwriting, flood determination and monitoring,
+    // pest inspection and survey.
+    in.fees[fee::Other] = 1654.25;
+    in.counts.interestDays = 16;
+    in.daysInYear = 360;
+    return in;
+}
+
+PmiRates publishedPmi()
+{
+    PmiRates rates = kDefaultPmiRates;
+    rates[1] = 0.0061; // the 30-year band over 85 up to 90 %
+    return rates;
+}
+
+AprFigures figuresOf(const ClosingCostsInputs& in, const ClosingCostsResults& r,
+                     const FinanceChargeMarks& marks)
+{
+    AprFigures f;
+    f.term = in.term;
+    f.loan = in.loanAmount;
+    f.interest = in.interest;
+    f.pandI = *r.pandI;
+    f.monthlyPmi = *r.pmi;
+    f.value = *r.purchasePrice;
+    ClosingCostLines lines;
+    lines.originationFee = *r.originationFee;
+    lines.discountFee = *r.discountFee;
+    lines.fees = in.fees;
+    lines.pmi = *r.pmi;
+    setCharges(f, lines, *r.prepaidInterest, marks);
+    return f;
+}
+
+} // namespace
+
+void TestClosingCostsModel::publishedClosingDisclosure_data()
+{
+    QTest::addColumn<bool>("regulationMarks");
+    QTest::newRow("no line a finance charge, as the sample counts them") << false;
+    QTest::newRow("the lines a lender counts") << true;
+}
+
+// The sample's own figures come out with no prepaid finance charge at all:
+// its amount financed is the loan. With the lines a lender counts, the
+// finance charge grows by exactly what those lines cost, the total of
+// payments and the TIP stay as they were, and the rate goes up.
+void TestClosingCostsModel::publishedClosingDisclosure()
+{
+    QFETCH(bool, regulationMarks);
+    const ClosingCostsInputs in = publishedSample();
+    const ClosingCostsResults r = calcClosingCosts(in, publishedPmi());
+    QVERIFY(r.fault.isEmpty());
+    QCOMPARE(*r.purchasePrice, 180000.0);
+    QCOMPARE(*r.pandI, 761.78);
+    QCOMPARE(*r.pmi, 82.35);
+    QCOMPARE(*r.prepaidInterest, 279.00);
+
+    const FinanceChargeMarks marks =
+        regulationMarks ? kDefaultFinanceChargeMarks : FinanceChargeMarks{};
+    const AprFigures f = figuresOf(in, r, marks);
+    QCOMPARE(f.loanCosts, 4694.05);
+    const std::optional<LoanTerms> t = loanTerms(f);
+    QVERIFY(t);
+    QCOMPARE(t->pmiPayments, 80);
+    QCOMPARE(t->amountFinanced, 162000 - f.prepaidCharges);
+    QVERIFY2(std::fabs(t->financeCharge - f.prepaidCharges - 118830.27) <= 2,
+             qPrintable(QString::number(t->financeCharge, 'f', 2)));
+    QVERIFY2(std::fabs(t->totalOfPayments - 285803.36) <= 2,
+             qPrintable(QString::number(t->totalOfPayments, 'f', 2)));
+    QCOMPARE(std::round(t->totalInterestPercent * 100) / 100, 69.46);
+    // The points, the tax service, the PMI month and the prepaid interest.
+    QCOMPARE(f.prepaidCharges, regulationMarks ? 405 + 155 + 82.35 + 279.00 : 0.0);
+    QCOMPARE(aprText(t->apr, QLocale::c()),
+             regulationMarks ? QStringLiteral("4.223%") : QStringLiteral("4.174%"));
+}
+
+void TestClosingCostsModel::daysInYear_data()
+{
+    QTest::addColumn<int>("daysInYear");
+    QTest::addColumn<double>("interest");
+    QTest::addColumn<double>("interestFor30");
+    // 136,000 at 7 % for the sample's 15 days, and for 30.
+    QTest::newRow("365") << 365 << 391.23 << 782.47;
+    QTest::newRow("360") << 360 << 396.67 << 793.33;
+    QTest::newRow("anything else counts 365") << 0 << 391.23 << 782.47;
+}
+
+void TestClosingCostsModel::daysInYear()
+{
+    QFETCH(int, daysInYear);
+    QFETCH(double, interest);
+    QFETCH(double, interestFor30);
+    ClosingCostsInputs in = samples();
+    in.daysInYear = daysInYear;
+    const ClosingCostsResults r = calcClosingCosts(in, kDefaultPmiRates);
+    QCOMPARE(*r.prepaidInterest, interest);
+    QVERIFY(!r.interestDays);
+
+    // Dates give the days in place of the typed count.
+    in.interestDaysFromDates = 30;
+    const ClosingCostsResults dated = calcClosingCosts(in, kDefaultPmiRates);
+    QCOMPARE(*dated.interestDays, 30.0);
+    QCOMPARE(*dated.prepaidInterest, interestFor30);
 }
 
 QTEST_APPLESS_MAIN(TestClosingCostsModel)
