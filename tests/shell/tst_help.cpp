@@ -4,8 +4,8 @@
 
 #include "calculators/CalcPage.h"
 #include "shell/DialogPlacement.h"
-#include "shell/help/HelpViewer.h"
 #include "shell/Main.h"
+#include "shell/help/HelpViewer.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 
@@ -330,7 +330,7 @@ void TestHelp::contentsListEveryTopic()
         "preview.html",        "deskcalc.html",     "quickcalc.html",     "qualifier.html",
         "loanspread.html",     "amortization.html", "extrapayments.html", "closingcosts.html",
         "refinance.html",      "rentvsbuy.html",    "biweekly.html",      "prepayment.html",
-        "sellerproceeds.html", "glossary.html",     "disclaimer.html"};
+        "sellerproceeds.html", "glossary.html",     "disclaimer.html",    "apr.html"};
     for (const QString& f : files)
         QVERIFY2(pages.contains(f), qPrintable(f + QStringLiteral(" is not in the contents")));
 }
