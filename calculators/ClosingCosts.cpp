@@ -437,12 +437,17 @@ void ClosingCostsPage::buildLoanTerms()
 void ClosingCostsPage::btnLoanTermsClick()
 {
     showLoanTerms();
+    // One panel at a time, as with the other two.
+    m_btnCalcClosing->setEnabled(false);
+    m_btnCalcEscrows->setEnabled(false);
     m_pnlLoanTerms->open();
     m_btnClosePnlLoanTerms->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnClosePnlLoanTermsClick()
 {
+    m_btnCalcClosing->setEnabled(true);
+    m_btnCalcEscrows->setEnabled(true);
     m_btnLoanTerms->setFocus(Qt::OtherFocusReason);
     m_pnlLoanTerms->hide();
 }

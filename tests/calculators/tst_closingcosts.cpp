@@ -546,6 +546,7 @@ void TestClosingCosts::loanTermsPanel()
 
     button(QStringLiteral("btnLoanTerms"))->click();
     QVERIFY(m_page->loanTermsPanel()->isVisible());
+    QVERIFY(!button(QStringLiteral("btnCalcClosing"))->isEnabled());
     QCOMPARE(m_page->loanTermsField(LoanTermsRow::Apr)->text(), apr());
     QCOMPARE(m_page->loanTermsField(LoanTermsRow::PmiEnds)->text(), pmiEnds);
     const QString shown = m_page->findChild<QLabel*>(QStringLiteral("lblEccPmiNote"))->text();
@@ -557,6 +558,7 @@ void TestClosingCosts::loanTermsPanel()
              currencyText(t->financeCharge, m_frm->locale()));
     button(QStringLiteral("btnClosePnlLoanTerms"))->click();
     QVERIFY(!m_page->loanTermsPanel()->isVisible());
+    QVERIFY(button(QStringLiteral("btnCalcEscrows"))->isEnabled());
 }
 
 // A tick moves the rate by that line's share, and is kept in KTLV.INI for
