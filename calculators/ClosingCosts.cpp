@@ -376,9 +376,8 @@ void ClosingCostsPage::buildApr(int top)
                               QRect(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight));
     const QString hint = QStringLiteral(
         "The yearly cost of the loan: principal, interest and PMI until it ends, against the loan "
-        "less its finance charges: origination fee, discount points, tax-related service fee, "
-        "prepaid interest, the PMI paid at closing and any other line marked in the closing "
-        "costs");
+        "less the closing costs ticked as finance charges, by default the origination fee, "
+        "discount points, tax-related service fee, prepaid interest and the PMI paid at closing");
     m_edtApr->setToolTip(hint);
     m_edtApr->setStatusTip(hint);
     l->setBuddy(m_edtApr);
