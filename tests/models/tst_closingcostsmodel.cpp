@@ -493,18 +493,30 @@ void TestClosingCostsModel::financeChargeMarks_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<bool>("counted");
-    // What each line of the sample costs and whether it counts by default.
-    const std::pair<ChargeLine, bool> lines[] = {
-        {ChargeLine::OriginationFee, true},  {ChargeLine::DiscountPoints, true},
-        {ChargeLine::Appraisal, false},      {ChargeLine::CreditReport, false},
-        {ChargeLine::TaxService, true},      {ChargeLine::LendersInspection, false},
-        {ChargeLine::TitleInsurance, false}, {ChargeLine::TitleSearch, false},
-        {ChargeLine::EscrowClosing, false},  {ChargeLine::Recording, false},
-        {ChargeLine::ClosingPmi, true},      {ChargeLine::OtherFees, false},
-        {ChargeLine::PrepaidInterest, true},
+    // Whether each line counts by default.
+    struct Line {
+        ChargeLine line;
+        const char* name;
+        bool counted;
     };
-    for (const auto& [line, counted] : lines)
-        QTest::addRow("line %d", static_cast<int>(line)) << static_cast<int>(line) << counted;
+    const Line lines[] = {
+        {ChargeLine::OriginationFee, "origination fee", true},
+        {ChargeLine::DiscountPoints, "discount points", true},
+        {ChargeLine::Appraisal, "appraisal", false},
+        {ChargeLine::CreditReport, "credit report", false},
+        {ChargeLine::TaxService, "tax-related service", true},
+        {ChargeLine::LendersInspection, "inspection before closing", false},
+        {ChargeLine::TitleInsurance, "title insurance", false},
+        {ChargeLine::TitleSearch, "title search", false},
+        {ChargeLine::EscrowClosing, "escrow closing", false},
+        {ChargeLine::Recording, "recording", false},
+        {ChargeLine::ClosingPmi, "PMI at closing", true},
+        {ChargeLine::OtherFees, "other fees", false},
+        {ChargeLine::PrepaidInterest, "prepaid interest", true},
+    };
+    for (const Line& l : lines)
+        QTest::addRow("%s %s", l.name, l.counted ? "counts" : "does not count")
+            << static_cast<int>(l.line) << l.counted;
 }
 
 // A mark moves the rate by that line's share alone: 500 on any one line of
