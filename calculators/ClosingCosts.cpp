@@ -15,6 +15,8 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +369,23 @@ QLineEdit* ClosingCostsPage::makeTextResult(QWidget* parent, const QString& name
     return f;
 }
 
+// A figure too wide for its field is drawn smaller, as the entry fields
+// draw theirs, and the tooltip holds it whole.
+void ClosingCostsPage::showFitted(QLineEdit* f, const QString& text)
+{
+    f->setText(text);
+    QFont font = f->parentWidget()->font();
+    const int room = f->contentsRect().width() - 8;
+    while (QFontMetrics(font).horizontalAdvance(text) > room) {
+        const int size = QFontInfo(font).pixelSize();
+        if (size <= NumericEdit::kMinimumPixelSize)
+            break;
+        font.setPixelSize(size - 1);
+    }
+    f->setFont(font);
+    f->setToolTip(font == f->parentWidget()->font() ? QString() : text);
+}
+
 void ClosingCostsPage::buildApr(int top)
 {
     const QString caption = QStringLiteral("Annual Percentage Rate");
@@ -489,7 +508,7 @@ void ClosingCostsPage::showLoanTerms()
     m_edtApr->setText(aprText(t ? t->apr : std::nullopt, loc));
     const LoanTermsTexts texts = loanTermsTexts(t, loc);
     for (std::size_t k = 0; k < m_loanTerms.size(); ++k)
-        m_loanTerms[k]->setText(texts[k]);
+        showFitted(m_loanTerms[k], texts[k]);
 
     QStringList note;
     if (const QString ends = pmiEndText(t, loc); !ends.isEmpty())

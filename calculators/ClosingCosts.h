@@ -173,6 +173,7 @@ private:
     std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>>
     dates() const;
     AprFigures aprFigures() const;
+    static void showFitted(QLineEdit* f, const QString& text);
     static QLineEdit* makeTextResult(QWidget* parent, const QString& name, const QString& caption,
                                      const QRect& r);
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void loanTermsPanel_data();
     void loanTermsPanel();
     void financeChargeMarks();
+    void wideFiguresShownWhole();
     void datesGiveTheFirstPeriod();
     void publishedClosingDisclosure();
 
@@ -559,6 +560,25 @@ void TestClosingCosts::loanTermsPanel()
     button(QStringLiteral("btnClosePnlLoanTerms"))->click();
     QVERIFY(!m_page->loanTermsPanel()->isVisible());
     QVERIFY(button(QStringLiteral("btnCalcEscrows"))->isEnabled());
+}
+
+// A loan of tens of millions still shows its totals whole, drawn smaller.
+void TestClosingCosts::wideFiguresShownWhole()
+{
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    set({{"edtEccCLoanAmount", 90000000}});
+    leaveField();
+    button(QStringLiteral("btnLoanTerms"))->click();
+    QLineEdit* total = m_page->loanTermsField(LoanTermsRow::TotalOfPayments);
+    QVERIFY(total->text().size() >= 15);
+    QVERIFY(QFontMetrics(total->font()).horizontalAdvance(total->text()) <=
+            total->contentsRect().width());
+    QCOMPARE(total->toolTip(), total->text());
+    // A figure that fits keeps the panel's font and has no tooltip.
+    QLineEdit* ends = m_page->loanTermsField(LoanTermsRow::PmiEnds);
+    QCOMPARE(ends->font(), m_page->loanTermsPanel()->font());
+    QVERIFY(ends->toolTip().isEmpty());
+    button(QStringLiteral("btnClosePnlLoanTerms"))->click();
 }
 
 // A tick moves the rate by that line's share, and is kept in KTLV.INI for
