@@ -2,6 +2,7 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "finance/Apr.h"
 #include "finance/FpError.h"
 #include "widgets/HoverColour.h"
 #include "widgets/NumericEdit.h"
@@ -9,8 +10,13 @@
 #include "widgets/SvgIcon.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +24,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace pellatra {
@@ -165,6 +172,8 @@ ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
         if (!m_fields[k])
             throw std::logic_error("closing-costs page: no field in slot " + std::to_string(k));
     buildApr(edit(Field::CashRequired)->y() + kRowHeight);
+    buildLoanTerms();
+    showLoanTerms();
 }
 
 NumericEdit* ClosingCostsPage::addField(Field id, const char* name, const char* picture,
@@ -193,6 +202,16 @@ QPushButton* ClosingCostsPage::makeButton(QWidget* parent, const QString& name,
     b->setAccessibleName(caption.isEmpty() ? hint : caption);
     connect(b, &QPushButton::clicked, this,
             [this, b, handler] { guarded(b, [this, handler] { (this->*handler)(); }); });
+    return b;
+}
+
+QPushButton* ClosingCostsPage::makePanelOk(OverlayPanel* panel, const QString& stem,
+                                           const QString& title, int top,
+                                           void (ClosingCostsPage::*handler)())
+{
+    QPushButton* b = makeButton(panel, QStringLiteral("btnClosePnl") + stem, QStringLiteral("OK"),
+                                QStringLiteral("Click to close ") + title, handler);
+    b->setGeometry(kPanelWidth / 2 - 40, top, 80, 26);
     return b;
 }
 
@@ -234,7 +253,7 @@ void ClosingCostsPage::buildInputs()
     }
     top += kRowHeight + 4;
     makeLabel(QStringLiteral("Clicking on a key allows you to modify default values."), this,
-              QRect(kInputLabelLeft, top, 288, 36), Qt::AlignLeft | Qt::AlignTop)
+              QRect(kInputLabelLeft, top, 288, 20), Qt::AlignLeft | Qt::AlignTop)
         ->setObjectName(QStringLiteral("lblEccKeys"));
 
     for (int k = 1; k < tabOrder.size(); ++k)
@@ -329,64 +348,285 @@ void ClosingCostsPage::buildResults()
         &ClosingCostsPage::btnUnlockLoanAmountClick, &ClosingCostsPage::btnLockLoanAmountClick);
 }
 
-// A text rather than an entry field: it stays empty where no rate exists,
-// and a figure derived from the others belongs in no scenario file.
+// A text rather than an entry field: it stays empty where there is no
+// figure, and a figure derived from the others belongs in no scenario file.
+QLineEdit* ClosingCostsPage::makeTextResult(QWidget* parent, const QString& name,
+                                            const QString& caption, const QRect& r)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(name);
+    f->setAccessibleName(caption);
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::ClickFocus);
+    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setGeometry(r);
+    QPalette pal = f->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, QColor(Qt::yellow));
+        pal.setColor(group, QPalette::Text, QColor(Qt::black));
+    }
+    f->setPalette(pal);
+    return f;
+}
+
+// A figure too wide for its field is drawn smaller, as the entry fields
+// draw theirs, and the tooltip holds it whole.
+void ClosingCostsPage::showFitted(QLineEdit* f, const QString& text)
+{
+    f->setText(text);
+    QFont font = f->parentWidget()->font();
+    const int room = f->contentsRect().width() - 8;
+    while (QFontMetrics(font).horizontalAdvance(text) > room) {
+        const int size = QFontInfo(font).pixelSize();
+        if (size <= NumericEdit::kMinimumPixelSize)
+            break;
+        font.setPixelSize(size - 1);
+    }
+    f->setFont(font);
+    f->setToolTip(font == f->parentWidget()->font() ? QString() : text);
+}
+
 void ClosingCostsPage::buildApr(int top)
 {
     const QString caption = QStringLiteral("Annual Percentage Rate");
     QLabel* l =
         makeLabel(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
-    m_edtApr = new QLineEdit(this);
-    m_edtApr->setObjectName(QStringLiteral("edtEccAPR"));
-    m_edtApr->setAccessibleName(caption);
+    m_edtApr = makeTextResult(this, QStringLiteral("edtEccAPR"), caption,
+                              QRect(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight));
     const QString hint = QStringLiteral(
-        "The yearly cost of the loan: principal, interest and PMI over the whole term against the "
-        "loan less origination fee, discount points, tax-related service fee, prepaid interest "
-        "and the PMI paid at closing");
+        "The yearly cost of the loan: principal, interest and PMI until it ends, against the loan "
+        "less the closing costs ticked as finance charges, by default the origination fee, "
+        "discount points, tax-related service fee, prepaid interest and the PMI paid at closing");
     m_edtApr->setToolTip(hint);
     m_edtApr->setStatusTip(hint);
-    m_edtApr->setReadOnly(true);
-    m_edtApr->setFocusPolicy(Qt::ClickFocus);
-    m_edtApr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_edtApr->setGeometry(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight);
-    QPalette pal = m_edtApr->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, QColor(Qt::yellow));
-        pal.setColor(group, QPalette::Text, QColor(Qt::black));
-    }
-    m_edtApr->setPalette(pal);
     l->setBuddy(m_edtApr);
 
     // It follows its figures however they are written: by the recalculation,
     // by a panel or by opening a scenario file, which recalculates nothing.
     // A figure still being typed waits for the recalculation on leaving it.
-    for (Field id :
-         {Field::Term, Field::LoanAmount, Field::PandI, Field::Pmi, Field::OriginationFee,
-          Field::DiscountFee, Field::TaxServiceFee, Field::PrepaidInterest, Field::ClosingPmi}) {
-        NumericEdit* f = edit(id);
+    for (NumericEdit* f : m_fields) {
         connect(f, &QLineEdit::textChanged, this, [this, f] {
             if (!f->isModified())
-                showApr();
+                showLoanTerms();
         });
     }
-    showApr();
 }
 
-void ClosingCostsPage::showApr()
+// What the loan would show on a lender's estimate, in a panel of its own:
+// the page has no room left for eleven more rows.
+void ClosingCostsPage::buildLoanTerms()
+{
+    m_lblPmiNote =
+        makeLabel({}, this, QRect(kInputLabelLeft, 328, 288, 26), Qt::AlignLeft | Qt::AlignTop);
+    m_lblPmiNote->setObjectName(QStringLiteral("lblEccPmiNote"));
+    m_lblPmiNote->setWordWrap(true);
+    QFont small = m_lblPmiNote->font();
+    small.setPointSizeF(small.pointSizeF() - 1.5);
+    m_lblPmiNote->setFont(small);
+
+    const QString title = QStringLiteral("Loan Terms and Comparisons");
+    m_btnLoanTerms = makeButton(this, QStringLiteral("btnLoanTerms"), title,
+                                QStringLiteral("View what a lender would disclose"),
+                                &ClosingCostsPage::btnLoanTermsClick);
+    m_btnLoanTerms->setGeometry(kInputLabelLeft - 2, 355, 288, kFieldHeight);
+    installHoverColouring(m_btnLoanTerms);
+
+    m_pnlLoanTerms = makePanel(QStringLiteral("pnlLoanTerms"), title, 376);
+    int top = 32;
+    for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
+        const LoanTermsRowSpec& row = loanTermsRows()[k];
+        const QString caption = QString::fromLatin1(row.caption);
+        QLabel* l = makeLabel(caption, m_pnlLoanTerms, QRect(10, top, 176, kFieldHeight));
+        QLineEdit* f =
+            makeTextResult(m_pnlLoanTerms, QStringLiteral("edtEcc") + QLatin1String(row.stem),
+                           caption, QRect(188, top, 96, kFieldHeight));
+        l->setBuddy(f);
+        m_loanTerms[k] = f;
+        top += 26;
+    }
+    buildDates(top);
+    top += 3 * 26;
+    m_btnClosePnlLoanTerms = makePanelOk(m_pnlLoanTerms, QStringLiteral("LoanTerms"),
+                                         QStringLiteral("Loan Terms and Comparisons"), top,
+                                         &ClosingCostsPage::btnClosePnlLoanTermsClick);
+    m_pnlLoanTerms->setEscapeAction([this] { btnClosePnlLoanTermsClick(); });
+}
+
+void ClosingCostsPage::btnLoanTermsClick()
+{
+    showLoanTerms();
+    // One panel at a time, as with the other two.
+    m_btnCalcClosing->setEnabled(false);
+    m_btnCalcEscrows->setEnabled(false);
+    m_pnlLoanTerms->open();
+    m_btnClosePnlLoanTerms->setFocus(Qt::OtherFocusReason);
+}
+
+void ClosingCostsPage::btnClosePnlLoanTermsClick()
+{
+    m_btnCalcClosing->setEnabled(true);
+    m_btnCalcEscrows->setEnabled(true);
+    m_btnLoanTerms->setFocus(Qt::OtherFocusReason);
+    m_pnlLoanTerms->hide();
+}
+
+AprFigures ClosingCostsPage::aprFigures() const
 {
     AprFigures a;
     // The term's mask holds whole numbers only; this runs from a signal, so it
     // must not throw.
     a.term = static_cast<std::int32_t>(value(Field::Term));
     a.loan = value(Field::LoanAmount);
+    a.interest = value(Field::Interest);
     a.pandI = value(Field::PandI);
     a.monthlyPmi = value(Field::Pmi);
-    a.originationFee = value(Field::OriginationFee);
-    a.discountFee = value(Field::DiscountFee);
-    a.taxServiceFee = value(Field::TaxServiceFee);
-    a.prepaidInterest = value(Field::PrepaidInterest);
-    a.closingPmi = value(Field::ClosingPmi);
-    m_edtApr->setText(aprText(annualPercentageRate(a), host().locale()));
+    a.value = value(Field::PurchasePrice);
+    ClosingCostLines lines;
+    lines.discountFee = value(Field::DiscountFee);
+    lines.originationFee = value(Field::OriginationFee);
+    lines.fees = feesFromFields();
+    lines.pmi = value(Field::ClosingPmi);
+    setCharges(a, lines, value(Field::PrepaidInterest), m_disclosure.marks);
+    if (const auto d = dates()) {
+        if (const std::optional<FirstPeriod> p = firstPeriodBetween(d->first, d->second)) {
+            a.firstPeriods = p->months;
+            a.firstFraction = p->fraction();
+        }
+    }
+    return a;
+}
+
+std::optional<LoanTerms> ClosingCostsPage::loanTerms() const
+{
+    return pellatra::loanTerms(aprFigures());
+}
+
+void ClosingCostsPage::showLoanTerms()
+{
+    const QLocale& loc = host().locale();
+    const std::optional<LoanTerms> t = loanTerms();
+    m_edtApr->setText(aprText(t ? t->apr : std::nullopt, loc));
+    const LoanTermsTexts texts = loanTermsTexts(t, loc);
+    for (std::size_t k = 0; k < m_loanTerms.size(); ++k)
+        showFitted(m_loanTerms[k], texts[k]);
+
+    QStringList note;
+    if (const QString ends = pmiEndText(t, loc); !ends.isEmpty())
+        note << ends;
+    if (value(Field::Pmi) > 0 && beyondPmiTable(100 - value(Field::DownPaymentPercent)))
+        note << QStringLiteral("Loan-to-value beyond the PMI table: its highest rate is used.");
+    m_lblPmiNote->setText(note.join(QStringLiteral(". ")));
+    edit(Field::Pmi)->setToolTip(m_lblPmiNote->text());
+}
+
+void ClosingCostsPage::addMark(QWidget* parent, ChargeLine line, const char* fieldName,
+                               const QString& caption, const QRect& r, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QStringLiteral("cbFC") + QLatin1String(fieldName));
+    box->setAccessibleName(caption + QStringLiteral(" is a finance charge"));
+    const QString hint = QStringLiteral("Ticked: ") + caption +
+                         QStringLiteral(" is a finance charge, in the APR and the finance charge");
+    box->setToolTip(hint);
+    box->setStatusTip(hint);
+    box->setGeometry(r);
+    const auto k = static_cast<std::size_t>(line);
+    box->setChecked(m_disclosure.marks[k]);
+    m_marks[k] = box;
+    connect(box, &QCheckBox::toggled, this, [this, k, box](bool on) {
+        guarded(box, [this, k, on] {
+            m_disclosure.marks[k] = on;
+            m_disclosureChanged = true;
+            showLoanTerms();
+        });
+    });
+}
+
+// Only what the user changed reaches the file, so that a file without the
+// section keeps having none until a mark or the day count is set.
+void ClosingCostsPage::writeDisclosure()
+{
+    if (!m_disclosureChanged)
+        return;
+    m_disclosureChanged = false;
+    m_prefs->writeLoanDisclosure(m_disclosure);
+}
+
+void ClosingCostsPage::buildDayCount(const QRect& r)
+{
+    m_cbDayCount = new QComboBox(m_pnlEscrow);
+    m_cbDayCount->setObjectName(QStringLiteral("cbEccDaysInYear"));
+    m_cbDayCount->addItem(QStringLiteral("of 365"), 365);
+    m_cbDayCount->addItem(QStringLiteral("of 360"), 360);
+    m_cbDayCount->setAccessibleName(QStringLiteral("Days in the Year of the Prepaid Interest"));
+    const QString hint =
+        QStringLiteral("The year the prepaid interest's daily amount is figured on: 365 days, "
+                       "or the 360 many lenders use");
+    m_cbDayCount->setToolTip(hint);
+    m_cbDayCount->setStatusTip(hint);
+    m_cbDayCount->setGeometry(r);
+    m_cbDayCount->setCurrentIndex(m_disclosure.daysInYear == 360 ? 1 : 0);
+    connect(m_cbDayCount, &QComboBox::activated, this, [this] {
+        guarded(m_cbDayCount, [this] {
+            m_disclosure.daysInYear = m_cbDayCount->currentData().toInt();
+            m_disclosureChanged = true;
+            CalcECC();
+        });
+    });
+}
+
+void ClosingCostsPage::buildDates(int top)
+{
+    m_cbDates = new QCheckBox(QStringLiteral("Closing and First Payment Dates"), m_pnlLoanTerms);
+    m_cbDates->setObjectName(QStringLiteral("cbEccDates"));
+    const QString hint = QStringLiteral(
+        "Ticked: the days from closing to the first payment set the prepaid interest and the "
+        "first period of the APR");
+    m_cbDates->setToolTip(hint);
+    m_cbDates->setStatusTip(hint);
+    m_cbDates->setGeometry(10, top, 274, kFieldHeight);
+    const QDate today = QDate::currentDate();
+    const QDate firstPayment = QDate(today.year(), today.month(), 1).addMonths(2);
+    const std::pair<const char*, const char*> dates[] = {
+        {"edtEccClosingDate", "Closing Date"},
+        {"edtEccFirstPaymentDate", "First Payment Date"},
+    };
+    for (int k = 0; k < 2; ++k) {
+        const QString caption = QString::fromLatin1(dates[k].second);
+        QLabel* l =
+            makeLabel(caption, m_pnlLoanTerms, QRect(28, top + 26 * (k + 1), 158, kFieldHeight));
+        auto* d = new QDateEdit(k == 0 ? today : firstPayment, m_pnlLoanTerms);
+        d->setObjectName(QString::fromLatin1(dates[k].first));
+        d->setAccessibleName(caption);
+        d->setCalendarPopup(true);
+        if (auto* text = d->findChild<QLineEdit*>())
+            text->setAccessibleName(caption);
+        d->setEnabled(false);
+        d->setGeometry(188, top + 26 * (k + 1), 96, kFieldHeight);
+        l->setBuddy(d);
+        m_dates[static_cast<std::size_t>(k)] = d;
+        connect(d, &QDateEdit::dateChanged, this, [this, d] { guarded(d, [this] { CalcECC(); }); });
+    }
+    connect(m_cbDates, &QCheckBox::toggled, this, [this](bool on) {
+        guarded(m_cbDates, [this, on] {
+            for (QDateEdit* d : m_dates)
+                d->setEnabled(on);
+            CalcECC();
+        });
+    });
+}
+
+std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>>
+ClosingCostsPage::dates() const
+{
+    if (!m_cbDates || !m_cbDates->isChecked())
+        return std::nullopt;
+    auto ymd = [](const QDate& d) {
+        return std::chrono::year_month_day{std::chrono::year(d.year()),
+                                           std::chrono::month(static_cast<unsigned>(d.month())),
+                                           std::chrono::day(static_cast<unsigned>(d.day()))};
+    };
+    return std::pair{ymd(m_dates[0]->date()), ymd(m_dates[1]->date())};
 }
 
 OverlayPanel* ClosingCostsPage::makePanel(const QString& name, const QString& title, int height)
@@ -408,7 +648,7 @@ void ClosingCostsPage::buildClosingPanel()
     int top = 30;
     for (const ClosingLine& line : kClosingLines) {
         const QString caption = QString::fromLatin1(line.caption);
-        makeLabel(caption, m_pnlClosing, QRect(12, top, 160, kFieldHeight));
+        makeLabel(caption, m_pnlClosing, QRect(12, top, 142, kFieldHeight));
         NumericEdit* f =
             addField(line.id, line.name, line.computed ? masks::PanelAmount : masks::Fee, caption,
                      line.computed);
@@ -417,11 +657,18 @@ void ClosingCostsPage::buildClosingPanel()
         f->show();
         top += 24;
     }
-    m_btnClosePnlClosing =
-        makeButton(m_pnlClosing, QStringLiteral("btnClosePnlClosing"), QStringLiteral("OK"),
-                   QStringLiteral("Click to close Estimated Closing Costs"),
-                   &ClosingCostsPage::btnClosePnlClosingClick);
-    m_btnClosePnlClosing->setGeometry(kPanelWidth / 2 - 40, top + 4, 80, 26);
+    // The panel lists the lines in the order of ChargeLine; the seller's
+    // share is no cost of the loan. Made after the fields, so that Tab runs
+    // through the amounts first.
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ChargeLine::PrepaidInterest); ++k) {
+        const ClosingLine& line = kClosingLines[k];
+        addMark(m_pnlClosing, static_cast<ChargeLine>(k), line.name,
+                QString::fromLatin1(line.caption),
+                QRect(156, 30 + 24 * static_cast<int>(k) + 3, 18, 16));
+    }
+    m_btnClosePnlClosing = makePanelOk(m_pnlClosing, QStringLiteral("Closing"),
+                                       QStringLiteral("Estimated Closing Costs"), top + 4,
+                                       &ClosingCostsPage::btnClosePnlClosingClick);
     m_btnClosePnlClosing->installEventFilter(this);
 }
 
@@ -433,13 +680,16 @@ void ClosingCostsPage::buildEscrowPanel()
     // captions room to read in full.
     auto row = [this](const QString& caption, int top, Field id, const char* amountName,
                       const char* picture) {
-        makeLabel(caption, m_pnlEscrow, QRect(14, top, kPanelWidth - 28, 17));
+        makeLabel(
+            caption, m_pnlEscrow,
+            QRect(14, top, amountName == std::string_view("edtII") ? 150 : kPanelWidth - 28, 17));
         NumericEdit* amount = addField(id, amountName, picture, caption, true);
         amount->setParent(m_pnlEscrow);
         amount->setGeometry(14, top + 18, 100, kFieldHeight);
         amount->show();
     };
     int top = 32;
+    int interestTop = top;
     for (const EscrowLine& line : kEscrowLines) {
         const QString caption = QString::fromLatin1(line.caption);
         const QString unit = line.unit ? QString::fromLatin1(line.unit) : QString();
@@ -451,6 +701,10 @@ void ClosingCostsPage::buildEscrowPanel()
         count->setGeometry(124, top + 18, 44, kFieldHeight);
         if (unit.isEmpty()) {
             count->hide();
+        } else if (line.countId == Field::InterestDays) {
+            count->show();
+            makeLabel(unit, m_pnlEscrow, QRect(172, top + 18, 34, kFieldHeight));
+            interestTop = top;
         } else {
             count->show();
             makeLabel(unit, m_pnlEscrow, QRect(172, top + 18, 70, kFieldHeight));
@@ -459,18 +713,30 @@ void ClosingCostsPage::buildEscrowPanel()
     }
     row(QStringLiteral("PMI Premium Rate"), top, Field::PmiPercent, "edtPMIPercent",
         masks::ShortRate);
+    // After the counts in the Tab order, as in the other panel.
+    buildDayCount(QRect(208, interestTop + 18, 70, kFieldHeight));
+    addMark(m_pnlEscrow, ChargeLine::PrepaidInterest, "edtII",
+            QString::fromLatin1(kEscrowLines[0].caption), QRect(170, interestTop, 108, 17),
+            QStringLiteral("Finance charge"));
     top += 50;
-    m_btnClosePnlEscrow =
-        makeButton(m_pnlEscrow, QStringLiteral("btnClosePnlEscrow"), QStringLiteral("OK"),
-                   QStringLiteral("Click to close Estimated Prepaids & Reserves"),
-                   &ClosingCostsPage::btnClosePnlEscrowClick);
-    m_btnClosePnlEscrow->setGeometry(kPanelWidth / 2 - 40, top, 80, 26);
+    m_btnClosePnlEscrow = makePanelOk(m_pnlEscrow, QStringLiteral("Escrow"),
+                                      QStringLiteral("Estimated Prepaids & Reserves"), top,
+                                      &ClosingCostsPage::btnClosePnlEscrowClick);
     m_btnClosePnlEscrow->installEventFilter(this);
 }
 
 void ClosingCostsPage::setPanelPreferences(std::unique_ptr<PanelPreferences> prefs)
 {
     m_prefs = std::move(prefs);
+    if (!m_prefs)
+        return;
+    m_disclosure = m_prefs->readLoanDisclosure();
+    for (std::size_t k = 0; k < kChargeLineCount; ++k) {
+        const QSignalBlocker quiet(m_marks[k]);
+        m_marks[k]->setChecked(m_disclosure.marks[k]);
+    }
+    m_cbDayCount->setCurrentIndex(m_disclosure.daysInYear == 360 ? 1 : 0);
+    showLoanTerms();
 }
 
 bool ClosingCostsPage::isShowing() const
@@ -510,6 +776,9 @@ ClosingCostsInputs ClosingCostsPage::inputs() const
     in.counts.renewalMonths = edit(Field::RenewalMonths)->intValue();
     in.counts.pmiMonths = edit(Field::PmiMonths)->intValue();
     in.locks = m_locks;
+    in.daysInYear = m_disclosure.daysInYear;
+    if (const auto d = dates())
+        in.interestDaysFromDates = prepaidInterestDays(d->first, d->second);
     return in;
 }
 
@@ -539,6 +808,7 @@ void ClosingCostsPage::showResults(const ClosingCostsResults& r)
         {Field::Escrows, &r.escrows},
         {Field::CashRequired, &r.cashRequired},
         {Field::PmiPercent, &r.premium},
+        {Field::InterestDays, &r.interestDays},
     };
     for (const auto& [id, v] : out)
         if (*v)
@@ -726,8 +996,10 @@ void ClosingCostsPage::btnClosePnlClosingClick()
     m_pnlClosing->hide();
     // Last, so that a file that cannot be written leaves the panel closed
     // and its buttons usable, not the page stuck.
-    if (m_prefs)
+    if (m_prefs) {
         m_prefs->writeClosingCosts(fees);
+        writeDisclosure();
+    }
 }
 
 void ClosingCostsPage::btnClosePnlClosingExit()
@@ -765,8 +1037,10 @@ void ClosingCostsPage::btnClosePnlEscrowClick()
     m_pnlEscrow->hide();
     edit(Field::Escrows)->setValue(escrows);
     // Last, as for the other panel.
-    if (m_prefs)
+    if (m_prefs) {
         m_prefs->writeEscrows(c);
+        writeDisclosure();
+    }
 }
 
 void ClosingCostsPage::btnClosePnlEscrowExit()

@@ -6,10 +6,17 @@
 #include "widgets/OverlayPanel.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,6 +30,10 @@ public:
     virtual ClosingCostFees readClosingCosts() = 0;
     virtual void writeClosingCosts(const ClosingCostFees& fees) = 0;
     virtual void writeEscrows(const EscrowCounts& counts) = 0;
+    // Kept by a file that has them; a store without them gives the defaults
+    // and keeps nothing.
+    virtual LoanDisclosureSettings readLoanDisclosure() { return {}; }
+    virtual void writeLoanDisclosure(const LoanDisclosureSettings&) {}
 };
 
 // The "ECC" page. Three locks decide which of price, down payment and loan
@@ -68,6 +79,15 @@ public:
     OverlayPanel* escrowPanel() const { return m_pnlEscrow; }
     // The annual percentage rate: a text, empty where there is none.
     QLineEdit* aprField() const { return m_edtApr; }
+    // The loan's disclosure figures as the page shows them.
+    std::optional<LoanTerms> loanTerms() const;
+    OverlayPanel* loanTermsPanel() const { return m_pnlLoanTerms; }
+    QLineEdit* loanTermsField(LoanTermsRow row) const
+    {
+        return m_loanTerms[static_cast<std::size_t>(row)];
+    }
+    void btnLoanTermsClick();
+    void btnClosePnlLoanTermsClick();
     // Figures of the estimate's report that no file holds: the panel's
     // seller-paid costs and origination fee.
     double sellerPaid() const { return value(Field::SellerPaid); }
@@ -142,9 +162,24 @@ private:
     void buildClosingPanel();
     void buildEscrowPanel();
     void buildApr(int top);
-    void showApr();
+    void showLoanTerms();
+    void buildLoanTerms();
+    void addMark(QWidget* parent, ChargeLine line, const char* fieldName, const QString& caption,
+                 const QRect& r, const QString& text = {});
+    void buildDayCount(const QRect& r);
+    void writeDisclosure();
+    void buildDates(int top);
+    // The closing and first payment dates while they are ticked.
+    std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>>
+    dates() const;
+    AprFigures aprFigures() const;
+    static void showFitted(QLineEdit* f, const QString& text);
+    static QLineEdit* makeTextResult(QWidget* parent, const QString& name, const QString& caption,
+                                     const QRect& r);
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                             const QString& hint, void (ClosingCostsPage::*handler)());
+    QPushButton* makePanelOk(OverlayPanel* panel, const QString& stem, const QString& title,
+                             int top, void (ClosingCostsPage::*handler)());
     KeyPair makeKeyPair(const QString& stem, const QString& what, int top,
                         void (ClosingCostsPage::*unlock)(), void (ClosingCostsPage::*lock)());
 
@@ -182,7 +217,19 @@ private:
     QPushButton* m_btnClosePnlClosing = nullptr;
     QPushButton* m_btnClosePnlEscrow = nullptr;
     QLineEdit* m_edtApr = nullptr;
-    bool m_aprPending = false;
+    QLabel* m_lblPmiNote = nullptr;
+    QPushButton* m_btnLoanTerms = nullptr;
+    OverlayPanel* m_pnlLoanTerms = nullptr;
+    QPushButton* m_btnClosePnlLoanTerms = nullptr;
+    std::array<QLineEdit*, kLoanTermsRowCount> m_loanTerms{};
+    // The marks and the day count, as the preferences keep them; the dates
+    // belong to this run only, since no scenario file holds them yet.
+    LoanDisclosureSettings m_disclosure;
+    bool m_disclosureChanged = false;
+    std::array<QCheckBox*, kChargeLineCount> m_marks{};
+    QComboBox* m_cbDayCount = nullptr;
+    QCheckBox* m_cbDates = nullptr;
+    std::array<QDateEdit*, 2> m_dates{};
 };
 
 } // namespace pellatra

@@ -2,8 +2,13 @@
 
 #include "common/Mask.h"
 #include "common/TextForms.h"
+#include "finance/Apr.h"
 #include "finance/FpCheck.h"
 #include "finance/Lsc.h"
+#include "finance/MortLib.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace pellatra {
 
@@ -53,6 +58,7 @@ void calculate(const ClosingCostsInputs& in, const PmiRates& rates, ClosingCosts
     const std::int32_t term = in.term;
     const std::int32_t n = 12 * term;
     double premium = DeterminePMIPremium(term, 100 - in.downPaymentPercent, rates);
+    r.beyondPmiTable = pellatra::beyondPmiTable(100 - in.downPaymentPercent);
     const double p = in.downPaymentPercent / 100;
 
     double price = 0;
@@ -63,6 +69,7 @@ void calculate(const ClosingCostsInputs& in, const PmiRates& rates, ClosingCosts
         const double newPercent = price == 0 ? 0 : down / price * 100;
         r.downPaymentPercent = shown(m.rate, newPercent);
         premium = DeterminePMIPremium(term, 100 - newPercent, rates);
+        r.beyondPmiTable = pellatra::beyondPmiTable(100 - newPercent);
     };
 
     const ClosingCostLocks& locks = in.locks;
@@ -138,7 +145,12 @@ void calculate(const ClosingCostsInputs& in, const PmiRates& rates, ClosingCosts
     r.prepaidPmi = shown(m.panel, c.pmiMonths * pmi);
     r.firstYearInsurance =
         shown(m.panel, monthlyInsurance > 0 ? c.firstYearMonths * monthlyInsurance : 0);
-    r.prepaidInterest = shown(m.panel, rate / 100 * loan / 365 * c.interestDays);
+    const std::int32_t interestDays = in.interestDaysFromDates.value_or(c.interestDays);
+    if (in.interestDaysFromDates)
+        r.interestDays = interestDays;
+    // A year of 360 days is the lenders' usual count; 365 the page's own.
+    const double year = in.daysInYear == 360 ? 360.0 : 365.0;
+    r.prepaidInterest = shown(m.panel, rate / 100 * loan / year * interestDays);
     r.renewalInsurance =
         shown(m.panel, monthlyInsurance > 0 ? c.renewalMonths * monthlyInsurance : 0);
     r.prepaidTaxes = shown(m.panel, monthlyTax > 0 ? c.taxMonths * monthlyTax : 0);
@@ -157,7 +169,7 @@ void calculate(const ClosingCostsInputs& in, const PmiRates& rates, ClosingCosts
 double DeterminePMIPremium(std::int32_t term, double loanToValue, const PmiRates& rates)
 {
     const std::size_t base = term > 15 ? 0 : 4;
-    if (loanToValue <= 80 || loanToValue > 97)
+    if (loanToValue <= 80)
         return 0;
     if (loanToValue <= 85)
         return rates[base];
@@ -166,6 +178,11 @@ double DeterminePMIPremium(std::int32_t term, double loanToValue, const PmiRates
     if (loanToValue <= 95)
         return rates[base + 2];
     return rates[base + 3];
+}
+
+bool beyondPmiTable(double loanToValue)
+{
+    return loanToValue > 97;
 }
 
 ClosingCostsResults calcClosingCosts(const ClosingCostsInputs& in, const PmiRates& rates)
@@ -199,30 +216,196 @@ double prepaidsTotal(const PrepaidAmounts& a)
     return escrows;
 }
 
-double prepaidFinanceCharges(const AprFigures& f)
+double markedCharges(const ChargeAmounts& amounts, const FinanceChargeMarks& marks)
 {
     double charges = 0;
-    for (double v :
-         {f.originationFee, f.discountFee, f.taxServiceFee, f.prepaidInterest, f.closingPmi})
-        charges += v;
+    for (std::size_t k = 0; k < kChargeLineCount; ++k)
+        if (marks[k])
+            charges += amounts[k];
     return charges;
+}
+
+double loanCosts(const ChargeAmounts& amounts)
+{
+    double costs = 0;
+    for (std::size_t k = 0; k < kChargeLineCount; ++k) {
+        const auto line = static_cast<ChargeLine>(k);
+        if (line != ChargeLine::Recording && line != ChargeLine::ClosingPmi &&
+            line != ChargeLine::PrepaidInterest)
+            costs += amounts[k];
+    }
+    return costs;
+}
+
+void setCharges(AprFigures& f, const ClosingCostLines& lines, double prepaidInterest,
+                const FinanceChargeMarks& marks)
+{
+    const ClosingCostFees& fees = lines.fees;
+    ChargeAmounts a{};
+    auto at = [&a](ChargeLine line) -> double& { return a[static_cast<std::size_t>(line)]; };
+    at(ChargeLine::OriginationFee) = lines.originationFee;
+    at(ChargeLine::DiscountPoints) = lines.discountFee;
+    at(ChargeLine::Appraisal) = fees[fee::Appraisal];
+    at(ChargeLine::CreditReport) = fees[fee::CreditReport];
+    at(ChargeLine::TaxService) = fees[fee::TaxService];
+    at(ChargeLine::LendersInspection) = fees[fee::LendersInspection];
+    at(ChargeLine::TitleInsurance) = fees[fee::TitleInsurance];
+    at(ChargeLine::TitleSearch) = fees[fee::TitleSearch];
+    at(ChargeLine::EscrowClosing) = fees[fee::EscrowClosing];
+    at(ChargeLine::Recording) = fees[fee::Recording];
+    at(ChargeLine::ClosingPmi) = lines.pmi;
+    at(ChargeLine::OtherFees) = fees[fee::Other];
+    at(ChargeLine::PrepaidInterest) = prepaidInterest;
+    f.prepaidCharges = markedCharges(a, marks);
+    f.prepaidInterest = prepaidInterest;
+    f.loanCosts = loanCosts(a);
+}
+
+namespace {
+
+// The loan as its lender schedules it: the payment as shown, each month's
+// interest to the cent, and a last payment that takes whatever is left, so
+// that the balance ends at zero.
+struct InitialSchedule {
+    std::vector<double> payments; // principal and interest
+    std::vector<double> balances; // after each payment
+    double interest = 0;
+};
+
+std::optional<InitialSchedule> initialSchedule(std::int32_t n, double loan, double rate,
+                                               double payment)
+{
+    InitialSchedule s;
+    s.payments.reserve(static_cast<std::size_t>(n));
+    s.balances.reserve(static_cast<std::size_t>(n));
+    double balance = loan;
+    const double i = rate / 1200;
+    for (std::int32_t k = 1; k <= n && balance > 0; ++k) {
+        const double interest = roundToCents(balance * i);
+        // A payment that does not even pay the interest never repays the
+        // loan: no lender would schedule it.
+        if (k == 1 && !(payment > interest))
+            return std::nullopt;
+        const double principal = k == n ? balance : std::min(payment - interest, balance);
+        balance = roundToCents(balance - principal);
+        s.payments.push_back(principal + interest);
+        s.balances.push_back(balance);
+        s.interest += interest;
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<LoanTerms> loanTerms(const AprFigures& f)
+{
+    const std::int32_t n = 12 * f.term;
+    if (n <= 0 || !(f.loan > 0) || !(f.pandI > 0))
+        return std::nullopt;
+    try {
+        FpScope fp;
+        const std::optional<InitialSchedule> s = initialSchedule(n, f.loan, f.interest, f.pandI);
+        if (!s)
+            return std::nullopt;
+        const auto paid = static_cast<std::int32_t>(s->payments.size());
+        LoanTerms t;
+        if (f.monthlyPmi > 0) {
+            const double floor = 0.78 * f.value;
+            std::int32_t k = 1;
+            while (k < paid && s->balances[static_cast<std::size_t>(k - 1)] > floor)
+                ++k;
+            t.pmiPayments = std::min(k, n / 2);
+            t.totalPmi = t.pmiPayments * f.monthlyPmi;
+        }
+
+        AprStream stream;
+        stream.firstPeriods = f.firstPeriods;
+        stream.firstFraction = f.firstFraction;
+        double scheduled = 0;
+        double fiveYears = 0;
+        for (std::int32_t k = 1; k <= paid; ++k) {
+            const double pmi = k <= t.pmiPayments ? f.monthlyPmi : 0.0;
+            const double amount = s->payments[static_cast<std::size_t>(k - 1)] + pmi;
+            if (!stream.runs.empty() && stream.runs.back().amount == amount)
+                ++stream.runs.back().count;
+            else
+                stream.runs.push_back({amount, 1});
+            scheduled += amount;
+            if (k <= 60)
+                fiveYears += amount;
+        }
+        const std::size_t lastOfFive = static_cast<std::size_t>(std::min(paid, 60) - 1);
+        t.fiveYearsPrincipal = f.loan - s->balances[lastOfFive];
+        t.fiveYearsPaid = fiveYears + f.loanCosts + f.prepaidInterest;
+
+        t.amountFinanced = f.loan - f.prepaidCharges;
+        t.financeCharge = s->interest + t.totalPmi + f.prepaidCharges;
+        t.totalOfPayments = scheduled + f.loanCosts + f.prepaidInterest;
+        t.totalInterestPercent = (s->interest + f.prepaidInterest) / f.loan * 100;
+        stream.advance = t.amountFinanced;
+        if (const std::optional<double> rate = actuarialRate(stream)) {
+            const double shown = roundHalfEven(*rate * 1000) / 1000;
+            // A zero-rate loan whose payment rounds down to the cent leaves
+            // a hair of negative interest, which rounds to a negative zero.
+            t.apr = shown == 0.0 ? 0.0 : shown;
+        }
+        fp.check(t.financeCharge + t.totalOfPayments + t.fiveYearsPaid + t.totalInterestPercent);
+        return t;
+    } catch (const FloatingPointError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<double> annualPercentageRate(const AprFigures& f)
 {
-    const std::int32_t n = 12 * f.term;
-    const double financed = f.loan - prepaidFinanceCharges(f);
-    const double payment = f.pandI + f.monthlyPmi;
-    if (n <= 0 || !(financed > 0) || !(payment > 0))
-        return std::nullopt;
-    try {
-        const double rate = roundHalfEven(SolveIR(n, financed, 0, payment) * 1000) / 1000;
-        // A zero-rate loan whose payment rounds down to the cent leaves a
-        // hair of negative interest, which rounds to a negative zero.
-        return rate == 0.0 ? 0.0 : rate;
-    } catch (const FloatingPointError&) {
-        return std::nullopt;
-    }
+    const std::optional<LoanTerms> t = loanTerms(f);
+    return t ? t->apr : std::nullopt;
+}
+
+QString pmiEndText(const std::optional<LoanTerms>& terms, const QLocale& loc)
+{
+    if (!terms || terms->pmiPayments == 0)
+        return {};
+    return QStringLiteral("PMI ends after payment %1")
+        .arg(effectiveLocale(loc).toString(terms->pmiPayments));
+}
+
+const std::array<LoanTermsRowSpec, kLoanTermsRowCount>& loanTermsRows()
+{
+    static const std::array<LoanTermsRowSpec, kLoanTermsRowCount> rows = {{
+        {"FiveYearsPaid", "In 5 Years: Total Paid"},
+        {"FiveYearsPrincipal", "In 5 Years: Principal Paid Off"},
+        {"LoanTermsAPR", "Annual Percentage Rate (APR)"},
+        {"TIP", "Total Interest Percentage (TIP)"},
+        {"AmountFinanced", "Amount Financed"},
+        {"FinanceCharge", "Finance Charge"},
+        {"TotalOfPayments", "Total of Payments"},
+        {"PmiEnds", "PMI Ends After Payment"},
+        {"TotalPmi", "Total PMI"},
+    }};
+    return rows;
+}
+
+LoanTermsTexts loanTermsTexts(const std::optional<LoanTerms>& terms, const QLocale& loc)
+{
+    LoanTermsTexts texts;
+    if (!terms)
+        return texts;
+    const LoanTerms& t = *terms;
+    auto at = [&texts](LoanTermsRow row) -> QString& {
+        return texts[static_cast<std::size_t>(row)];
+    };
+    at(LoanTermsRow::FiveYearsPaid) = currencyText(t.fiveYearsPaid, loc);
+    at(LoanTermsRow::FiveYearsPrincipal) = currencyText(t.fiveYearsPrincipal, loc);
+    at(LoanTermsRow::Apr) = aprText(t.apr, loc);
+    at(LoanTermsRow::Tip) = aprText(roundHalfEven(t.totalInterestPercent * 1000) / 1000, loc);
+    at(LoanTermsRow::AmountFinanced) = currencyText(t.amountFinanced, loc);
+    at(LoanTermsRow::FinanceCharge) = currencyText(t.financeCharge, loc);
+    at(LoanTermsRow::TotalOfPayments) = currencyText(t.totalOfPayments, loc);
+    at(LoanTermsRow::PmiEnds) =
+        t.pmiPayments > 0 ? effectiveLocale(loc).toString(t.pmiPayments) : QStringLiteral("none");
+    at(LoanTermsRow::TotalPmi) = currencyText(t.totalPmi, loc);
+    return texts;
 }
 
 QString aprText(std::optional<double> apr, const QLocale& loc)

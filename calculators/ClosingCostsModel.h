@@ -36,9 +36,14 @@ enum : std::size_t {
 } // namespace fee
 
 // The PMI premium rate for a term in years and a loan-to-value in percent:
-// 0 up to 80 and above 97, else the rate of the band, bands closed at the
-// top; terms over 15 years use the 30-year rates.
+// 0 up to 80, else the rate of the band, bands closed at the top; terms over
+// 15 years use the 30-year rates. Above the highest band the highest band's
+// rate stands: a loan that large is riskier, never free of insurance.
 double DeterminePMIPremium(std::int32_t term, double loanToValue, const PmiRates& rates);
+
+// Whether a loan-to-value lies above the premium table's highest band, so
+// that its rate is the highest band's and not one of its own.
+bool beyondPmiTable(double loanToValue);
 
 // Which of price, down payment and loan the page derives (locked) and which
 // the user types (unlocked). Price and loan are never both unlocked.
@@ -80,6 +85,11 @@ struct ClosingCostsInputs {
     ClosingCostFees fees{};
     PrepaidCounts counts;
     ClosingCostLocks locks;
+    // The year the per-diem of the prepaid interest divides by: 365 or 360.
+    std::int32_t daysInYear = 365;
+    // The days of prepaid interest that a closing and a first payment date
+    // give, in place of the typed count; none without dates.
+    std::optional<std::int32_t> interestDaysFromDates;
 };
 
 // What the recalculation writes, in the order it writes it; a field whose
@@ -108,6 +118,9 @@ struct ClosingCostsResults {
     std::optional<double> escrows;            // edtEccCEscrows
     std::optional<double> cashRequired;       // edtEccCCashRequiredToClose
     std::optional<double> premium;            // edtPMIPercent
+    std::optional<double> interestDays;       // edtIIDays, when the dates give it
+    // The loan-to-value the premium was taken for lies above the table.
+    bool beyondPmiTable = false;
     // The message of the floating-point error that ended the calculation;
     // the results set before it stand. Empty when all went through.
     QString fault;
@@ -140,33 +153,146 @@ struct PrepaidAmounts {
 };
 double prepaidsTotal(const PrepaidAmounts& amounts);
 
-// The figures of the page that its annual percentage rate is worked from, as
-// their fields hold them.
+// The lines of the closing costs that may be finance charges, and the
+// prepaid interest, each with its own mark.
+enum class ChargeLine : std::size_t {
+    OriginationFee,    // edtOriginationFee
+    DiscountPoints,    // edtLOF
+    Appraisal,         // edtAF
+    CreditReport,      // edtCR
+    TaxService,        // edtTSF
+    LendersInspection, // edtLPF
+    TitleInsurance,    // edtTIF
+    TitleSearch,       // edtTS
+    EscrowClosing,     // edtSTT
+    Recording,         // edtRF
+    ClosingPmi,        // edtClosingPMI
+    OtherFees,         // edtOF
+    PrepaidInterest,   // edtII
+    Count
+};
+inline constexpr std::size_t kChargeLineCount = static_cast<std::size_t>(ChargeLine::Count);
+using ChargeAmounts = std::array<double, kChargeLineCount>;
+// Which lines are finance charges: true counts the line.
+using FinanceChargeMarks = std::array<bool, kChargeLineCount>;
+
+// What the lender charges for the credit itself counts: its origination fee
+// and points, the tax-related service it requires, the mortgage insurance
+// and the interest paid at closing. Appraisal, credit report and inspections
+// before closing, title, the closing agent's fee and the recording fees are
+// charged whether or not credit is given, and do not; the other fees are
+// taken to be of that kind until the user marks them.
+inline constexpr FinanceChargeMarks kDefaultFinanceChargeMarks{
+    true, true, false, false, true, false, false, false, false, false, true, false, true,
+};
+// Its first entry is the origination fee: keep the order of ChargeLine.
+static_assert(kDefaultFinanceChargeMarks.size() == kChargeLineCount);
+
+// What the preferences keep for the loan's disclosure.
+struct LoanDisclosureSettings {
+    FinanceChargeMarks marks = kDefaultFinanceChargeMarks;
+    std::int32_t daysInYear = 365; // of the prepaid interest: 365 or 360
+};
+
+// The sum of the lines marked.
+double markedCharges(const ChargeAmounts& amounts, const FinanceChargeMarks& marks);
+// What the loan itself costs at closing, as a loan estimate counts its loan
+// costs: every line but the recording fees (a government's), the PMI month
+// and the prepaid interest (prepaids, like the reserves).
+double loanCosts(const ChargeAmounts& amounts);
+
+// The figures of the page that its annual percentage rate and the loan's
+// disclosed totals are worked from, as their fields hold them.
 struct AprFigures {
     std::int32_t term = 0; // edtEccTerm, years
     double loan = 0;       // edtEccCLoanAmount
+    double interest = 0;   // edtEccInterest, the note rate of the schedule
     double pandI = 0;      // edtEccCPandI
     double monthlyPmi = 0; // edtEccCpmi
-    // The prepaid finance charges: what the borrower pays at closing for the
-    // credit itself. Appraisal, credit report, inspection, title, recording,
-    // escrow and the other fees are no part of it, as disclosures for loans
-    // secured by a home leave them out; neither are the reserves, which are
-    // the borrower's own money held for later bills.
-    double originationFee = 0;  // edtOriginationFee
-    double discountFee = 0;     // edtLOF
-    double taxServiceFee = 0;   // edtTSF
-    double prepaidInterest = 0; // edtII
-    double closingPmi = 0;      // edtClosingPMI, the PMI paid at closing
+    // edtEccCPurchasePrice, the home's original value: the PMI ends when the
+    // scheduled balance first reaches 78 % of it.
+    double value = 0;
+    // What the borrower pays at closing for the credit itself: the lines
+    // marked as finance charges. The reserves never are: they are the
+    // borrower's own money held for later bills.
+    double prepaidCharges = 0;
+    double prepaidInterest = 0; // edtII, whether marked or not
+    double loanCosts = 0;       // loanCosts() of the closing-cost lines
+    // From closing to the first payment; a regular month unless both dates
+    // are given.
+    std::int32_t firstPeriods = 1;
+    double firstFraction = 0;
 };
 
-double prepaidFinanceCharges(const AprFigures& f);
+// The loan's figures as a lender discloses them. The PMI is part of each
+// payment until the insurance ends on its own on the initial schedule: the
+// payment that first brings the balance to 78 % of the original value, or
+// the one at the middle of the term if that comes first.
+struct LoanTerms {
+    // The annual percentage rate in percent, rounded to the three decimals
+    // it is shown with; none where nothing is financed or no rate repays the
+    // amount.
+    std::optional<double> apr;
+    std::int32_t pmiPayments = 0; // the last payment that carries PMI; 0 for none
+    double totalPmi = 0;          // the PMI of those payments
+    double amountFinanced = 0;    // the loan less the prepaid finance charges
+    // The scheduled interest, the PMI of the payments and the prepaid
+    // finance charges.
+    double financeCharge = 0;
+    // Principal, interest and PMI of all payments, the loan costs and the
+    // prepaid interest.
+    double totalOfPayments = 0;
+    // Scheduled and prepaid interest as a percentage of the loan.
+    double totalInterestPercent = 0;
+    // The first 60 payments with their PMI, the loan costs and the prepaid
+    // interest; and the principal those payments repay.
+    double fiveYearsPaid = 0;
+    double fiveYearsPrincipal = 0;
+};
 
-// The annual percentage rate in percent, rounded to the three decimals it is
-// shown with: the rate at which the monthly principal and interest plus PMI,
-// over the whole term, repay the amount financed (the loan less the prepaid
-// finance charges). None where nothing is financed, there is no term or no
-// payment, or no rate repays the amount.
+// The closing-cost lines and the prepaid interest as the charges and costs
+// of AprFigures, the rest of its figures left as they are.
+void setCharges(AprFigures& f, const ClosingCostLines& lines, double prepaidInterest,
+                const FinanceChargeMarks& marks);
+
+// None where there is no loan, no term or no payment, or the payment does
+// not cover the first month's interest.
+std::optional<LoanTerms> loanTerms(const AprFigures& f);
+
+// The annual percentage rate alone.
 std::optional<double> annualPercentageRate(const AprFigures& f);
+
+// What the page says beside its PMI: "PMI ends after payment 80", or an
+// empty text where no PMI is paid.
+QString pmiEndText(const std::optional<LoanTerms>& terms, const QLocale& loc);
+
+// The loan's disclosure figures in the order the page, the report and
+// Compare show them.
+enum class LoanTermsRow : std::size_t {
+    FiveYearsPaid,
+    FiveYearsPrincipal,
+    Apr,
+    Tip,
+    AmountFinanced,
+    FinanceCharge,
+    TotalOfPayments,
+    PmiEnds,
+    TotalPmi,
+    Count
+};
+inline constexpr std::size_t kLoanTermsRowCount = static_cast<std::size_t>(LoanTermsRow::Count);
+using LoanTermsTexts = std::array<QString, kLoanTermsRowCount>;
+// Each row's caption and the stem of the names the page's field and the
+// report's label take, in row order.
+struct LoanTermsRowSpec {
+    const char* stem;
+    const char* caption;
+};
+const std::array<LoanTermsRowSpec, kLoanTermsRowCount>& loanTermsRows();
+// Money as currency, the two rates with three decimals, the PMI's last
+// payment as a number ("none" without PMI); all empty where there are no
+// figures.
+LoanTermsTexts loanTermsTexts(const std::optional<LoanTerms>& terms, const QLocale& loc);
 
 // The rate as the page and the report show it: three decimals and "%", or
 // an empty text where there is none.

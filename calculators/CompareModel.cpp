@@ -30,6 +30,12 @@ constexpr CompareRowSpec kRows[] = {
     {"Estimated Closing Costs", "Closing Costs", CompareUnit::Currency},
     {"Estimated Closing Costs", "Cash Required at Closing", CompareUnit::Currency},
     {"Estimated Closing Costs", "Annual Percentage Rate", CompareUnit::Percent},
+    {"Estimated Closing Costs", "In 5 Years: Paid", CompareUnit::Currency},
+    {"Estimated Closing Costs", "In 5 Years: Principal", CompareUnit::Currency},
+    {"Estimated Closing Costs", "Total Interest Percentage", CompareUnit::Percent},
+    {"Estimated Closing Costs", "Amount Financed", CompareUnit::Currency},
+    {"Estimated Closing Costs", "Finance Charge", CompareUnit::Currency},
+    {"Estimated Closing Costs", "Total of Payments", CompareUnit::Currency},
     {"Refinancing Calculator", "Total Saved", CompareUnit::Currency},
     {"Refinancing Calculator", "Break-even Month", CompareUnit::Months},
     {"Rent vs. Buy Calculator", "Gain", CompareUnit::Currency},
@@ -165,6 +171,7 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     in.counts.renewalMonths = l.whole("edtHOIIMonths");
     in.counts.pmiMonths = l.whole("edtPMIIMonths");
     in.locks = s.locks;
+    in.daysInYear = s.daysInYear;
 
     const ClosingCostsResults r = calcClosingCosts(in, s.pmi);
     if (!r.fault.isEmpty())
@@ -177,14 +184,26 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     AprFigures a;
     a.term = in.term;
     a.loan = r.loanAmount.value_or(in.loanAmount);
+    a.interest = in.interest;
     a.pandI = r.pandI.value_or(0);
     a.monthlyPmi = r.pmi.value_or(0);
-    a.originationFee = r.originationFee.value_or(0);
-    a.discountFee = r.discountFee.value_or(0);
-    a.taxServiceFee = in.fees[fee::TaxService];
-    a.prepaidInterest = r.prepaidInterest.value_or(0);
-    a.closingPmi = r.pmi.value_or(0);
-    set(f, CompareRow::EccApr, annualPercentageRate(a));
+    a.value = r.purchasePrice.value_or(in.purchasePrice);
+    ClosingCostLines lines;
+    lines.originationFee = r.originationFee.value_or(0);
+    lines.discountFee = r.discountFee.value_or(0);
+    lines.fees = in.fees;
+    lines.pmi = r.pmi.value_or(0);
+    setCharges(a, lines, r.prepaidInterest.value_or(0), s.marks);
+    const std::optional<LoanTerms> t = loanTerms(a);
+    if (!t)
+        return;
+    set(f, CompareRow::EccApr, t->apr);
+    set(f, CompareRow::EccFiveYearsPaid, t->fiveYearsPaid);
+    set(f, CompareRow::EccFiveYearsPrincipal, t->fiveYearsPrincipal);
+    set(f, CompareRow::EccTip, std::round(t->totalInterestPercent * 1000) / 1000);
+    set(f, CompareRow::EccAmountFinanced, t->amountFinanced);
+    set(f, CompareRow::EccFinanceCharge, t->financeCharge);
+    set(f, CompareRow::EccTotalOfPayments, t->totalOfPayments);
 }
 
 void refinance(const Lines& l, const QLocale& loc, CompareFigures& f)

@@ -42,6 +42,12 @@ enum class CompareRow {
     EccClosingCosts,
     EccCashRequired,
     EccApr,
+    EccFiveYearsPaid,
+    EccFiveYearsPrincipal,
+    EccTip,
+    EccAmountFinanced,
+    EccFinanceCharge,
+    EccTotalOfPayments,
     RefiTotalSaved,
     RefiBreakEven,
     RvbGain,
@@ -68,6 +74,11 @@ struct CompareSettings {
     double sellerPaid = 0;
     ClosingCostLocks locks;
     double standardDeduction = 0;
+    // Which closing-cost lines are finance charges, and the prepaid
+    // interest's year; a file holds no dates, so its loan has a regular
+    // first month.
+    FinanceChargeMarks marks = kDefaultFinanceChargeMarks;
+    std::int32_t daysInYear = 365;
 };
 
 // One figure per row; a row whose page cannot work out its figures (a

@@ -55,6 +55,28 @@ const FloatKey kClosingKeys[] = {
 };
 static_assert(std::size(kClosingKeys) == std::tuple_size_v<ClosingCostFees>);
 
+// Which closing-cost lines count as finance charges, 1 or 0, in the order
+// of ChargeLine, and the year the prepaid interest's per-diem divides by.
+// A section of its own, so the older sections keep their keys as they were.
+const char* const kFinanceCharges = "FinanceCharges";
+const char* const kChargeKeys[] = {
+    "OriginationFee",
+    "DiscountPoints",
+    "AppraisalFee",
+    "CreditReport",
+    "TaxServiceFee",
+    "LendersInspectionFee",
+    "TitleInsurance",
+    "TitleSearch",
+    "EscrowClosingFee",
+    "RecordingFee",
+    "PMI",
+    "OtherFees",
+    "PrepaidInterest",
+};
+static_assert(std::size(kChargeKeys) == kChargeLineCount);
+const char* const kDaysInYearKey = "InterestDaysInYear";
+
 const char* const kEscrowKeys[] = {"InterimInterestDays", "PropertyTaxMonths",
                                    "HomeownersFirstYear", "HomeownersRenewalMonths"};
 
@@ -164,6 +186,11 @@ public:
     ClosingCostFees readClosingCosts() override { return ReadClosingCosts(m_loc); }
     void writeClosingCosts(const ClosingCostFees& fees) override { WriteClosingCosts(fees, m_loc); }
     void writeEscrows(const EscrowCounts& counts) override { WriteEscrows(counts, m_loc); }
+    LoanDisclosureSettings readLoanDisclosure() override { return ReadLoanDisclosure(m_loc); }
+    void writeLoanDisclosure(const LoanDisclosureSettings& settings) override
+    {
+        WriteLoanDisclosure(settings, m_loc);
+    }
 
 private:
     QLocale m_loc;
@@ -269,6 +296,29 @@ void WriteClosingCosts(const ClosingCostFees& fees, const QLocale& loc)
     for (std::size_t k = 0; k < fees.size(); ++k)
         values.emplace_back(kClosingKeys[k].key, numberText(fees[k], loc));
     writeKeys(kClosing, values);
+}
+
+LoanDisclosureSettings ReadLoanDisclosure(const QLocale& loc)
+{
+    Ini ini;
+    ini.load(preferencesFile());
+    const KeyReader r(ini, loc);
+    LoanDisclosureSettings s;
+    // A mark that is no whole number keeps its default: it only decides
+    // what a figure counts, never a figure itself.
+    for (std::size_t k = 0; k < kChargeLineCount; ++k)
+        s.marks[k] = r.whole(kFinanceCharges, kChargeKeys[k], s.marks[k] ? 1 : 0) != 0;
+    s.daysInYear = r.whole(kFinanceCharges, kDaysInYearKey, s.daysInYear) == 360 ? 360 : 365;
+    return s;
+}
+
+void WriteLoanDisclosure(const LoanDisclosureSettings& settings, const QLocale& loc)
+{
+    std::vector<std::pair<const char*, QString>> values;
+    for (std::size_t k = 0; k < kChargeLineCount; ++k)
+        values.emplace_back(kChargeKeys[k], numberText(settings.marks[k] ? 1 : 0, loc));
+    values.emplace_back(kDaysInYearKey, numberText(settings.daysInYear, loc));
+    writeKeys(kFinanceCharges, values);
 }
 
 void WriteEscrows(const EscrowCounts& counts, const QLocale& loc)

@@ -65,5 +65,9 @@ ClosingCostFees ReadClosingCosts(const QLocale& loc);
 // saying that the values were not saved.
 void WriteClosingCosts(const ClosingCostFees& fees, const QLocale& loc);
 void WriteEscrows(const EscrowCounts& counts, const QLocale& loc);
+// The finance-charge marks and the prepaid interest's day count, missing or
+// unreadable keys taking their defaults; written as the other sections are.
+LoanDisclosureSettings ReadLoanDisclosure(const QLocale& loc);
+void WriteLoanDisclosure(const LoanDisclosureSettings& settings, const QLocale& loc);
 
 } // namespace pellatra

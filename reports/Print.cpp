@@ -259,6 +259,11 @@ void PrintECC(Workspace& frm)
               currencyText(funds - valueOf(frm, "edtSellerPaid"), loc));
     // As the page shows it: three decimals, or nothing where there is no rate.
     r.setText(QStringLiteral("lblPQAPR"), pageOf<ClosingCostsPage>(frm, "ECC").aprField()->text());
+    for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
+        const auto row = static_cast<LoanTermsRow>(k);
+        r.setText(TQRGoodFaith::loanTermsLabel(row),
+                  pageOf<ClosingCostsPage>(frm, "ECC").loanTermsField(row)->text());
+    }
     pc.preview(r);
 }
 

@@ -107,6 +107,12 @@ const std::vector<FieldText>& TQRGoodFaith::fieldTexts()
     return table;
 }
 
+QString TQRGoodFaith::loanTermsLabel(LoanTermsRow row)
+{
+    return QStringLiteral("lblPQ") +
+           QLatin1String(loanTermsRows()[static_cast<std::size_t>(row)].stem);
+}
+
 const QStringList& TQRGoodFaith::noteLines()
 {
     static const QStringList lines = {
@@ -174,6 +180,18 @@ TQRGoodFaith::TQRGoodFaith() : Report(QStringLiteral("Estimated Closing Costs"))
     h.add(textAt(659, 58, QStringLiteral("Annual")));
     h.add(textAt(659, 71, QStringLiteral("Percentage Rate")));
     h.add(labelAt(QStringLiteral("lblPQAPR"), 659, 87, 81, QString(), pt(8)));
+
+    // What a lender's estimate shows beside these costs, under the note.
+    h.add(labelAt(QStringLiteral("lblPQLoanTermsTitle"), 45, 282, 232,
+                  QStringLiteral("Loan Terms and Comparisons"), pt(9, true)));
+    double top = 302;
+    for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
+        const QString label = loanTermsLabel(static_cast<LoanTermsRow>(k));
+        h.add(labelAt(label + QStringLiteral("Caption"), 45, top, 160,
+                      QLatin1String(loanTermsRows()[k].caption), pt(8)));
+        h.add(labelAt(label, 197, top, 80, QString(), pt(8), Align::Right));
+        top += 17;
+    }
 
     h.add(hline(521, 62, 128));
     for (double top : {218, 526, 648, 734})

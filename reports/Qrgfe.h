@@ -3,6 +3,7 @@
 // The closing costs estimate: purchase, payment, every closing cost, the
 // prepaids and the funds to close, beside a note on what an estimate means.
 
+#include "calculators/ClosingCostsModel.h"
 #include "reports/ReportParts.h"
 
 #include <vector>
@@ -17,6 +18,9 @@ public:
     // page, in the order they are filled. The sums, the two fee captions
     // and the annual percentage rate are filled by the builder.
     static const std::vector<report::FieldText>& fieldTexts();
+    // The label of one of the loan's disclosure figures under the note,
+    // which the builder fills as the page's panel shows it.
+    static QString loanTermsLabel(LoanTermsRow row);
     // The note at the left, line by line.
     static const QStringList& noteLines();
 };

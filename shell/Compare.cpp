@@ -53,6 +53,9 @@ CompareSettings compareSettingsFromPreferences(const QLocale& loc)
         // no seller-paid costs, as the page would show them.
         s.sellerPaid = 0;
     }
+    const LoanDisclosureSettings disclosure = ReadLoanDisclosure(loc);
+    s.marks = disclosure.marks;
+    s.daysInYear = disclosure.daysInYear;
     return s;
 }
 

@@ -4,17 +4,27 @@
 // itself is tested on the model.
 
 #include "calculators/ClosingCosts.h"
+#include "common/TextForms.h"
+#include "persistence/Preferences.h"
 #include "persistence/Scenario.h"
+#include "reports/Preview.h"
+#include "reports/Print.h"
+#include "reports/Qrgfe.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QEnterEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace pellatra;
@@ -46,6 +56,12 @@ private Q_SLOTS:
     void aprFollowsAnOpenedScenario();
     void aprWaitsForTypingToEnd();
     void disabledPanelButtonsLookDisabled();
+    void loanTermsPanel_data();
+    void loanTermsPanel();
+    void financeChargeMarks();
+    void wideFiguresShownWhole();
+    void datesGiveTheFirstPeriod();
+    void publishedClosingDisclosure();
 
 private:
     QString apr() const { return m_page->aprField()->text(); }
@@ -501,6 +517,181 @@ void TestClosingCosts::disabledPanelButtonsLookDisabled()
         QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
     }
     button(QStringLiteral("btnClosePnlClosing"))->click();
+}
+
+void TestClosingCosts::loanTermsPanel_data()
+{
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<QString>("pmiEnds");
+    QTest::addColumn<QString>("note"); // beside the PMI
+    QTest::addColumn<bool>("beyond");  // the note says the table ends
+    QTest::newRow("20 % down: no PMI") << 20.0 << QStringLiteral("none") << QString() << false;
+    // 200,000 at 7 %: the balance reaches 156,000 after payment 115.
+    QTest::newRow("10 % down") << 10.0 << QStringLiteral("115")
+                               << QStringLiteral("PMI ends after payment 115") << false;
+    QTest::newRow("2 % down: beyond the table")
+        << 2.0 << QStringLiteral("155") << QStringLiteral("PMI ends after payment 155") << true;
+}
+
+// The panel shows the figures the page's own fields give, and the note
+// beside the PMI says when it ends and when the table ran out.
+void TestClosingCosts::loanTermsPanel()
+{
+    QFETCH(double, downPercent);
+    QFETCH(QString, pmiEnds);
+    QFETCH(QString, note);
+    QFETCH(bool, beyond);
+    button(QStringLiteral("btnUnlockPurchasePrice"))->click();
+    set({{"edtEccCPurchasePrice", 200000}, {"edtEccDownPaymentPercent", downPercent}});
+    leaveField();
+
+    button(QStringLiteral("btnLoanTerms"))->click();
+    QVERIFY(m_page->loanTermsPanel()->isVisible());
+    QVERIFY(!button(QStringLiteral("btnCalcClosing"))->isEnabled());
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::Apr)->text(), apr());
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::PmiEnds)->text(), pmiEnds);
+    const QString shown = m_page->findChild<QLabel*>(QStringLiteral("lblEccPmiNote"))->text();
+    QVERIFY2(shown.startsWith(note), qPrintable(shown));
+    QCOMPARE(shown.contains(QStringLiteral("beyond the PMI table")), beyond);
+    const std::optional<LoanTerms> t = m_page->loanTerms();
+    QVERIFY(t);
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::FinanceCharge)->text(),
+             currencyText(t->financeCharge, m_frm->locale()));
+    button(QStringLiteral("btnClosePnlLoanTerms"))->click();
+    QVERIFY(!m_page->loanTermsPanel()->isVisible());
+    QVERIFY(button(QStringLiteral("btnCalcEscrows"))->isEnabled());
+}
+
+// A loan of tens of millions still shows its totals whole, drawn smaller.
+void TestClosingCosts::wideFiguresShownWhole()
+{
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    set({{"edtEccCLoanAmount", 90000000}});
+    leaveField();
+    button(QStringLiteral("btnLoanTerms"))->click();
+    QLineEdit* total = m_page->loanTermsField(LoanTermsRow::TotalOfPayments);
+    QVERIFY(total->text().size() >= 15);
+    QVERIFY(QFontMetrics(total->font()).horizontalAdvance(total->text()) <=
+            total->contentsRect().width());
+    QCOMPARE(total->toolTip(), total->text());
+    // A figure that fits keeps the panel's font and has no tooltip.
+    QLineEdit* ends = m_page->loanTermsField(LoanTermsRow::PmiEnds);
+    QCOMPARE(ends->font(), m_page->loanTermsPanel()->font());
+    QVERIFY(ends->toolTip().isEmpty());
+    button(QStringLiteral("btnClosePnlLoanTerms"))->click();
+}
+
+// A tick moves the rate by that line's share, and is kept in KTLV.INI for
+// the next start when the panel closes.
+void TestClosingCosts::financeChargeMarks()
+{
+    QCOMPARE(apr(), QStringLiteral("7.049%"));
+    button(QStringLiteral("btnCalcClosing"))->click();
+    auto* taxService = m_page->findChild<QCheckBox*>(QStringLiteral("cbFCedtTSF"));
+    auto* appraisal = m_page->findChild<QCheckBox*>(QStringLiteral("cbFCedtAF"));
+    QVERIFY(taxService && appraisal);
+    QVERIFY(taxService->isChecked());
+    QVERIFY(!appraisal->isChecked());
+    // The tax service and the appraisal cost the same 275.
+    f(QStringLiteral("edtAF"))->setValue(275);
+    f(QStringLiteral("edtTSF"))->setValue(275);
+    taxService->click();
+    const QString without = apr();
+    QVERIFY(without != QStringLiteral("7.049%"));
+    appraisal->click();
+    QCOMPARE(apr(), QStringLiteral("7.049%"));
+    button(QStringLiteral("btnClosePnlClosing"))->click();
+
+    const LoanDisclosureSettings kept = ReadLoanDisclosure(m_frm->locale());
+    QVERIFY(!kept.marks[static_cast<std::size_t>(ChargeLine::TaxService)]);
+    QVERIFY(kept.marks[static_cast<std::size_t>(ChargeLine::Appraisal)]);
+    QCOMPARE(kept.daysInYear, 365);
+}
+
+// With both dates the days of prepaid interest follow from them and the
+// first period enters the rate; without them the typed days stand.
+void TestClosingCosts::datesGiveTheFirstPeriod()
+{
+    const QString regular = apr();
+    button(QStringLiteral("btnLoanTerms"))->click();
+    auto* closing = m_page->findChild<QDateEdit*>(QStringLiteral("edtEccClosingDate"));
+    auto* payment = m_page->findChild<QDateEdit*>(QStringLiteral("edtEccFirstPaymentDate"));
+    QVERIFY(closing && payment);
+    QVERIFY(!closing->isEnabled());
+    closing->setDate(QDate(2013, 4, 15));
+    payment->setDate(QDate(2013, 6, 1));
+    QCOMPARE(f(QStringLiteral("edtIIDays"))->value(), 15.0);
+
+    m_page->findChild<QCheckBox*>(QStringLiteral("cbEccDates"))->click();
+    QVERIFY(closing->isEnabled());
+    QCOMPARE(f(QStringLiteral("edtIIDays"))->value(), 16.0);
+    // 136,000 at 7 % for 16 days.
+    QCOMPARE(f(QStringLiteral("edtII"))->value(), 417.32);
+    // A month and 16 days before the first payment: the same charges over a
+    // longer first period cost less a year.
+    QVERIFY(apr() < regular);
+
+    payment->setDate(QDate(2013, 5, 1));
+    QCOMPARE(f(QStringLiteral("edtIIDays"))->value(), 0.0);
+}
+
+// The published sample closing disclosure, typed as a user would: its
+// figures come out where no line counts as a finance charge, as the
+// sample's own amount financed (the whole loan) says, and in print too.
+void TestClosingCosts::publishedClosingDisclosure()
+{
+    m_frm->state().Pmi[1] = 0.0061;
+    button(QStringLiteral("btnUnlockLoanAmount"))->click();
+    set({{"edtEccCLoanAmount", 162000},
+         {"edtEccInterest", 3.875},
+         {"edtEccDownPaymentPercent", 10},
+         {"edtEccDiscountPoints", 0.25}});
+    button(QStringLiteral("btnCalcClosing"))->click();
+    set({{"edtAF", 0},
+         {"edtCR", 29.80},
+         {"edtTSF", 155},
+         {"edtLPF", 0},
+         {"edtTIF", 1150},
+         {"edtTS", 800},
+         {"edtSTT", 500},
+         {"edtRF", 85},
+         {"edtOF", 1654.25}});
+    for (QCheckBox* mark : m_page->findChildren<QCheckBox*>())
+        if (mark->objectName().startsWith(QStringLiteral("cbFC")) && mark->isChecked())
+            mark->click();
+    button(QStringLiteral("btnClosePnlClosing"))->click();
+    button(QStringLiteral("btnCalcEscrows"))->click();
+    f(QStringLiteral("edtIIDays"))->setValue(16);
+    auto* days = m_page->findChild<QComboBox*>(QStringLiteral("cbEccDaysInYear"));
+    days->setCurrentIndex(1);
+    emit days->activated(1);
+    button(QStringLiteral("btnClosePnlEscrow"))->click();
+    leaveField();
+
+    QCOMPARE(f(QStringLiteral("edtEccCPandI"))->value(), 761.78);
+    QCOMPARE(f(QStringLiteral("edtEccCpmi"))->value(), 82.35);
+    QCOMPARE(f(QStringLiteral("edtII"))->value(), 279.00);
+    QCOMPARE(apr(), QStringLiteral("4.174%"));
+    const std::optional<LoanTerms> t = m_page->loanTerms();
+    QVERIFY(t);
+    QCOMPARE(t->pmiPayments, 80);
+    QCOMPARE(t->amountFinanced, 162000.0);
+    QVERIFY(std::fabs(t->financeCharge - 118830.27) <= 2);
+    QVERIFY(std::fabs(t->totalOfPayments - 285803.36) <= 2);
+    QCOMPARE(m_page->loanTermsField(LoanTermsRow::Tip)->text(), QStringLiteral("69.458%"));
+
+    QList<PreviewJob> jobs;
+    PrintCenter::of(*m_frm).setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
+    m_frm->Print();
+    QCOMPARE(jobs.size(), 1);
+    const report::PreparedPage& page = jobs[0].pages.first();
+    for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
+        const auto row = static_cast<LoanTermsRow>(k);
+        QCOMPARE(page.item(TQRGoodFaith::loanTermsLabel(row))->text,
+                 m_page->loanTermsField(row)->text());
+    }
+    QCOMPARE(page.item(QStringLiteral("lblPQPmiEnds"))->text, QStringLiteral("80"));
+    QCOMPARE(page.item(QStringLiteral("lblPQLoanTermsAPR"))->text, QStringLiteral("4.174%"));
 }
 
 PELLATRA_GUI_TEST_MAIN(TestClosingCosts)

@@ -125,6 +125,17 @@ private Q_SLOTS:
     void prepaidsTotal();
     void annualPercentageRate_data();
     void annualPercentageRate();
+    void financeChargeMarks_data();
+    void financeChargeMarks();
+    void pmiEnds_data();
+    void pmiEnds();
+    void pmiEndsWithoutPmi();
+    void pmiAboveTable_data();
+    void pmiAboveTable();
+    void publishedClosingDisclosure_data();
+    void publishedClosingDisclosure();
+    void daysInYear_data();
+    void daysInYear();
 };
 
 void TestClosingCostsModel::pmiBands_data()
@@ -139,7 +150,10 @@ void TestClosingCostsModel::pmiBands_data()
     QTest::newRow("90") << 30 << 90.0 << 0.0052;
     QTest::newRow("95") << 30 << 95.0 << 0.0078;
     QTest::newRow("97 still has a rate") << 30 << 97.0 << 0.0090;
-    QTest::newRow("97.5 has none") << 30 << 97.5 << 0.0;
+    // Above the table the highest band's rate stands.
+    QTest::newRow("97.5 takes the highest band's") << 30 << 97.5 << 0.0090;
+    QTest::newRow("100 takes the highest band's") << 30 << 100.0 << 0.0090;
+    QTest::newRow("15 years, 98") << 15 << 98.0 << 0.0079;
     QTest::newRow("15 years, 85") << 15 << 85.0 << 0.0019;
     QTest::newRow("15 years, 90") << 15 << 90.0 << 0.0023;
     QTest::newRow("15 years, 95") << 15 << 95.0 << 0.0056;
@@ -207,13 +221,15 @@ void TestClosingCostsModel::calculation_data()
         in.downPaymentPercent = 10;
         in.term = 15;
     }} << Expected{EXPECT(premium, 0.0023)} << kQualifying;
-    QTest::newRow("no down payment: the price is the loan")
+    // The whole price borrowed pays the highest band's PMI, which the budget
+    // has to carry: 96,921.02 qualifies.
+    QTest::newRow("no down payment: the price is the loan, with PMI")
         << Change{[](ClosingCostsInputs& in) {
                in.downPaymentPercent = 0;
                in.term = 15;
            }}
-        << Expected{EXPECT(purchasePrice, 105000), EXPECT(loanAmount, 105000),
-                    EXPECT(downPayment, 0), EXPECT(premium, 0)}
+        << Expected{EXPECT(purchasePrice, 97000), EXPECT(loanAmount, 97000), EXPECT(downPayment, 0),
+                    EXPECT(premium, 0.0079)}
         << kQualifying;
     QTest::newRow("budget below the housing costs: no loan")
         << Change{[](ClosingCostsInputs& in) { in.income = 500; }}
@@ -303,7 +319,7 @@ void TestClosingCostsModel::calculation_data()
                in.loanAmount = 160000;
                in.downPaymentPercent = 0;
            }}
-        << Expected{EXPECT(purchasePrice, 160000), EXPECT(downPayment, 0), EXPECT(premium, 0)}
+        << Expected{EXPECT(purchasePrice, 160000), EXPECT(downPayment, 0), EXPECT(premium, 0.009)}
         << kLoanTyped;
 }
 
@@ -394,13 +410,22 @@ void TestClosingCostsModel::prepaidsTotal()
 namespace {
 
 // A 30-year loan with no PMI and no prepaid finance charges.
-AprFigures loanOf(double loan, double pandI)
+AprFigures loanOf(double loan, double rate, double pandI)
 {
     AprFigures f;
     f.term = 30;
     f.loan = loan;
+    f.interest = rate;
     f.pandI = pandI;
     return f;
+}
+
+// The sample loan's closing-cost lines, as the panels show them.
+ClosingCostLines sampleLines()
+{
+    ClosingCostLines lines;
+    lines.fees = samples().fees;
+    return lines;
 }
 
 } // namespace
@@ -410,58 +435,46 @@ void TestClosingCostsModel::annualPercentageRate_data()
     QTest::addColumn<AprFigures>("figures");
     QTest::addColumn<QString>("shown"); // with United States settings
 
-    const AprFigures note = loanOf(100000, 786.70); // 8.75 %
+    const AprFigures note = loanOf(100000, 8.75, 786.70);
     QTest::newRow("no prepaid finance charges: the note rate") << note << QStringLiteral("8.750%");
-    auto withCharges = [&](auto set) {
+    auto withCharges = [&](double charges) {
         AprFigures f = note;
-        set(f);
+        f.prepaidCharges = charges;
         return f;
     };
-    QTest::newRow("2,000 of origination fee")
-        << withCharges([](AprFigures& f) { f.originationFee = 2000; }) << QStringLiteral("8.974%");
-    // Each of the prepaid finance charges counts, and the same 2,000 spread
-    // over them gives the same rate.
-    QTest::newRow("2,000 over all five charges") << withCharges([](AprFigures& f) {
-        f.originationFee = 500;
-        f.discountFee = 500;
-        f.taxServiceFee = 400;
-        f.prepaidInterest = 350;
-        f.closingPmi = 250;
-    }) << QStringLiteral("8.974%");
+    QTest::newRow("2,000 of finance charges") << withCharges(2000) << QStringLiteral("8.974%");
 
-    AprFigures samples = loanOf(136000, 904.81); // 7 %
-    samples.taxServiceFee = 275;
-    samples.prepaidInterest = 391.23;
+    AprFigures samples = loanOf(136000, 7, 904.81);
+    setCharges(samples, sampleLines(), 391.23, kDefaultFinanceChargeMarks);
     QTest::newRow("the page's sample figures") << samples << QStringLiteral("7.049%");
 
-    // PMI is paid every month as well as at closing: 10 % down on 180,000 at
-    // 7 % (1,197.54 and PMI of 78.00) charges 78.00 at closing.
-    AprFigures pmi = loanOf(180000, 1197.54);
+    // 10 % down on 200,000 at 7 %: PMI of 78.00 until payment 115 brings
+    // the balance under 156,000, and 78.00 more at closing.
+    AprFigures pmi = loanOf(180000, 7, 1197.54);
     pmi.monthlyPmi = 78;
-    QTest::newRow("monthly PMI raises the rate") << pmi << QStringLiteral("7.637%");
-    pmi.closingPmi = 78;
-    QTest::newRow("and the PMI at closing counts") << pmi << QStringLiteral("7.642%");
+    pmi.value = 200000;
+    QTest::newRow("PMI until 78 % of the value") << pmi << QStringLiteral("7.364%");
+    pmi.prepaidCharges = 78;
+    QTest::newRow("and the PMI at closing") << pmi << QStringLiteral("7.368%");
 
-    // 100,000 / 360 is 277.78 to the cent: the cent's fraction is too little
-    // interest to show.
-    QTest::newRow("zero rate") << loanOf(100000, 277.78) << QStringLiteral("0.000%");
-    // 100,001 / 360 rounds down to the same 277.78, a hair of negative
-    // interest that shows without a minus sign.
+    // 100,000 / 360 is 277.78 to the cent; the last payment takes the 0.80
+    // less that is left, so nothing is paid for the credit.
+    QTest::newRow("zero rate") << loanOf(100000, 0, 277.78) << QStringLiteral("0.000%");
     QTest::newRow("zero rate, payment rounded down")
-        << loanOf(100001, 277.78) << QStringLiteral("0.000%");
-    AprFigures zeroRate = loanOf(100000, 277.78);
-    zeroRate.originationFee = 2000;
+        << loanOf(100001, 0, 277.78) << QStringLiteral("0.000%");
+    AprFigures zeroRate = loanOf(100000, 0, 277.78);
+    zeroRate.prepaidCharges = 2000;
     QTest::newRow("zero rate with charges") << zeroRate << QStringLiteral("0.135%");
 
-    QTest::newRow("charges larger than the loan: none")
-        << withCharges([](AprFigures& f) { f.originationFee = 100000.01; }) << QString();
-    QTest::newRow("charges equal to the loan: none") << withCharges([](AprFigures& f) {
-        f.originationFee = 99000;
-        f.prepaidInterest = 1000;
-    }) << QString();
-    QTest::newRow("no loan: none") << loanOf(0, 0) << QString();
-    QTest::newRow("no term: none") << withCharges([](AprFigures& f) { f.term = 0; }) << QString();
-    QTest::newRow("no payment: none") << loanOf(100000, 0) << QString();
+    QTest::newRow("charges larger than the loan: none") << withCharges(100000.01) << QString();
+    QTest::newRow("charges equal to the loan: none") << withCharges(100000) << QString();
+    QTest::newRow("no loan: none") << loanOf(0, 8.75, 0) << QString();
+    AprFigures noTerm = note;
+    noTerm.term = 0;
+    QTest::newRow("no term: none") << noTerm << QString();
+    QTest::newRow("no payment: none") << loanOf(100000, 8.75, 0) << QString();
+    QTest::newRow("a payment short of the interest: none")
+        << loanOf(100000, 8.75, 700) << QString();
 }
 
 void TestClosingCostsModel::annualPercentageRate()
@@ -474,6 +487,289 @@ void TestClosingCostsModel::annualPercentageRate()
     if (apr && *apr == 0)
         QVERIFY(!std::signbit(*apr));
     QCOMPARE(aprText(apr, QLocale(QLocale::English, QLocale::UnitedStates)), shown);
+}
+
+void TestClosingCostsModel::financeChargeMarks_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("counted");
+    // Whether each line counts by default.
+    struct Line {
+        ChargeLine line;
+        const char* name;
+        bool counted;
+    };
+    const Line lines[] = {
+        {ChargeLine::OriginationFee, "origination fee", true},
+        {ChargeLine::DiscountPoints, "discount points", true},
+        {ChargeLine::Appraisal, "appraisal", false},
+        {ChargeLine::CreditReport, "credit report", false},
+        {ChargeLine::TaxService, "tax-related service", true},
+        {ChargeLine::LendersInspection, "inspection before closing", false},
+        {ChargeLine::TitleInsurance, "title insurance", false},
+        {ChargeLine::TitleSearch, "title search", false},
+        {ChargeLine::EscrowClosing, "escrow closing", false},
+        {ChargeLine::Recording, "recording", false},
+        {ChargeLine::ClosingPmi, "PMI at closing", true},
+        {ChargeLine::OtherFees, "other fees", false},
+        {ChargeLine::PrepaidInterest, "prepaid interest", true},
+    };
+    for (const Line& l : lines)
+        QTest::addRow("%s %s", l.name, l.counted ? "counts" : "does not count")
+            << static_cast<int>(l.line) << l.counted;
+}
+
+// A mark moves the rate by that line's share alone: 500 on any one line of
+// 100,000 at 8.75 % gives the rate of 500 of charges, marked or not.
+void TestClosingCostsModel::financeChargeMarks()
+{
+    QFETCH(int, line);
+    QFETCH(bool, counted);
+    const auto k = static_cast<std::size_t>(line);
+    QCOMPARE(kDefaultFinanceChargeMarks[k], counted);
+
+    ChargeAmounts amounts{};
+    amounts[k] = 500;
+    FinanceChargeMarks marks{};
+    QCOMPARE(markedCharges(amounts, marks), 0.0);
+    marks[k] = true;
+    QCOMPARE(markedCharges(amounts, marks), 500.0);
+
+    AprFigures f = loanOf(100000, 8.75, 786.70);
+    const std::optional<double> none = pellatra::annualPercentageRate(f);
+    f.prepaidCharges = markedCharges(amounts, marks);
+    const std::optional<double> marked = pellatra::annualPercentageRate(f);
+    QCOMPARE(aprText(none, QLocale::c()), QStringLiteral("8.750%"));
+    QCOMPARE(aprText(marked, QLocale::c()), QStringLiteral("8.805%"));
+}
+
+void TestClosingCostsModel::pmiEnds_data()
+{
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<int>("years");
+    for (int years : {15, 30})
+        for (double down : {10.0, 5.0, 3.0})
+            QTest::addRow("%g %% down, %d years", down, years) << down << years;
+}
+
+// The PMI stops after the first payment whose scheduled balance is at most
+// 78 % of the price, or after the middle payment if that comes first; the
+// schedule here is worked from the closed form of the balance.
+void TestClosingCostsModel::pmiEnds()
+{
+    QFETCH(double, downPercent);
+    QFETCH(int, years);
+    const double price = 200000;
+    const double loan = price * (1 - downPercent / 100);
+    const double rate = 7;
+    const int n = 12 * years;
+    const double i = rate / 1200;
+    const double payment = std::round(loan * i / (1 - std::pow(1 + i, -n)) * 100) / 100;
+    const double monthlyPmi =
+        DeterminePMIPremium(years, 100 - downPercent, kDefaultPmiRates) * loan / 12;
+    QVERIFY(monthlyPmi > 0);
+
+    int expected = 1;
+    auto balanceAfter = [&](int k) {
+        const double g = std::pow(1 + i, k);
+        return loan * g - payment * (g - 1) / i;
+    };
+    while (balanceAfter(expected) > 0.78 * price)
+        ++expected;
+    expected = std::min(expected, n / 2);
+
+    AprFigures f = loanOf(loan, rate, payment);
+    f.term = years;
+    f.monthlyPmi = monthlyPmi;
+    f.value = price;
+    const std::optional<LoanTerms> t = loanTerms(f);
+    QVERIFY(t);
+    QCOMPARE(t->pmiPayments, expected);
+    QCOMPARE(t->totalPmi, expected * monthlyPmi);
+    QCOMPARE(pmiEndText(t, QLocale::c()),
+             QStringLiteral("PMI ends after payment %1").arg(expected));
+}
+
+void TestClosingCostsModel::pmiEndsWithoutPmi()
+{
+    AprFigures f = loanOf(136000, 7, 904.81);
+    f.value = 170000;
+    const std::optional<LoanTerms> t = loanTerms(f);
+    QVERIFY(t);
+    QCOMPARE(t->pmiPayments, 0);
+    QCOMPARE(t->totalPmi, 0.0);
+    QCOMPARE(pmiEndText(t, QLocale::c()), QString());
+}
+
+void TestClosingCostsModel::pmiAboveTable_data()
+{
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<double>("pmi");
+    QTest::addColumn<bool>("beyond");
+    // 200,000 typed at 7 % over 30 years: the highest band's 0.90 % on
+    // every loan from 97 % up.
+    QTest::newRow("97 %: the highest band") << 3.0 << 145.50 << false;
+    QTest::newRow("98 %: beyond the table") << 2.0 << 147.00 << true;
+    QTest::newRow("100 %: beyond the table") << 0.0 << 150.00 << true;
+}
+
+// A smaller down payment never makes the loan cheaper: above the table the
+// PMI goes on, and so the closing costs and the rate go up.
+void TestClosingCostsModel::pmiAboveTable()
+{
+    QFETCH(double, downPercent);
+    QFETCH(double, pmi);
+    QFETCH(bool, beyond);
+    auto atDown = [](double percent) {
+        ClosingCostsInputs in = samples();
+        in.locks = unlocked(true, false, false);
+        in.purchasePrice = 200000;
+        in.downPaymentPercent = percent;
+        return calcClosingCosts(in, kDefaultPmiRates);
+    };
+    const ClosingCostsResults r = atDown(downPercent);
+    const ClosingCostsResults at97 = atDown(3);
+    QVERIFY(r.fault.isEmpty());
+    QCOMPARE(*r.pmi, pmi);
+    QCOMPARE(*r.premium, 0.009);
+    QCOMPARE(r.beyondPmiTable, beyond);
+    QVERIFY(*r.closingCosts >= *at97.closingCosts);
+
+    auto apr = [](const ClosingCostsResults& c) {
+        AprFigures f = loanOf(*c.loanAmount, 7, *c.pandI);
+        f.monthlyPmi = *c.pmi;
+        f.value = 200000;
+        return *pellatra::annualPercentageRate(f);
+    };
+    QVERIFY(apr(r) >= apr(at97));
+}
+
+namespace {
+
+// The published sample closing disclosure: 162,000 at 3.875 % over 30 years
+// on a price of 180,000, PMI at 0.61 % a year ($82.35 a month), interest
+// from 15 April to 1 May at a 360-day year, and its loan costs of
+// $4,694.05 on the panel's lines (its recording fees are $85).
+ClosingCostsInputs publishedSample()
+{
+    ClosingCostsInputs in;
+    in.interest = 3.875;
+    in.term = 30;
+    in.downPaymentPercent = 10;
+    in.loanAmount = 162000;
+    in.locks = unlocked(false, false, true);
+    in.discountPoints = 0.25;    // $405
+    in.fees[fee::Appraisal] = 0; // paid by others
+    in.fees[fee::CreditReport] = 29.80;
+    in.fees[fee::TaxService] = 155; // tax monitoring and tax status research
+    in.fees[fee::TitleInsurance] = 1150;
+    in.fees[fee::TitleSearch] = 800;
+    in.fees[fee::EscrowClosing] = 500;
+    in.fees[fee::Recording] = 85;
+    // Application and underwriting, flood determination and monitoring,
+    // pest inspection and survey.
+    in.fees[fee::Other] = 1654.25;
+    in.counts.interestDays = 16;
+    in.daysInYear = 360;
+    return in;
+}
+
+PmiRates publishedPmi()
+{
+    PmiRates rates = kDefaultPmiRates;
+    rates[1] = 0.0061; // the 30-year band over 85 up to 90 %
+    return rates;
+}
+
+AprFigures figuresOf(const ClosingCostsInputs& in, const ClosingCostsResults& r,
+                     const FinanceChargeMarks& marks)
+{
+    AprFigures f;
+    f.term = in.term;
+    f.loan = in.loanAmount;
+    f.interest = in.interest;
+    f.pandI = *r.pandI;
+    f.monthlyPmi = *r.pmi;
+    f.value = *r.purchasePrice;
+    ClosingCostLines lines;
+    lines.originationFee = *r.originationFee;
+    lines.discountFee = *r.discountFee;
+    lines.fees = in.fees;
+    lines.pmi = *r.pmi;
+    setCharges(f, lines, *r.prepaidInterest, marks);
+    return f;
+}
+
+} // namespace
+
+void TestClosingCostsModel::publishedClosingDisclosure_data()
+{
+    QTest::addColumn<bool>("regulationMarks");
+    QTest::newRow("no line a finance charge, as the sample counts them") << false;
+    QTest::newRow("the lines a lender counts") << true;
+}
+
+// The sample's own figures come out with no prepaid finance charge at all:
+// its amount financed is the loan. With the lines a lender counts, the
+// finance charge grows by exactly what those lines cost, the total of
+// payments and the TIP stay as they were, and the rate goes up.
+void TestClosingCostsModel::publishedClosingDisclosure()
+{
+    QFETCH(bool, regulationMarks);
+    const ClosingCostsInputs in = publishedSample();
+    const ClosingCostsResults r = calcClosingCosts(in, publishedPmi());
+    QVERIFY(r.fault.isEmpty());
+    QCOMPARE(*r.purchasePrice, 180000.0);
+    QCOMPARE(*r.pandI, 761.78);
+    QCOMPARE(*r.pmi, 82.35);
+    QCOMPARE(*r.prepaidInterest, 279.00);
+
+    const FinanceChargeMarks marks =
+        regulationMarks ? kDefaultFinanceChargeMarks : FinanceChargeMarks{};
+    const AprFigures f = figuresOf(in, r, marks);
+    QCOMPARE(f.loanCosts, 4694.05);
+    const std::optional<LoanTerms> t = loanTerms(f);
+    QVERIFY(t);
+    QCOMPARE(t->pmiPayments, 80);
+    QCOMPARE(t->amountFinanced, 162000 - f.prepaidCharges);
+    QVERIFY2(std::fabs(t->financeCharge - f.prepaidCharges - 118830.27) <= 2,
+             qPrintable(QString::number(t->financeCharge, 'f', 2)));
+    QVERIFY2(std::fabs(t->totalOfPayments - 285803.36) <= 2,
+             qPrintable(QString::number(t->totalOfPayments, 'f', 2)));
+    QCOMPARE(std::round(t->totalInterestPercent * 100) / 100, 69.46);
+    // The points, the tax service, the PMI month and the prepaid interest.
+    QCOMPARE(f.prepaidCharges, regulationMarks ? 405 + 155 + 82.35 + 279.00 : 0.0);
+    QCOMPARE(aprText(t->apr, QLocale::c()),
+             regulationMarks ? QStringLiteral("4.223%") : QStringLiteral("4.174%"));
+}
+
+void TestClosingCostsModel::daysInYear_data()
+{
+    QTest::addColumn<int>("daysInYear");
+    QTest::addColumn<double>("interest");
+    QTest::addColumn<double>("interestFor30");
+    // 136,000 at 7 % for the sample's 15 days, and for 30.
+    QTest::newRow("365") << 365 << 391.23 << 782.47;
+    QTest::newRow("360") << 360 << 396.67 << 793.33;
+    QTest::newRow("anything else counts 365") << 0 << 391.23 << 782.47;
+}
+
+void TestClosingCostsModel::daysInYear()
+{
+    QFETCH(int, daysInYear);
+    QFETCH(double, interest);
+    QFETCH(double, interestFor30);
+    ClosingCostsInputs in = samples();
+    in.daysInYear = daysInYear;
+    const ClosingCostsResults r = calcClosingCosts(in, kDefaultPmiRates);
+    QCOMPARE(*r.prepaidInterest, interest);
+    QVERIFY(!r.interestDays);
+
+    // Dates give the days in place of the typed count.
+    in.interestDaysFromDates = 30;
+    const ClosingCostsResults dated = calcClosingCosts(in, kDefaultPmiRates);
+    QCOMPARE(*dated.interestDays, 30.0);
+    QCOMPARE(*dated.prepaidInterest, interestFor30);
 }
 
 QTEST_APPLESS_MAIN(TestClosingCostsModel)

@@ -75,6 +75,10 @@ void TestCompareModel::samplesGiveThePagesFigures()
     QCOMPARE(*at(f, CompareRow::AmortPayment), 786.70);
     QCOMPARE(*at(f, CompareRow::AmortPayoff), 360.0);
     QCOMPARE(*at(f, CompareRow::EccApr), 7.049);
+    // As the estimate's report shows them.
+    QCOMPARE(*at(f, CompareRow::EccAmountFinanced), 135333.77);
+    QCOMPARE(std::round(*at(f, CompareRow::EccFinanceCharge) * 100), 19039979.0);
+    QCOMPARE(*at(f, CompareRow::EccTip), 139.798);
     QCOMPARE(*at(f, CompareRow::QuickPayment), 786.70);
     // The owner's side weighs the home at its own value, not the loan.
     QCOMPARE(*at(f, CompareRow::RvbGain), 67948.35);

@@ -9,6 +9,8 @@
 #include "tests/support/TestFiles.h"
 #include "widgets/NumericEdit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
@@ -89,6 +91,9 @@ private Q_SLOTS:
     void escrowCountsTakeEffectAfterRestart();
     void writeKeepsKeysInPlaceAndAppendsNewOnes();
     void readOnlyFileIsRefused();
+    void loanDisclosureKeys_data();
+    void loanDisclosureKeys();
+    void loanDisclosureReachesThePageAtStart();
     void refusedWriteClosesThePanel_data();
     void refusedWriteClosesThePanel();
 
@@ -392,6 +397,58 @@ void TestPreferences::writeKeepsKeysInPlaceAndAppendsNewOnes()
                                              "PropertyTaxMonths=3",
                                              "HomeownersFirstYear=12",
                                              "HomeownersRenewalMonths=2"}));
+}
+
+void TestPreferences::loanDisclosureKeys_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("appraisal"); // its mark as read
+    QTest::addColumn<bool>("taxService");
+    QTest::addColumn<int>("daysInYear");
+    QTest::newRow("no section: the defaults") << QString() << false << true << 365;
+    QTest::newRow("marks and a 360-day year")
+        << QStringLiteral("[FinanceCharges]\nAppraisalFee=1\nTaxServiceFee=0\n"
+                          "InterestDaysInYear=360\n")
+        << true << false << 360;
+    // A mark or a count that is no whole number keeps its default; a year
+    // of any other length is the 365 days the page always counted.
+    QTest::newRow("unreadable values")
+        << QStringLiteral("[FinanceCharges]\nAppraisalFee=yes\nTaxServiceFee=\n"
+                          "InterestDaysInYear=364\n")
+        << false << true << 365;
+}
+
+void TestPreferences::loanDisclosureKeys()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, appraisal);
+    QFETCH(bool, taxService);
+    QFETCH(int, daysInYear);
+    writePreferencesFile(QStringLiteral("[ClosingCosts]\nAppraisalFee=410\n") + file);
+    const LoanDisclosureSettings s = ReadLoanDisclosure(kPoint);
+    QCOMPARE(s.marks[static_cast<std::size_t>(ChargeLine::Appraisal)], appraisal);
+    QCOMPARE(s.marks[static_cast<std::size_t>(ChargeLine::TaxService)], taxService);
+    QCOMPARE(s.daysInYear, daysInYear);
+
+    // Written back whole in a section of its own; the fees stay as they were.
+    WriteLoanDisclosure(s, kPoint);
+    const QStringList written = lines(fileText());
+    QCOMPARE(written.mid(0, 3),
+             (QStringList{"[ClosingCosts]", "AppraisalFee=410", "[FinanceCharges]"}));
+    QVERIFY(written.contains(QStringLiteral("InterestDaysInYear=%1").arg(daysInYear)));
+    QVERIFY(written.contains(QStringLiteral("AppraisalFee=%1").arg(appraisal ? 1 : 0)));
+    QCOMPARE(ReadLoanDisclosure(kPoint).marks, s.marks);
+}
+
+void TestPreferences::loanDisclosureReachesThePageAtStart()
+{
+    writePreferencesFile(QStringLiteral("[FinanceCharges]\nOtherFees=1\nInterestDaysInYear=360\n"));
+    std::unique_ptr<TfrmMain> frm = startWindow();
+    QVERIFY(frm);
+    ClosingCostsPage* page = ecc(*frm);
+    QVERIFY(page->findChild<QCheckBox*>(QStringLiteral("cbFCedtOF"))->isChecked());
+    QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("cbEccDaysInYear"))->currentData().toInt(),
+             360);
 }
 
 void TestPreferences::readOnlyFileIsRefused()

@@ -410,7 +410,8 @@ void TestHelp::contentsListEveryTopic()
         "loanspread.html",     "amortization.html", "extrapayments.html", "closingcosts.html",
         "refinance.html",      "rentvsbuy.html",    "biweekly.html",      "prepayment.html",
         "sellerproceeds.html", "glossary.html",     "disclaimer.html",    "compare.html",
-        "charts.html",         "gridexport.html",   "savepdf.html",       "commandline.html"};
+        "charts.html",         "gridexport.html",   "savepdf.html",       "commandline.html",
+        "apr.html"};
     for (const QString& f : files)
         QVERIFY2(pages.contains(f), qPrintable(f + QStringLiteral(" is not in the contents")));
 }

@@ -8,6 +8,7 @@
 // saved there as a PNG, to look at.
 
 #include "calculators/CalcPage.h"
+#include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
 #include "calculators/QuickCalc.h"
 #include "common/Mask.h"
@@ -262,6 +263,19 @@ const std::vector<Place>& places()
         {"prepaids panel",
          "ECC",
          [](TfrmMain& f) { click(f.page(QStringLiteral("ECC")), "btnCalcEscrows"); },
+         {}},
+        {"loan terms panel",
+         "ECC",
+         [](TfrmMain& f) { click(f.page(QStringLiteral("ECC")), "btnLoanTerms"); },
+         {}},
+        // The longest note the page gives beside its PMI.
+        {"closing costs, loan-to-value beyond the PMI table",
+         "ECC",
+         [](TfrmMain& f) {
+             auto* page = static_cast<ClosingCostsPage*>(f.page(QStringLiteral("ECC")));
+             page->findChild<NumericEdit*>(QStringLiteral("edtEccDownPaymentPercent"))->setValue(2);
+             page->CalcECC();
+         },
          {}},
         {"mortgage qualifier", "MQ", {}, {}},
         {"biweekly", "BW", {}, {}},
