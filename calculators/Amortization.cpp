@@ -438,4 +438,9 @@ void AmortizationPage::onEnter()
     CalcAmortization();
 }
 
+void AmortizationPage::afterRead()
+{
+    CalcAmortization();
+}
+
 } // namespace pellatra

@@ -30,6 +30,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     void resetForAll(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;

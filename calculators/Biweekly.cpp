@@ -198,4 +198,15 @@ void BiweeklyPage::resetValues(bool sample)
         entryFocus()->setFocus(Qt::OtherFocusReason);
 }
 
+void BiweeklyPage::afterRead()
+{
+    // Figures the formulas cannot carry leave the file's figures standing,
+    // rather than the reset that a field's exit makes of them.
+    const BiweeklyResults r = calcBiweekly(readInputs());
+    if (r.unrepresentable)
+        return;
+    writeResults(r);
+    refreshChart();
+}
+
 } // namespace pellatra

@@ -21,6 +21,7 @@ public:
     using CalcPage::resetValues;
     // ResetBWValues.
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcBW();

@@ -25,6 +25,7 @@ public:
     virtual MainState& state() = 0;
     virtual void AllowPrinting() = 0;
     virtual void DisallowPrinting() = 0;
+    virtual bool printingAllowed() const = 0;
     // The identifier ("Menu", "QC", …) of the page that is showing.
     virtual QString activePageId() const = 0;
     // The widget that message boxes and dialogs of a page are modal to.
@@ -48,6 +49,13 @@ public:
     // The default takes the samples as the page's own reset does and zeroes
     // through zeroForAll().
     virtual void resetForAll(bool sample);
+
+    // What the page does once a file's figures are in its fields: its
+    // results worked out anew from them, so that none is left from before
+    // or taken unchecked from the file. A failure is thrown, not handled:
+    // the page resets nothing. Nothing for a page whose figures are all
+    // typed.
+    virtual void afterRead() {}
 
     // The page's own steps on entry, after the window has shown the page,
     // set printing and enabled the reset button: any entry calculation, then

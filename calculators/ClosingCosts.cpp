@@ -471,6 +471,9 @@ void ClosingCostsPage::buildEscrowPanel()
 void ClosingCostsPage::setPanelPreferences(std::unique_ptr<PanelPreferences> prefs)
 {
     m_prefs = std::move(prefs);
+    // No value set writes the seller-paid costs: a page starts with the
+    // preferred ones.
+    edit(Field::SellerPaid)->setValue(preferredFees()[fee::SellerPaid]);
 }
 
 bool ClosingCostsPage::isShowing() const
@@ -701,14 +704,9 @@ void ClosingCostsPage::btnCalcClosingClick()
 {
     m_btnCalcClosing->setEnabled(false);
     m_btnCalcEscrows->setEnabled(false);
+    // The panel shows the fees the page holds, a file's among them: what
+    // the preferences keep only starts a page that holds none.
     m_pnlClosing->open();
-    // Read all keys before writing any field, so a key that is no number
-    // leaves the fields as they were.
-    if (m_prefs) {
-        const ClosingCostFees fees = m_prefs->readClosingCosts();
-        for (std::size_t k = 0; k < fees.size(); ++k)
-            edit(kFeeFields[k])->setValue(fees[k]);
-    }
     edit(Field::AppraisalFee)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -740,12 +738,8 @@ void ClosingCostsPage::btnCalcEscrowsClick()
 {
     m_btnCalcClosing->setEnabled(false);
     m_btnCalcEscrows->setEnabled(false);
+    // As the other panel: the counts the page holds.
     m_pnlEscrow->open();
-    const EscrowCounts& c = host().state().EscrowsAtStart;
-    edit(Field::InterestDays)->setValue(c.InterimInterestDays);
-    edit(Field::TaxMonths)->setValue(c.PropertyTaxMonths);
-    edit(Field::FirstYearMonths)->setValue(c.HomeownersFirstYear);
-    edit(Field::RenewalMonths)->setValue(c.HomeownersRenewalMonths);
     edit(Field::InterestDays)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -807,6 +801,10 @@ void ClosingCostsPage::writeValueSet(bool sample)
 {
     for (const EccInput& in : kInputs)
         edit(in.id)->setValue(sample ? in.sample : 0);
+    if (!sample && m_prefs) {
+        writeStartingPanelValues();
+        return;
+    }
     for (const ClosingLine& line : kClosingLines) {
         if (line.computed || line.id == Field::SellerPaid)
             continue;
@@ -814,6 +812,39 @@ void ClosingCostsPage::writeValueSet(bool sample)
     }
     for (const EscrowLine& line : kEscrowLines)
         edit(line.countId)->setValue(sample ? line.sampleCount : 0);
+}
+
+ClosingCostFees ClosingCostsPage::preferredFees() const
+{
+    // A key that is no number starts the page with no fees; opening the
+    // panel no longer reads the keys, so nothing else would say so.
+    try {
+        return m_prefs ? m_prefs->readClosingCosts() : ClosingCostFees{};
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+void ClosingCostsPage::writeStartingPanelValues()
+{
+    const ClosingCostFees fees = preferredFees();
+    for (std::size_t k = 0; k < fee::SellerPaid; ++k)
+        edit(kFeeFields[k])->setValue(fees[k]);
+    // A count the field cannot hold starts as none, as a fee that is no
+    // number does.
+    const auto count = [this](Field id, int v) {
+        try {
+            edit(id)->setValue(v);
+        } catch (const ConversionError&) {
+            edit(id)->setValue(0);
+        }
+    };
+    const EscrowCounts& c = host().state().EscrowsAtStart;
+    count(Field::InterestDays, c.InterimInterestDays);
+    count(Field::TaxMonths, c.PropertyTaxMonths);
+    count(Field::FirstYearMonths, c.HomeownersFirstYear);
+    count(Field::RenewalMonths, c.HomeownersRenewalMonths);
+    count(Field::PmiMonths, 0);
 }
 
 void ClosingCostsPage::zeroComputedFields()
@@ -842,12 +873,7 @@ void ClosingCostsPage::resetForAll(bool sample)
 {
     if (sample)
         setIncomeAndDebtEnabled(true);
-    if (!m_locks.down)
-        btnLockDownPaymentClick();
-    if (!m_locks.loan)
-        btnLockLoanAmountClick();
-    if (!m_locks.price)
-        btnLockPurchasePriceClick();
+    lockTheUnlocked();
     writeValueSet(sample);
     if (!sample) {
         zeroComputedFields();
@@ -872,6 +898,24 @@ void ClosingCostsPage::onEnter()
     edit(Field::DebtRatio)->setValue(s.QualDebtRatio);
     entryFocus()->setFocus(Qt::OtherFocusReason);
     CalcECC();
+}
+
+void ClosingCostsPage::afterRead()
+{
+    // A file holds no locks: its figures are read as the page derives them,
+    // from income and ratios, as a comparison of files reads them too.
+    lockTheUnlocked();
+    CalcECC();
+}
+
+void ClosingCostsPage::lockTheUnlocked()
+{
+    if (!m_locks.down)
+        btnLockDownPaymentClick();
+    if (!m_locks.loan)
+        btnLockLoanAmountClick();
+    if (!m_locks.price)
+        btnLockPurchasePriceClick();
 }
 
 } // namespace pellatra

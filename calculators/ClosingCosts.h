@@ -33,6 +33,7 @@ public:
     explicit ClosingCostsPage(CalcHost& host, QWidget* parent = nullptr);
 
     void resetValues(bool sample) override; // ResetECCValues
+    void afterRead() override;
     void resetForAll(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;
@@ -153,6 +154,13 @@ private:
     void setKeyShown(const KeyPair& keys, bool locked);
     void afterLockAction();
     void setIncomeAndDebtEnabled(bool enabled);
+    // The lock action of each key that is unlocked, in the value sets'
+    // order: down payment, loan amount, purchase price.
+    void lockTheUnlocked();
+    // The fees and counts a page that holds none starts with: those the
+    // panels keep between runs.
+    void writeStartingPanelValues();
+    ClosingCostFees preferredFees() const;
     void writeValueSet(bool sample);
     void zeroComputedFields();
     ClosingCostFees feesFromFields() const;

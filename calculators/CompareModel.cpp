@@ -19,7 +19,9 @@ namespace pellatra {
 namespace {
 
 constexpr CompareRowSpec kRows[] = {
-    {"Quick Calculators", "Monthly Payment (P&I)", CompareUnit::Currency},
+    // Each of the page's two tabs has a payment of its own; the row says whose.
+    {"Quick Calculators", "Payment, Loan Variables", CompareUnit::Currency},
+    {"Quick Calculators", "Payment, Monthly P&I", CompareUnit::Currency},
     {"Mortgage Qualifier", "Loan Amount, first rate", CompareUnit::Currency},
     {"Mortgage Qualifier", "Loan Amount, second rate", CompareUnit::Currency},
     {"Mortgage Qualifier", "Loan Amount, third rate", CompareUnit::Currency},
@@ -77,6 +79,9 @@ void set(CompareFigures& f, CompareRow row, std::optional<double> v)
 
 void quickCalc(const Lines& l, CompareFigures& f)
 {
+    // The first tab calculates only when its button is pressed, so its
+    // payment is the one the file holds.
+    set(f, CompareRow::QuickLoanPayment, l.number("edtPMT"));
     QuickCalcMpiInputs in;
     in.salesPrice = l.number("edtMPISalesPrice");
     in.downPaymentSum = l.number("edtMPIDownPaymentSum");
@@ -250,10 +255,7 @@ void prepayment(const Lines& l, CompareFigures& f)
     in.propertyTaxes = l.number("edtPPCPropertyTaxes");
     in.insurance = l.number("edtPPCInsurance");
     in.pmi = l.number("edtPPCPMI");
-    // A file keeps no line for the monthly prepayment itself, only the
-    // payments with and without it; their difference is the prepayment.
-    const double extra = l.number("edtPPCNewPayment") - l.number("edtPPCPayment");
-    in.extraAmount = extra > 0 ? std::round(extra * 100) / 100 : 0.0;
+    in.extraAmount = prepaymentOfPayments(l.number("edtPPCPayment"), l.number("edtPPCNewPayment"));
     const PrepaymentResults r = calculatePrepayment(in);
     if (!r.error)
         set(f, CompareRow::PrepaymentSavings, r.savings);

@@ -565,4 +565,9 @@ double LoanSpreadPage::interestPaid() const
     return edit(LoanSpreadField::InterestPaid)->value();
 }
 
+void LoanSpreadPage::afterRead()
+{
+    ChooseLoanSpreadCalculator();
+}
+
 } // namespace pellatra

@@ -47,6 +47,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     void onEnter() override;
     QWidget* entryFocus() override;
     // The two totals beside the grid, for its report; no file holds them.

@@ -273,4 +273,13 @@ double PrepaymentPage::extraAmount() const
     return edit(Field::ExtraAmount)->value();
 }
 
+void PrepaymentPage::afterRead()
+{
+    // The file's prepayment, not the one the page held before it.
+    edit(Field::ExtraAmount)
+        ->setValue(
+            prepaymentOfPayments(edit(Field::Payment)->value(), edit(Field::NewPayment)->value()));
+    showResults(calculatePrepayment(inputs()));
+}
+
 } // namespace pellatra

@@ -46,6 +46,7 @@ public:
     using CalcPage::resetValues;
     // ResetPPCValues: a fresh, empty engine, then the values.
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
     // The prepayment added to every payment, for the report; no file holds
     // it.

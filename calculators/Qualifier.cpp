@@ -284,4 +284,9 @@ double QualifierPage::calculatedDebtRatio() const
     return edit(CalculatedDebtRatio)->value();
 }
 
+void QualifierPage::afterRead()
+{
+    CalcMQ();
+}
+
 } // namespace pellatra

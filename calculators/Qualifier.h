@@ -15,6 +15,7 @@ public:
     explicit QualifierPage(CalcHost& host, QWidget* parent = nullptr);
 
     void resetValues(bool sample) override; // ResetMQValues
+    void afterRead() override;
     QWidget* entryFocus() override;
     // The ratios the first loan gives, for the report; no file holds them.
     double calculatedHousingRatio() const;

@@ -301,4 +301,11 @@ void QuickCalcPage::onEnter()
     m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
 }
 
+void QuickCalcPage::afterRead()
+{
+    // The second tab keeps its down payment, as leaving its price does; the
+    // first tab calculates only when asked.
+    CalcMPI(nullptr);
+}
+
 } // namespace pellatra

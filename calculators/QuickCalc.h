@@ -22,6 +22,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     void onEnter() override;
 
     void btnCalcLAClick() { choose(SolveFor::LA); }

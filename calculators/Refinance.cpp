@@ -352,4 +352,9 @@ void RefinancePage::resetValues(bool sample)
         edit(RefinanceField::OldLoan)->setFocus(Qt::OtherFocusReason);
 }
 
+void RefinancePage::afterRead()
+{
+    CalcRefi(nullptr);
+}
+
 } // namespace pellatra

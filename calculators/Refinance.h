@@ -23,6 +23,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcRefi(QObject* sender);

@@ -101,4 +101,9 @@ void RentVsBuyPage::resetValues(bool sample)
         edit(RentVsBuyField::MonthlyRent)->setFocus(Qt::OtherFocusReason);
 }
 
+void RentVsBuyPage::afterRead()
+{
+    CalcRVB(nullptr);
+}
+
 } // namespace pellatra

@@ -16,6 +16,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcRVB(QObject* sender);

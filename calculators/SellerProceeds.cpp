@@ -272,4 +272,9 @@ void SellerProceedsPage::resetValues(bool sample)
         entryFocus()->setFocus(Qt::OtherFocusReason);
 }
 
+void SellerProceedsPage::afterRead()
+{
+    CalcHSP(nullptr);
+}
+
 } // namespace pellatra

@@ -38,6 +38,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcHSP(QObject* sender);

@@ -2,6 +2,7 @@
 
 #include "calculators/ClosingCosts.h"
 #include "calculators/GridExport.h"
+#include "calculators/ScenarioRules.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/EventGuard.h"
@@ -63,6 +64,8 @@ CompareColumn readCompareColumn(const QString& path, const CompareSettings& sett
         MainState state;
         ScenarioDocument doc;
         ReadScenario(state, doc, readScenarioFile(QFileInfo(path).absoluteFilePath()), loc);
+        // As opening the file in the window leaves it.
+        settleReadScenario(state, doc);
         c.figures = compareFigures(doc, settings, loc);
     } catch (...) {
         c.error = whatOf(std::current_exception());
@@ -81,9 +84,12 @@ CompareColumn onScreenColumn(Workspace& ws)
         if (NumericEdit* seller = ecc->field(QStringLiteral("edtSellerPaid")))
             s.sellerPaid = seller->value();
     }
+    // The closing costs as entering their page shows them.
+    ScenarioDocument doc = ws.document();
+    enterClosingCosts(doc, ws.state());
     CompareColumn c;
     c.caption = kOnScreenCaption;
-    c.figures = compareFigures(ws.document(), s, ws.locale());
+    c.figures = compareFigures(doc, s, ws.locale());
     return c;
 }
 
