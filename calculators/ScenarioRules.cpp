@@ -6,29 +6,16 @@
 
 namespace pellatra {
 
-namespace {
-
-int lineOf(const char* name)
-{
-    return scenarioLineOf(QLatin1String(name));
-}
-
-} // namespace
-
 void takeQualifyingRatios(MainState& state, const ScenarioDocument& doc)
 {
-    static const int housing = lineOf("edtHousingRatio");
-    static const int debt = lineOf("edtDebtRatio");
-    state.QualHousingRatio = doc.number(housing);
-    state.QualDebtRatio = doc.number(debt);
+    state.QualHousingRatio = doc.number(Line::edtHousingRatio);
+    state.QualDebtRatio = doc.number(Line::edtDebtRatio);
 }
 
 void enterClosingCosts(ScenarioDocument& doc, const MainState& state)
 {
-    static const int housing = lineOf("edtEccHousingRatio");
-    static const int debt = lineOf("edtEccDebtRatio");
-    doc.set(housing, state.QualHousingRatio);
-    doc.set(debt, state.QualDebtRatio);
+    doc.set(Line::edtEccHousingRatio, state.QualHousingRatio);
+    doc.set(Line::edtEccDebtRatio, state.QualDebtRatio);
 }
 
 void roundToFields(ScenarioDocument& doc)

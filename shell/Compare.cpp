@@ -15,7 +15,6 @@
 #include "shell/FileCommands.h"
 #include "shell/Main.h"
 #include "widgets/MessageBox.h"
-#include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
 #include <QCheckBox>
@@ -81,8 +80,7 @@ CompareColumn onScreenColumn(Workspace& ws)
         s.locks.price = ecc->purchasePriceLocked();
         s.locks.down = ecc->downPaymentLocked();
         s.locks.loan = ecc->loanAmountLocked();
-        if (NumericEdit* seller = ecc->field(QStringLiteral("edtSellerPaid")))
-            s.sellerPaid = seller->value();
+        s.sellerPaid = ecc->sellerPaid();
     }
     // The closing costs as entering their page shows them.
     ScenarioDocument doc = ws.document();
