@@ -16,6 +16,8 @@ class ChartWindow;
 class BiweeklyPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "BW";
+
     explicit BiweeklyPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;

@@ -17,6 +17,7 @@ class QLabel;
 
 namespace pellatra {
 
+class GridExport;
 class NumericEdit;
 
 class CalcHost {
@@ -49,6 +50,21 @@ public:
     // The default takes the samples as the page's own reset does and zeroes
     // through zeroForAll().
     virtual void resetForAll(bool sample);
+
+    // The page's own reset that a start runs before it zeroes every page,
+    // with the preferences' choice of samples or zeros; nothing for most.
+    virtual void startOwnReset() {}
+    // What the page shows that no field holds (a schedule, a grid of
+    // spreads), worked out anew while it is showing after a reset of all
+    // calculators, which leaves it alone; nothing for most pages.
+    virtual void refreshShowing() {}
+
+    // What the page puts right after a calculation error anywhere in the
+    // window (showing: whether it is the page showing); nothing for most.
+    virtual void recoverAfterCalculationError(bool /*showing*/) {}
+    // The page's grid, for the window's export and copy commands; nullptr
+    // for a page without one.
+    virtual GridExport* gridExport() const { return nullptr; }
 
     // What the page does once a file's figures are in its fields: its
     // results worked out anew from them, so that none is left from before

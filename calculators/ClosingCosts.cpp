@@ -154,7 +154,7 @@ constexpr int kPanelWidth = 292;
 } // namespace
 
 ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("ECC"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignLeft | Qt::AlignVCenter, true);
     buildInputs();
@@ -614,69 +614,81 @@ void ClosingCostsPage::setIncomeAndDebtEnabled(bool enabled)
     }
 }
 
+ClosingCostsPage::KeyParts ClosingCostsPage::keyParts(Key key)
+{
+    switch (key) {
+    case Key::Price:
+        return {edit(Field::PurchasePrice), m_priceKeys, m_locks.price};
+    case Key::Down:
+        return {edit(Field::DownPayment), m_downKeys, m_locks.down};
+    case Key::Loan:
+        break;
+    }
+    return {edit(Field::LoanAmount), m_loanKeys, m_locks.loan};
+}
+
+void ClosingCostsPage::unlockKey(Key key)
+{
+    const KeyParts k = keyParts(key);
+    asEntry(k.field);
+    setKeyShown(k.keys, false);
+    k.locked = false;
+    setIncomeAndDebtEnabled(false);
+}
+
+void ClosingCostsPage::lockKey(Key key)
+{
+    const KeyParts k = keyParts(key);
+    asLockedResult(k.field);
+    setKeyShown(k.keys, true);
+    k.locked = true;
+}
+
 void ClosingCostsPage::btnUnlockPurchasePriceClick()
 {
-    asEntry(edit(Field::PurchasePrice));
-    setKeyShown(m_priceKeys, false);
-    m_locks.price = false;
-    setIncomeAndDebtEnabled(false);
+    unlockKey(Key::Price);
     // Price and loan are never both typed: one is derived from the other.
-    asLockedResult(edit(Field::LoanAmount));
-    m_locks.loan = true;
-    setKeyShown(m_loanKeys, true);
+    lockKey(Key::Loan);
     edit(Field::PurchasePrice)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnUnlockLoanAmountClick()
 {
-    asEntry(edit(Field::LoanAmount));
-    setKeyShown(m_loanKeys, false);
-    m_locks.loan = false;
-    setIncomeAndDebtEnabled(false);
-    asLockedResult(edit(Field::PurchasePrice));
-    m_locks.price = true;
-    setKeyShown(m_priceKeys, true);
+    unlockKey(Key::Loan);
+    lockKey(Key::Price);
     edit(Field::LoanAmount)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnUnlockDownPaymentClick()
 {
-    asEntry(edit(Field::DownPayment));
+    unlockKey(Key::Down);
     // The percent becomes a result while the amount is typed.
-    edit(Field::DownPaymentPercent)->setEnabled(false);
-    edit(Field::DownPaymentPercent)->setColors(QColor(Qt::yellow), QColor(Qt::black));
-    QPalette pal = edit(Field::DownPaymentPercent)->palette();
+    NumericEdit* percent = edit(Field::DownPaymentPercent);
+    percent->setEnabled(false);
+    percent->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    QPalette pal = percent->palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    edit(Field::DownPaymentPercent)->setPalette(pal);
-    setKeyShown(m_downKeys, false);
-    setIncomeAndDebtEnabled(false);
-    m_locks.down = false;
+    percent->setPalette(pal);
     edit(Field::DownPayment)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnLockPurchasePriceClick()
 {
-    asLockedResult(edit(Field::PurchasePrice));
-    setKeyShown(m_priceKeys, true);
-    m_locks.price = true;
+    lockKey(Key::Price);
     afterLockAction();
 }
 
 void ClosingCostsPage::btnLockLoanAmountClick()
 {
-    asLockedResult(edit(Field::LoanAmount));
-    setKeyShown(m_loanKeys, true);
-    m_locks.loan = true;
+    lockKey(Key::Loan);
     afterLockAction();
 }
 
 void ClosingCostsPage::btnLockDownPaymentClick()
 {
-    asLockedResult(edit(Field::DownPayment));
-    setKeyShown(m_downKeys, true);
+    lockKey(Key::Down);
     edit(Field::DownPaymentPercent)->setEnabled(true);
     edit(Field::DownPaymentPercent)->setColors(QColor(), QColor());
-    m_locks.down = true;
     afterLockAction();
 }
 

@@ -158,7 +158,7 @@ constexpr int kGroupHeight = 66;
 } // namespace
 
 LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("LS"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, false);
     // The layout is fixed in pixels (the grid's widths, the step groups'
@@ -567,6 +567,15 @@ double LoanSpreadPage::interestPaid() const
 
 void LoanSpreadPage::afterRead()
 {
+    ChooseLoanSpreadCalculator();
+}
+
+void LoanSpreadPage::recoverAfterCalculationError(bool showing)
+{
+    // The grid is cleaned whichever page failed.
+    if (showing)
+        restoreSampleLoan();
+    CleanGrid();
     ChooseLoanSpreadCalculator();
 }
 

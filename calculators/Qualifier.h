@@ -12,6 +12,8 @@ namespace pellatra {
 class QualifierPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "MQ";
+
     explicit QualifierPage(CalcHost& host, QWidget* parent = nullptr);
 
     void resetValues(bool sample) override; // ResetMQValues

@@ -41,7 +41,7 @@ const QcField kQcFields[] = {
 } // namespace
 
 QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("QC"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     static_assert(std::size(kQcFields) == FieldCount);
 

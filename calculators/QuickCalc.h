@@ -16,6 +16,8 @@ namespace pellatra {
 class QuickCalcPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "QC";
+
     using SolveFor = QuickCalcVariable;
 
     explicit QuickCalcPage(CalcHost& host, QWidget* parent = nullptr);

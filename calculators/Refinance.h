@@ -19,6 +19,8 @@ namespace pellatra {
 class RefinancePage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "RC";
+
     explicit RefinancePage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;

@@ -21,7 +21,7 @@ constexpr int kFieldWidth = 90;
 } // namespace
 
 RentVsBuyPage::RentVsBuyPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("RVB"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     // Long captions on two lines beside their fields.
     setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, true);

@@ -12,6 +12,8 @@ namespace pellatra {
 class RentVsBuyPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "RVB";
+
     explicit RentVsBuyPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;

@@ -15,6 +15,8 @@ namespace pellatra {
 class SellerProceedsPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "HSP";
+
     // The page's entry and result fields, in the order of their table.
     enum class Field {
         HouseSalesPrice,

@@ -33,11 +33,11 @@ using namespace report;
 
 namespace {
 
-template <class Page> Page& pageOf(Workspace& ws, const char* pageId)
+template <class Page> Page& pageOf(Workspace& ws)
 {
-    if (auto* p = qobject_cast<Page*>(ws.page(QLatin1String(pageId))))
+    if (Page* p = ws.pageOf<Page>())
         return *p;
-    throw std::logic_error(std::string("no calculator page ") + pageId);
+    throw std::logic_error(std::string("no calculator page ") + Page::kPageId);
 }
 
 // A figure a report names: from the document when a scenario line holds
@@ -48,19 +48,19 @@ double valueOf(Workspace& ws, Figure f)
         return ws.document().number(f.line);
     switch (f.page) {
     case PageFigure::SpreadTotalPaid:
-        return pageOf<LoanSpreadPage>(ws, "LS").totalPaid();
+        return pageOf<LoanSpreadPage>(ws).totalPaid();
     case PageFigure::SpreadInterestPaid:
-        return pageOf<LoanSpreadPage>(ws, "LS").interestPaid();
+        return pageOf<LoanSpreadPage>(ws).interestPaid();
     case PageFigure::PrepaymentExtra:
-        return pageOf<PrepaymentPage>(ws, "PPC").extraAmount();
+        return pageOf<PrepaymentPage>(ws).extraAmount();
     case PageFigure::SellerPaid:
-        return pageOf<ClosingCostsPage>(ws, "ECC").sellerPaid();
+        return pageOf<ClosingCostsPage>(ws).sellerPaid();
     case PageFigure::OriginationFee:
-        return pageOf<ClosingCostsPage>(ws, "ECC").originationFee();
+        return pageOf<ClosingCostsPage>(ws).originationFee();
     case PageFigure::QualifierHousingRatio:
-        return pageOf<QualifierPage>(ws, "MQ").calculatedHousingRatio();
+        return pageOf<QualifierPage>(ws).calculatedHousingRatio();
     case PageFigure::QualifierDebtRatio:
-        return pageOf<QualifierPage>(ws, "MQ").calculatedDebtRatio();
+        return pageOf<QualifierPage>(ws).calculatedDebtRatio();
     }
     throw std::logic_error("no report figure");
 }
@@ -244,7 +244,7 @@ void PrintECC(Workspace& frm)
     r.setText(QStringLiteral("lblBuyerPaidTotal"),
               currencyText(funds - valueOf(frm, PageFigure::SellerPaid), loc));
     // As the page shows it: three decimals, or nothing where there is no rate.
-    r.setText(QStringLiteral("lblPQAPR"), pageOf<ClosingCostsPage>(frm, "ECC").aprField()->text());
+    r.setText(QStringLiteral("lblPQAPR"), pageOf<ClosingCostsPage>(frm).aprField()->text());
     pc.preview(r);
 }
 
@@ -282,7 +282,7 @@ void PrintCalcs(Workspace& frm)
     fillFromFields(r, TQRCalcs::fieldTexts(kind), frm, loc);
     if (kind == TQRCalcs::KindRefi) {
         r.setText(QStringLiteral("qrlblWhenYouSell"),
-                  pageOf<RefinancePage>(frm, "RC").sellLabel()->text() +
+                  pageOf<RefinancePage>(frm).sellLabel()->text() +
                       QStringLiteral(" your new loan will save you money as indicated below."));
         // The month as the page shows it: a number, or "never".
         auto* refi = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));
