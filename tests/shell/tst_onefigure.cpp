@@ -1,7 +1,8 @@
 // One scenario file, one set of figures: for the all-samples file and for
 // files of random figures (seeded, each within its field's mask), every
 // figure the comparison lists is the figure its page shows once the file is
-// opened and the page entered, and the figure the page's report prints.
+// opened and the page entered, and the figure the page's report prints, in
+// the window and (for every fifteenth file) from the command line.
 // Also the closing-cost panel of an opened file: OK keeps the file's fees.
 
 #include "calculators/Amortization.h"
@@ -14,6 +15,7 @@
 #include "reports/Preview.h"
 #include "shell/Compare.h"
 #include "shell/Main.h"
+#include "shell/ReportCommand.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
@@ -221,14 +223,19 @@ void TestOneFigure::everyRowHasItsPlace()
 void TestOneFigure::pageCompareAndReportAgree_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("samples.ktl") << samplesFile();
+    // Whether the report command's own run is checked too: it makes every
+    // page for each report, so a few files are enough.
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("samples.ktl") << samplesFile() << true;
     for (int k = 0; k < kGeneratedFiles; ++k)
-        QTest::addRow("random %d", k) << m_dir.filePath(QStringLiteral("random-%1.ktl").arg(k));
+        QTest::addRow("random %d", k)
+            << m_dir.filePath(QStringLiteral("random-%1.ktl").arg(k)) << (k % 15 == 0);
 }
 
 void TestOneFigure::pageCompareAndReportAgree()
 {
     QFETCH(QString, file);
+    QFETCH(bool, commandLine);
     const QLocale loc = m_frm->locale();
     const CompareColumn listed = readCompareColumn(file, compareSettingsFromPreferences(loc), loc);
     QVERIFY2(listed.error.isEmpty(), qPrintable(listed.error));
@@ -256,6 +263,33 @@ void TestOneFigure::pageCompareAndReportAgree()
                     for (const report::PreparedPage& p : job.pages)
                         printed += p.texts();
                 pellatra::test::watchdog().takeUnexpected();
+            }
+            if (commandLine && !printed.isEmpty() && page != QLatin1String("QC")) {
+                const CommandReport run = reportFromCommandLine(page, file);
+                if (run.failed) {
+                    // The command reads the file with the page showing, and
+                    // a page that cannot calculate the file's figures refuses
+                    // it there: so does the window.
+                    QVERIFY_THROWS_EXCEPTION(std::runtime_error, loadScenarioFile(*m_frm, file));
+                } else {
+                    // The same texts from the command line. Its paper is the
+                    // system's, not the suite's Letter, so its pages break
+                    // elsewhere: the texts are compared as a set, without
+                    // the print time and the page numbers.
+                    QStringList command;
+                    for (const PreviewJob& job : run.jobs)
+                        for (const report::PreparedPage& p : job.pages)
+                            command += p.texts();
+                    const auto figures = [](const QStringList& texts) {
+                        QSet<QString> out;
+                        for (const QString& t : texts)
+                            if (!t.contains(QLatin1Char(':')) &&
+                                !t.startsWith(QLatin1String("Page ")))
+                                out.insert(t);
+                        return out;
+                    };
+                    QCOMPARE(figures(command), figures(printed));
+                }
             }
         }
         if (!listed.figures[r])
