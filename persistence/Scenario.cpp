@@ -289,11 +289,12 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
         try {
             ws.showDocument();
             settlePages(ws);
-            state = stateBefore;
         } catch (...) {
             // The figures are back; the grid of figures that worked before
             // may stay empty. The error to report is the new file's.
         }
+        // The Qualifier's calculation made its ratios the current ones.
+        state = stateBefore;
         throw std::runtime_error(
             QStringLiteral("%1 was not opened: %2").arg(path, exceptionText(error)).toStdString());
     }
