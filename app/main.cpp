@@ -24,21 +24,30 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return pellatra::answerOnTerminal(pellatra::parseCommandLine(app.arguments()));
     }
+    const auto nameApplication = [] {
+        QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
+    };
     // A report written to a file needs no display: the offscreen platform
     // stands in for one whatever the environment says.
     const bool reportOnly = pellatra::wantsReport(argc, argv);
     if (reportOnly)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A comparison works on the files alone and paints its PDF with no
+    // widget.
+    if (pellatra::wantsComparison(argc, argv)) {
+        QGuiApplication app(argc, argv);
+        nameApplication();
+        const pellatra::CommandLine line = pellatra::parseCommandLine(app.arguments());
+        return pellatra::writeComparisonFromCommandLine(line.compareFiles, line.csvFile,
+                                                        line.pdfFile);
+    }
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("KTLV"));
+    nameApplication();
     const pellatra::CommandLine line = pellatra::parseCommandLine(app.arguments());
     if (reportOnly && line.action == pellatra::CommandLine::Action::Report)
         return pellatra::writeReportFromCommandLine(line.reportPage, line.scenarioFile,
                                                     line.pdfFile);
-    if (reportOnly && line.action == pellatra::CommandLine::Action::Compare)
-        return pellatra::writeComparisonFromCommandLine(line.compareFiles, line.csvFile,
-                                                        line.pdfFile);
     if (line.action != pellatra::CommandLine::Action::Window)
         return pellatra::answerOnTerminal(line);
     // Wayland desktops match the window to its desktop entry by this name.

@@ -71,7 +71,7 @@ QFont compactFont()
 } // namespace
 
 AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("Amort"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, false);
     setFont(compactFont());
@@ -375,22 +375,11 @@ void AmortizationPage::refreshChart()
 {
     if (!m_chartWindow || !m_chartWindow->isVisible())
         return;
-    const TMortgage& engine = m_engine;
-    bool extras = false;
-    for (const TPayment& p : engine.Payments())
-        extras = extras || p.ExtraPrincipal != 0;
     ChartControls* chart = m_chartWindow->controls();
     chart->setChartLocale(host().locale());
     chart->setTitles(QStringLiteral("Amortization Schedule"), QStringLiteral("Payment Number"));
-    if (!extras) {
-        chart->setLines(scheduleLines(engine, nullptr, QString(), host().locale()));
-        return;
-    }
-    TMortgage without;
-    without.Initialize(engine.NumPayments(), engine.LoanAmount(), engine.AnnualRate(),
-                       engine.PaymentsPerYear());
     chart->setLines(
-        scheduleLines(engine, &without, QStringLiteral("without extras"), host().locale()));
+        scheduleChartLines(m_engine, QStringLiteral("without extras"), host().locale()));
 }
 
 void AmortizationPage::writeValues(bool sample)
@@ -436,6 +425,17 @@ void AmortizationPage::onEnter()
     host().DisallowPrinting();
     m_edtMortAmt->setFocus(Qt::OtherFocusReason);
     CalcAmortization();
+}
+
+void AmortizationPage::afterRead()
+{
+    CalcAmortization();
+}
+
+void AmortizationPage::recoverAfterCalculationError(bool showing)
+{
+    if (showing)
+        ResetAmortValues();
 }
 
 } // namespace pellatra

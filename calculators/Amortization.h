@@ -23,6 +23,8 @@ class StringGrid;
 class AmortizationPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "Amort";
+
     using ExtraChoice = pellatra::ExtraChoice;
 
     explicit AmortizationPage(CalcHost& host, QWidget* parent = nullptr);
@@ -30,6 +32,10 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
+    void recoverAfterCalculationError(bool showing) override;
+    void startOwnReset() override { ResetAmortValues(); }
+    void refreshShowing() override { CalcAmortization(); }
     void resetForAll(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;
@@ -49,7 +55,7 @@ public:
     // when there are any.
     void btnChartClick();
     ChartWindow* chartWindow() const { return m_chartWindow; }
-    GridExport* gridExport() const { return m_export; }
+    GridExport* gridExport() const override { return m_export; }
 
     ExtraChoice extraChoice() const;
     const TMortgage& engine() const { return m_engine; }

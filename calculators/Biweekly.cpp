@@ -55,7 +55,7 @@ constexpr int kRowTop[] = {78, 150, 214, 278};
 } // namespace
 
 BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("BW"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     static_assert(std::size(kBwFields) == FieldCount);
 
@@ -134,8 +134,8 @@ void BiweeklyPage::refreshChart()
     if (!balances)
         return;
     QList<ChartLine> lines{
-        {QStringLiteral("Monthly Balance"), QColor(0x1f, 0x5f, 0xbf), false, balances->monthly},
-        {QStringLiteral("Biweekly Balance"), QColor(0x2e, 0x8b, 0x3e), false, balances->biweekly},
+        {QStringLiteral("Monthly Balance"), 0xff1f5fbf, false, balances->monthly},
+        {QStringLiteral("Biweekly Balance"), 0xff2e8b3e, false, balances->biweekly},
     };
     ChartControls* chart = m_chartWindow->controls();
     chart->setChartLocale(host().locale());
@@ -196,6 +196,17 @@ void BiweeklyPage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         entryFocus()->setFocus(Qt::OtherFocusReason);
+}
+
+void BiweeklyPage::afterRead()
+{
+    // Figures the formulas cannot carry leave the file's figures standing,
+    // rather than the reset that a field's exit makes of them.
+    const BiweeklyResults r = calcBiweekly(readInputs());
+    if (r.unrepresentable)
+        return;
+    writeResults(r);
+    refreshChart();
 }
 
 } // namespace pellatra

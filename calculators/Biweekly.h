@@ -16,11 +16,14 @@ class ChartWindow;
 class BiweeklyPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "BW";
+
     explicit BiweeklyPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
     // ResetBWValues.
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcBW();

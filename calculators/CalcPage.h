@@ -17,6 +17,7 @@ class QLabel;
 
 namespace pellatra {
 
+class GridExport;
 class NumericEdit;
 
 class CalcHost {
@@ -25,6 +26,7 @@ public:
     virtual MainState& state() = 0;
     virtual void AllowPrinting() = 0;
     virtual void DisallowPrinting() = 0;
+    virtual bool printingAllowed() const = 0;
     // The identifier ("Menu", "QC", …) of the page that is showing.
     virtual QString activePageId() const = 0;
     // The widget that message boxes and dialogs of a page are modal to.
@@ -48,6 +50,28 @@ public:
     // The default takes the samples as the page's own reset does and zeroes
     // through zeroForAll().
     virtual void resetForAll(bool sample);
+
+    // The page's own reset that a start runs before it zeroes every page,
+    // with the preferences' choice of samples or zeros; nothing for most.
+    virtual void startOwnReset() {}
+    // What the page shows that no field holds (a schedule, a grid of
+    // spreads), worked out anew while it is showing after a reset of all
+    // calculators, which leaves it alone; nothing for most pages.
+    virtual void refreshShowing() {}
+
+    // What the page puts right after a calculation error anywhere in the
+    // window (showing: whether it is the page showing); nothing for most.
+    virtual void recoverAfterCalculationError(bool /*showing*/) {}
+    // The page's grid, for the window's export and copy commands; nullptr
+    // for a page without one.
+    virtual GridExport* gridExport() const { return nullptr; }
+
+    // What the page does once a file's figures are in its fields: its
+    // results worked out anew from them, so that none is left from before
+    // or taken unchecked from the file. A failure is thrown, not handled:
+    // the page resets nothing. Nothing for a page whose figures are all
+    // typed.
+    virtual void afterRead() {}
 
     // The page's own steps on entry, after the window has shown the page,
     // set printing and enabled the reset button: any entry calculation, then

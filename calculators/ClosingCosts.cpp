@@ -161,7 +161,7 @@ constexpr int kPanelWidth = 292;
 } // namespace
 
 ClosingCostsPage::ClosingCostsPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("ECC"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignLeft | Qt::AlignVCenter, true);
     buildInputs();
@@ -728,6 +728,9 @@ void ClosingCostsPage::buildEscrowPanel()
 void ClosingCostsPage::setPanelPreferences(std::unique_ptr<PanelPreferences> prefs)
 {
     m_prefs = std::move(prefs);
+    // No value set writes the seller-paid costs: a page starts with the
+    // preferred ones.
+    edit(Field::SellerPaid)->setValue(preferredFees()[fee::SellerPaid]);
     if (!m_prefs)
         return;
     m_disclosure = m_prefs->readLoanDisclosure();
@@ -881,69 +884,81 @@ void ClosingCostsPage::setIncomeAndDebtEnabled(bool enabled)
     }
 }
 
+ClosingCostsPage::KeyParts ClosingCostsPage::keyParts(Key key)
+{
+    switch (key) {
+    case Key::Price:
+        return {edit(Field::PurchasePrice), m_priceKeys, m_locks.price};
+    case Key::Down:
+        return {edit(Field::DownPayment), m_downKeys, m_locks.down};
+    case Key::Loan:
+        break;
+    }
+    return {edit(Field::LoanAmount), m_loanKeys, m_locks.loan};
+}
+
+void ClosingCostsPage::unlockKey(Key key)
+{
+    const KeyParts k = keyParts(key);
+    asEntry(k.field);
+    setKeyShown(k.keys, false);
+    k.locked = false;
+    setIncomeAndDebtEnabled(false);
+}
+
+void ClosingCostsPage::lockKey(Key key)
+{
+    const KeyParts k = keyParts(key);
+    asLockedResult(k.field);
+    setKeyShown(k.keys, true);
+    k.locked = true;
+}
+
 void ClosingCostsPage::btnUnlockPurchasePriceClick()
 {
-    asEntry(edit(Field::PurchasePrice));
-    setKeyShown(m_priceKeys, false);
-    m_locks.price = false;
-    setIncomeAndDebtEnabled(false);
+    unlockKey(Key::Price);
     // Price and loan are never both typed: one is derived from the other.
-    asLockedResult(edit(Field::LoanAmount));
-    m_locks.loan = true;
-    setKeyShown(m_loanKeys, true);
+    lockKey(Key::Loan);
     edit(Field::PurchasePrice)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnUnlockLoanAmountClick()
 {
-    asEntry(edit(Field::LoanAmount));
-    setKeyShown(m_loanKeys, false);
-    m_locks.loan = false;
-    setIncomeAndDebtEnabled(false);
-    asLockedResult(edit(Field::PurchasePrice));
-    m_locks.price = true;
-    setKeyShown(m_priceKeys, true);
+    unlockKey(Key::Loan);
+    lockKey(Key::Price);
     edit(Field::LoanAmount)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnUnlockDownPaymentClick()
 {
-    asEntry(edit(Field::DownPayment));
+    unlockKey(Key::Down);
     // The percent becomes a result while the amount is typed.
-    edit(Field::DownPaymentPercent)->setEnabled(false);
-    edit(Field::DownPaymentPercent)->setColors(QColor(Qt::yellow), QColor(Qt::black));
-    QPalette pal = edit(Field::DownPaymentPercent)->palette();
+    NumericEdit* percent = edit(Field::DownPaymentPercent);
+    percent->setEnabled(false);
+    percent->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    QPalette pal = percent->palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    edit(Field::DownPaymentPercent)->setPalette(pal);
-    setKeyShown(m_downKeys, false);
-    setIncomeAndDebtEnabled(false);
-    m_locks.down = false;
+    percent->setPalette(pal);
     edit(Field::DownPayment)->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosingCostsPage::btnLockPurchasePriceClick()
 {
-    asLockedResult(edit(Field::PurchasePrice));
-    setKeyShown(m_priceKeys, true);
-    m_locks.price = true;
+    lockKey(Key::Price);
     afterLockAction();
 }
 
 void ClosingCostsPage::btnLockLoanAmountClick()
 {
-    asLockedResult(edit(Field::LoanAmount));
-    setKeyShown(m_loanKeys, true);
-    m_locks.loan = true;
+    lockKey(Key::Loan);
     afterLockAction();
 }
 
 void ClosingCostsPage::btnLockDownPaymentClick()
 {
-    asLockedResult(edit(Field::DownPayment));
-    setKeyShown(m_downKeys, true);
+    lockKey(Key::Down);
     edit(Field::DownPaymentPercent)->setEnabled(true);
     edit(Field::DownPaymentPercent)->setColors(QColor(), QColor());
-    m_locks.down = true;
     afterLockAction();
 }
 
@@ -971,14 +986,9 @@ void ClosingCostsPage::btnCalcClosingClick()
 {
     m_btnCalcClosing->setEnabled(false);
     m_btnCalcEscrows->setEnabled(false);
+    // The panel shows the fees the page holds, a file's among them: what
+    // the preferences keep only starts a page that holds none.
     m_pnlClosing->open();
-    // Read all keys before writing any field, so a key that is no number
-    // leaves the fields as they were.
-    if (m_prefs) {
-        const ClosingCostFees fees = m_prefs->readClosingCosts();
-        for (std::size_t k = 0; k < fees.size(); ++k)
-            edit(kFeeFields[k])->setValue(fees[k]);
-    }
     edit(Field::AppraisalFee)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1012,12 +1022,8 @@ void ClosingCostsPage::btnCalcEscrowsClick()
 {
     m_btnCalcClosing->setEnabled(false);
     m_btnCalcEscrows->setEnabled(false);
+    // As the other panel: the counts the page holds.
     m_pnlEscrow->open();
-    const EscrowCounts& c = host().state().EscrowsAtStart;
-    edit(Field::InterestDays)->setValue(c.InterimInterestDays);
-    edit(Field::TaxMonths)->setValue(c.PropertyTaxMonths);
-    edit(Field::FirstYearMonths)->setValue(c.HomeownersFirstYear);
-    edit(Field::RenewalMonths)->setValue(c.HomeownersRenewalMonths);
     edit(Field::InterestDays)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1081,6 +1087,10 @@ void ClosingCostsPage::writeValueSet(bool sample)
 {
     for (const EccInput& in : kInputs)
         edit(in.id)->setValue(sample ? in.sample : 0);
+    if (!sample && m_prefs) {
+        writeStartingPanelValues();
+        return;
+    }
     for (const ClosingLine& line : kClosingLines) {
         if (line.computed || line.id == Field::SellerPaid)
             continue;
@@ -1088,6 +1098,39 @@ void ClosingCostsPage::writeValueSet(bool sample)
     }
     for (const EscrowLine& line : kEscrowLines)
         edit(line.countId)->setValue(sample ? line.sampleCount : 0);
+}
+
+ClosingCostFees ClosingCostsPage::preferredFees() const
+{
+    // A key that is no number starts the page with no fees; opening the
+    // panel no longer reads the keys, so nothing else would say so.
+    try {
+        return m_prefs ? m_prefs->readClosingCosts() : ClosingCostFees{};
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+void ClosingCostsPage::writeStartingPanelValues()
+{
+    const ClosingCostFees fees = preferredFees();
+    for (std::size_t k = 0; k < fee::SellerPaid; ++k)
+        edit(kFeeFields[k])->setValue(fees[k]);
+    // A count the field cannot hold starts as none, as a fee that is no
+    // number does.
+    const auto count = [this](Field id, int v) {
+        try {
+            edit(id)->setValue(v);
+        } catch (const ConversionError&) {
+            edit(id)->setValue(0);
+        }
+    };
+    const EscrowCounts& c = host().state().EscrowsAtStart;
+    count(Field::InterestDays, c.InterimInterestDays);
+    count(Field::TaxMonths, c.PropertyTaxMonths);
+    count(Field::FirstYearMonths, c.HomeownersFirstYear);
+    count(Field::RenewalMonths, c.HomeownersRenewalMonths);
+    count(Field::PmiMonths, 0);
 }
 
 void ClosingCostsPage::zeroComputedFields()
@@ -1116,12 +1159,7 @@ void ClosingCostsPage::resetForAll(bool sample)
 {
     if (sample)
         setIncomeAndDebtEnabled(true);
-    if (!m_locks.down)
-        btnLockDownPaymentClick();
-    if (!m_locks.loan)
-        btnLockLoanAmountClick();
-    if (!m_locks.price)
-        btnLockPurchasePriceClick();
+    lockTheUnlocked();
     writeValueSet(sample);
     if (!sample) {
         zeroComputedFields();
@@ -1146,6 +1184,24 @@ void ClosingCostsPage::onEnter()
     edit(Field::DebtRatio)->setValue(s.QualDebtRatio);
     entryFocus()->setFocus(Qt::OtherFocusReason);
     CalcECC();
+}
+
+void ClosingCostsPage::afterRead()
+{
+    // A file holds no locks: its figures are read as the page derives them,
+    // from income and ratios, as a comparison of files reads them too.
+    lockTheUnlocked();
+    CalcECC();
+}
+
+void ClosingCostsPage::lockTheUnlocked()
+{
+    if (!m_locks.down)
+        btnLockDownPaymentClick();
+    if (!m_locks.loan)
+        btnLockLoanAmountClick();
+    if (!m_locks.price)
+        btnLockPurchasePriceClick();
 }
 
 } // namespace pellatra

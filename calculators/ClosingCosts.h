@@ -41,9 +41,12 @@ public:
 class ClosingCostsPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "ECC";
+
     explicit ClosingCostsPage(CalcHost& host, QWidget* parent = nullptr);
 
     void resetValues(bool sample) override; // ResetECCValues
+    void afterRead() override;
     void resetForAll(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;
@@ -187,7 +190,25 @@ private:
     void asLockedResult(NumericEdit* f);
     void setKeyShown(const KeyPair& keys, bool locked);
     void afterLockAction();
+    // The three keys: each a field, its pair of buttons and its lock.
+    enum class Key { Price, Down, Loan };
+    struct KeyParts {
+        NumericEdit* field;
+        const KeyPair& keys;
+        bool& locked;
+    };
+    KeyParts keyParts(Key key);
+    // A key's own share of its unlock and lock actions.
+    void unlockKey(Key key);
+    void lockKey(Key key);
     void setIncomeAndDebtEnabled(bool enabled);
+    // The lock action of each key that is unlocked, in the value sets'
+    // order: down payment, loan amount, purchase price.
+    void lockTheUnlocked();
+    // The fees and counts a page that holds none starts with: those the
+    // panels keep between runs.
+    void writeStartingPanelValues();
+    ClosingCostFees preferredFees() const;
     void writeValueSet(bool sample);
     void zeroComputedFields();
     ClosingCostFees feesFromFields() const;

@@ -12,14 +12,15 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace pellatra {
 
 namespace {
 
 constexpr CompareRowSpec kRows[] = {
-    {"Quick Calculators", "Monthly Payment (P&I)", CompareUnit::Currency},
+    // Each of the page's two tabs has a payment of its own; the row says whose.
+    {"Quick Calculators", "Payment, Loan Variables", CompareUnit::Currency},
+    {"Quick Calculators", "Payment, Monthly P&I", CompareUnit::Currency},
     {"Mortgage Qualifier", "Loan Amount, first rate", CompareUnit::Currency},
     {"Mortgage Qualifier", "Loan Amount, second rate", CompareUnit::Currency},
     {"Mortgage Qualifier", "Loan Amount, third rate", CompareUnit::Currency},
@@ -45,23 +46,16 @@ constexpr CompareRowSpec kRows[] = {
 };
 static_assert(std::size(kRows) == kCompareRowCount);
 
-// The document's figures by field name, as the page's fields hold them.
+// The document's figures by line, as the page's fields hold them.
 class Lines {
 public:
     explicit Lines(const ScenarioDocument& doc) : m_doc(doc) {}
 
-    double number(const char* name) const { return m_doc.number(lineOf(name)); }
-    std::int32_t whole(const char* name) const { return m_doc.whole(lineOf(name)); }
-    QString text(const char* name) const { return m_doc.text(lineOf(name)); }
+    double number(Line line) const { return m_doc.number(line); }
+    std::int32_t whole(Line line) const { return m_doc.whole(line); }
+    QString text(Line line) const { return m_doc.text(line); }
 
 private:
-    static int lineOf(const char* name)
-    {
-        const int line = scenarioLineOf(QLatin1String(name));
-        if (line < kFirstFigureLine)
-            throw std::logic_error(std::string("no scenario line holds ") + name);
-        return line;
-    }
     const ScenarioDocument& m_doc;
 };
 
@@ -83,12 +77,15 @@ void set(CompareFigures& f, CompareRow row, std::optional<double> v)
 
 void quickCalc(const Lines& l, CompareFigures& f)
 {
+    // The first tab calculates only when its button is pressed, so its
+    // payment is the one the file holds.
+    set(f, CompareRow::QuickLoanPayment, l.number(Line::edtPMT));
     QuickCalcMpiInputs in;
-    in.salesPrice = l.number("edtMPISalesPrice");
-    in.downPaymentSum = l.number("edtMPIDownPaymentSum");
-    in.downPaymentPercent = l.number("edtMPIDownPaymentPercent");
-    in.interestRate = l.number("edtMPIInterestRate");
-    in.termInMonths = l.whole("edtMPITermInMonths");
+    in.salesPrice = l.number(Line::edtMPISalesPrice);
+    in.downPaymentSum = l.number(Line::edtMPIDownPaymentSum);
+    in.downPaymentPercent = l.number(Line::edtMPIDownPaymentPercent);
+    in.interestRate = l.number(Line::edtMPIInterestRate);
+    in.termInMonths = l.whole(Line::edtMPITermInMonths);
     const QuickCalcMpiResults r = calcMonthlyPayment(QuickCalcMpiLeft::Other, in);
     if (!r.error)
         set(f, CompareRow::QuickPayment, r.payment);
@@ -96,9 +93,9 @@ void quickCalc(const Lines& l, CompareFigures& f)
 
 void qualifier(const Lines& l, CompareFigures& f)
 {
-    static const char* const kBorrower[2][5] = {
-        {"edtIncome1", "edtOIncome1", "edtCards1", "edtAuto1", "edtNotes1"},
-        {"edtIncome2", "edtOIncome2", "edtCards2", "edtAuto2", "edtNotes2"},
+    static const Line kBorrower[2][5] = {
+        {Line::edtIncome1, Line::edtOIncome1, Line::edtCards1, Line::edtAuto1, Line::edtNotes1},
+        {Line::edtIncome2, Line::edtOIncome2, Line::edtCards2, Line::edtAuto2, Line::edtNotes2},
     };
     QualifierInputs in;
     for (std::size_t k = 0; k < 2; ++k) {
@@ -109,11 +106,11 @@ void qualifier(const Lines& l, CompareFigures& f)
         b.autoLoans = l.number(kBorrower[k][3]);
         b.notes = l.number(kBorrower[k][4]);
     }
-    in.housingRatio = l.number("edtHousingRatio");
-    in.debtRatio = l.number("edtDebtRatio");
-    in.downPayment = l.number("edtMQDownPayment");
-    static const char* const kRates[] = {"edtMQir1", "edtMQir2", "edtMQir3"};
-    static const char* const kTerms[] = {"edtMQTerm1", "edtMQTerm2", "edtMQTerm3"};
+    in.housingRatio = l.number(Line::edtHousingRatio);
+    in.debtRatio = l.number(Line::edtDebtRatio);
+    in.downPayment = l.number(Line::edtMQDownPayment);
+    static const Line kRates[] = {Line::edtMQir1, Line::edtMQir2, Line::edtMQir3};
+    static const Line kTerms[] = {Line::edtMQTerm1, Line::edtMQTerm2, Line::edtMQTerm3};
     for (std::size_t k = 0; k < 3; ++k) {
         in.rates[k] = l.number(kRates[k]);
         in.terms[k] = l.whole(kTerms[k]);
@@ -129,9 +126,9 @@ void qualifier(const Lines& l, CompareFigures& f)
 void amortization(const Lines& l, CompareFigures& f)
 {
     AmortizationInputs in;
-    in.loanAmount = l.number("edtMortAmt");
-    in.interestRate = l.number("edtIRate");
-    in.numPayments = l.whole("edtNumPmts");
+    in.loanAmount = l.number(Line::edtMortAmt);
+    in.interestRate = l.number(Line::edtIRate);
+    in.numPayments = l.whole(Line::edtNumPmts);
     const AmortizationResults r = calculateAmortization(in);
     if (r.error)
         return;
@@ -144,32 +141,33 @@ void amortization(const Lines& l, CompareFigures& f)
 void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
 {
     ClosingCostsInputs in;
-    in.income = l.number("edtECCIncome");
-    in.debt = l.number("edtECCDebt");
-    in.interest = l.number("edtEccInterest");
-    in.originationPoints = l.number("edtEccOriginationPoints");
-    in.discountPoints = l.number("edtEccDiscountPoints");
-    in.term = l.whole("edtEccTerm");
-    in.downPaymentPercent = l.number("edtEccDownPaymentPercent");
-    in.tax = l.number("edtECCTax");
-    in.insurance = l.number("edtECCInsurance");
-    in.associationFee = l.number("edtECCAssociationFee");
-    in.housingRatio = l.number("edtEccHousingRatio");
-    in.debtRatio = l.number("edtEccDebtRatio");
-    in.purchasePrice = l.number("edtEccCPurchasePrice");
-    in.downPayment = l.number("edtEccCDownPayment");
-    in.loanAmount = l.number("edtEccCLoanAmount");
+    in.income = l.number(Line::edtECCIncome);
+    in.debt = l.number(Line::edtECCDebt);
+    in.interest = l.number(Line::edtEccInterest);
+    in.originationPoints = l.number(Line::edtEccOriginationPoints);
+    in.discountPoints = l.number(Line::edtEccDiscountPoints);
+    in.term = l.whole(Line::edtEccTerm);
+    in.downPaymentPercent = l.number(Line::edtEccDownPaymentPercent);
+    in.tax = l.number(Line::edtECCTax);
+    in.insurance = l.number(Line::edtECCInsurance);
+    in.associationFee = l.number(Line::edtECCAssociationFee);
+    in.housingRatio = l.number(Line::edtEccHousingRatio);
+    in.debtRatio = l.number(Line::edtEccDebtRatio);
+    in.purchasePrice = l.number(Line::edtEccCPurchasePrice);
+    in.downPayment = l.number(Line::edtEccCDownPayment);
+    in.loanAmount = l.number(Line::edtEccCLoanAmount);
     // In the order of ClosingCostFees.
-    static const char* const kFees[] = {"edtAF", "edtCR",  "edtTSF", "edtLPF", "edtTIF",
-                                        "edtTS", "edtSTT", "edtRF",  "edtOF"};
+    static const Line kFees[] = {Line::edtAF,  Line::edtCR,  Line::edtTSF,
+                                 Line::edtLPF, Line::edtTIF, Line::edtTS,
+                                 Line::edtSTT, Line::edtRF,  Line::edtOF};
     for (std::size_t k = 0; k < std::size(kFees); ++k)
         in.fees[k] = l.number(kFees[k]);
     in.fees[fee::SellerPaid] = s.sellerPaid;
-    in.counts.interestDays = l.whole("edtIIDays");
-    in.counts.taxMonths = l.whole("edtPTIMonths");
-    in.counts.firstYearMonths = l.whole("edtHOIPMonths");
-    in.counts.renewalMonths = l.whole("edtHOIIMonths");
-    in.counts.pmiMonths = l.whole("edtPMIIMonths");
+    in.counts.interestDays = l.whole(Line::edtIIDays);
+    in.counts.taxMonths = l.whole(Line::edtPTIMonths);
+    in.counts.firstYearMonths = l.whole(Line::edtHOIPMonths);
+    in.counts.renewalMonths = l.whole(Line::edtHOIIMonths);
+    in.counts.pmiMonths = l.whole(Line::edtPMIIMonths);
     in.locks = s.locks;
     in.daysInYear = s.daysInYear;
 
@@ -209,15 +207,15 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
 void refinance(const Lines& l, const QLocale& loc, CompareFigures& f)
 {
     RefinanceInputs in;
-    in.oldLoan = l.number("edtOldLoan");
-    in.oldTerm = l.whole("edtOldTerm");
-    in.oldInterestRate = l.number("edtOldInterestRate");
-    in.oldPaymentsMade = l.whole("edtOldPaymentsMade");
-    in.newLoan = l.number("edtNewLoan");
-    in.newTerm = l.whole("edtNewTerm");
-    in.newInterestRate = l.number("edtNewInterestRate");
-    in.closingCosts = l.number("edtRefiClosingCosts");
-    in.monthsUntilSell = l.whole("edtMonthsUntilSell");
+    in.oldLoan = l.number(Line::edtOldLoan);
+    in.oldTerm = l.whole(Line::edtOldTerm);
+    in.oldInterestRate = l.number(Line::edtOldInterestRate);
+    in.oldPaymentsMade = l.whole(Line::edtOldPaymentsMade);
+    in.newLoan = l.number(Line::edtNewLoan);
+    in.newTerm = l.whole(Line::edtNewTerm);
+    in.newInterestRate = l.number(Line::edtNewInterestRate);
+    in.closingCosts = l.number(Line::edtRefiClosingCosts);
+    in.monthsUntilSell = l.whole(Line::edtMonthsUntilSell);
     const RefinanceResults r = calculateRefinance(in, loc);
     if (r.error)
         return;
@@ -233,18 +231,18 @@ void rentVsBuy(const Lines& l, const CompareSettings& settings, CompareFigures& 
 {
     RentVsBuyInputs in;
     in.standardDeduction = settings.standardDeduction;
-    in.monthlyRent = l.number("edtRVBMonthlyRent");
-    in.rentIncrease = l.number("edtRVBRentIncrease");
-    in.years = l.whole("edtRVBTerm");
-    in.downPayment = l.number("edtRVBDownPayment");
-    in.estimatedReturn = l.number("edtRVBEstimatedReturn");
-    in.interestRate = l.number("edtRVBInterestRate");
-    in.loanTerm = l.whole("edtRVBLoanTerm");
-    in.incomeTax = l.number("edtRVBIncomeTax");
-    in.propertyTax = l.number("edtRVBPropertyTax");
-    in.propertyAppreciation = l.number("edtRVBPropertyAppreciation");
-    in.annualMaintenance = l.number("edtRVBAnnualMaintenance");
-    in.sellingCostPercent = l.number("edtRVBSellingCostPercent");
+    in.monthlyRent = l.number(Line::edtRVBMonthlyRent);
+    in.rentIncrease = l.number(Line::edtRVBRentIncrease);
+    in.years = l.whole(Line::edtRVBTerm);
+    in.downPayment = l.number(Line::edtRVBDownPayment);
+    in.estimatedReturn = l.number(Line::edtRVBEstimatedReturn);
+    in.interestRate = l.number(Line::edtRVBInterestRate);
+    in.loanTerm = l.whole(Line::edtRVBLoanTerm);
+    in.incomeTax = l.number(Line::edtRVBIncomeTax);
+    in.propertyTax = l.number(Line::edtRVBPropertyTax);
+    in.propertyAppreciation = l.number(Line::edtRVBPropertyAppreciation);
+    in.annualMaintenance = l.number(Line::edtRVBAnnualMaintenance);
+    in.sellingCostPercent = l.number(Line::edtRVBSellingCostPercent);
     const RentVsBuyResults r = calculateRentVsBuy(in);
     if (!r.error)
         set(f, CompareRow::RvbGain, r.gain);
@@ -253,9 +251,9 @@ void rentVsBuy(const Lines& l, const CompareSettings& settings, CompareFigures& 
 void biweekly(const Lines& l, CompareFigures& f)
 {
     BiweeklyInputs in;
-    in.loanAmount = l.number("edtMortgageAmount");
-    in.interestRate = l.number("edtMortgageInterest");
-    in.termInMonths = l.whole("edtMortgagePeriods");
+    in.loanAmount = l.number(Line::edtMortgageAmount);
+    in.interestRate = l.number(Line::edtMortgageInterest);
+    in.termInMonths = l.whole(Line::edtMortgagePeriods);
     const BiweeklyResults r = calcBiweekly(in);
     if (!r.unrepresentable)
         set(f, CompareRow::BiweeklyInterestSaved, r.interestSaved);
@@ -264,16 +262,14 @@ void biweekly(const Lines& l, CompareFigures& f)
 void prepayment(const Lines& l, CompareFigures& f)
 {
     PrepaymentInputs in;
-    in.amountBorrowed = l.number("edtPPCAmountBorrowed");
-    in.interestRate = l.number("edtPPCInterest");
-    in.term = l.whole("edtPPCTerm");
-    in.propertyTaxes = l.number("edtPPCPropertyTaxes");
-    in.insurance = l.number("edtPPCInsurance");
-    in.pmi = l.number("edtPPCPMI");
-    // A file keeps no line for the monthly prepayment itself, only the
-    // payments with and without it; their difference is the prepayment.
-    const double extra = l.number("edtPPCNewPayment") - l.number("edtPPCPayment");
-    in.extraAmount = extra > 0 ? std::round(extra * 100) / 100 : 0.0;
+    in.amountBorrowed = l.number(Line::edtPPCAmountBorrowed);
+    in.interestRate = l.number(Line::edtPPCInterest);
+    in.term = l.whole(Line::edtPPCTerm);
+    in.propertyTaxes = l.number(Line::edtPPCPropertyTaxes);
+    in.insurance = l.number(Line::edtPPCInsurance);
+    in.pmi = l.number(Line::edtPPCPMI);
+    in.extraAmount =
+        prepaymentOfPayments(l.number(Line::edtPPCPayment), l.number(Line::edtPPCNewPayment));
     const PrepaymentResults r = calculatePrepayment(in);
     if (!r.error)
         set(f, CompareRow::PrepaymentSavings, r.savings);
@@ -282,17 +278,17 @@ void prepayment(const Lines& l, CompareFigures& f)
 void sellerProceeds(const Lines& l, CompareFigures& f)
 {
     SellerProceedsInputs in;
-    in.houseSalesPrice = l.number("edtHSPHouseSalesPrice");
-    in.firstLoanBalance = l.number("edtHSPFirstLoanBalance");
-    in.secondLoanBalance = l.number("edtHSPSecondLoanBalance");
-    in.otherLoans = l.number("edtHSPOtherLoans");
-    in.closingMonth = l.text("cbHSPClosingMonth");
-    in.propertyTaxes = l.number("edtHSPPropertyTaxes");
-    in.transferTaxPercent = l.number("edtHSPTransferTaxPercent");
-    in.prepaymentPenalty = l.number("edtHSPPrepaymentPenalty");
-    in.salesCommission = l.number("edtHSPSalesCommission");
-    in.otherSalesCommission = l.number("edtHSPOtherSalesCommission");
-    in.otherFees = l.number("edtHSPOtherFees");
+    in.houseSalesPrice = l.number(Line::edtHSPHouseSalesPrice);
+    in.firstLoanBalance = l.number(Line::edtHSPFirstLoanBalance);
+    in.secondLoanBalance = l.number(Line::edtHSPSecondLoanBalance);
+    in.otherLoans = l.number(Line::edtHSPOtherLoans);
+    in.closingMonth = l.text(Line::cbHSPClosingMonth);
+    in.propertyTaxes = l.number(Line::edtHSPPropertyTaxes);
+    in.transferTaxPercent = l.number(Line::edtHSPTransferTaxPercent);
+    in.prepaymentPenalty = l.number(Line::edtHSPPrepaymentPenalty);
+    in.salesCommission = l.number(Line::edtHSPSalesCommission);
+    in.otherSalesCommission = l.number(Line::edtHSPOtherSalesCommission);
+    in.otherFees = l.number(Line::edtHSPOtherFees);
     set(f, CompareRow::SellerNetGain, calculateSellerProceeds(in).netGain);
 }
 

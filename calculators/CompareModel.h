@@ -31,6 +31,7 @@ enum class CompareUnit {
 
 // The key results, one row each, in the order of the Calculators menu.
 enum class CompareRow {
+    QuickLoanPayment,
     QuickPayment,
     QualifierLoan1,
     QualifierLoan2,

@@ -158,7 +158,7 @@ constexpr int kGroupHeight = 66;
 } // namespace
 
 LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("LS"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, false);
     // The layout is fixed in pixels (the grid's widths, the step groups'
@@ -563,6 +563,20 @@ double LoanSpreadPage::totalPaid() const
 double LoanSpreadPage::interestPaid() const
 {
     return edit(LoanSpreadField::InterestPaid)->value();
+}
+
+void LoanSpreadPage::afterRead()
+{
+    ChooseLoanSpreadCalculator();
+}
+
+void LoanSpreadPage::recoverAfterCalculationError(bool showing)
+{
+    // The grid is cleaned whichever page failed.
+    if (showing)
+        restoreSampleLoan();
+    CleanGrid();
+    ChooseLoanSpreadCalculator();
 }
 
 } // namespace pellatra

@@ -43,10 +43,15 @@ private:
 class LoanSpreadPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "LS";
+
     explicit LoanSpreadPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
+    void recoverAfterCalculationError(bool showing) override;
+    void refreshShowing() override { ChooseLoanSpreadCalculator(); }
     void onEnter() override;
     QWidget* entryFocus() override;
     // The two totals beside the grid, for its report; no file holds them.
@@ -80,7 +85,7 @@ public:
     const QString& PaymentIncrementText() const { return m_paymentIncrementText; }
 
     StringGrid* grid() const { return m_grdLS; }
-    GridExport* gridExport() const { return m_export; }
+    GridExport* gridExport() const override { return m_export; }
     SpreadRadioGroup* rgCalculate() const { return m_rgCalculate; }
     SpreadRadioGroup* rgLoan() const { return m_rgLoan; }
     SpreadRadioGroup* rgInterest() const { return m_rgInterest; }

@@ -99,7 +99,7 @@ constexpr int kRowPitch = 34;
 } // namespace
 
 PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("PPC"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, true);
     const char* const headings[] = {"Loan Information", "Prepayment Results"};
@@ -225,18 +225,8 @@ void PrepaymentPage::refreshChart()
     ChartControls* chart = m_chartWindow->controls();
     chart->setChartLocale(host().locale());
     chart->setTitles(QStringLiteral("Loan with Prepayment"), QStringLiteral("Payment Number"));
-    bool prepaid = false;
-    for (const TPayment& p : m_engine.Payments())
-        prepaid = prepaid || p.ExtraPrincipal != 0;
-    if (!prepaid) {
-        chart->setLines(scheduleLines(m_engine, nullptr, QString(), host().locale()));
-        return;
-    }
-    TMortgage without;
-    without.Initialize(m_engine.NumPayments(), m_engine.LoanAmount(), m_engine.AnnualRate(),
-                       m_engine.PaymentsPerYear());
     chart->setLines(
-        scheduleLines(m_engine, &without, QStringLiteral("without prepayment"), host().locale()));
+        scheduleChartLines(m_engine, QStringLiteral("without prepayment"), host().locale()));
 }
 
 void PrepaymentPage::btnPPCClearClick()
@@ -271,6 +261,15 @@ void PrepaymentPage::resetValues(bool sample)
 double PrepaymentPage::extraAmount() const
 {
     return edit(Field::ExtraAmount)->value();
+}
+
+void PrepaymentPage::afterRead()
+{
+    // The file's prepayment, not the one the page held before it.
+    edit(Field::ExtraAmount)
+        ->setValue(
+            prepaymentOfPayments(edit(Field::Payment)->value(), edit(Field::NewPayment)->value()));
+    showResults(calculatePrepayment(inputs()));
 }
 
 } // namespace pellatra

@@ -19,6 +19,8 @@ class ChartWindow;
 class PrepaymentPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "PPC";
+
     // The page's fields, in the order the value reset writes them.
     enum class Field {
         AmountBorrowed,
@@ -46,6 +48,8 @@ public:
     using CalcPage::resetValues;
     // ResetPPCValues: a fresh, empty engine, then the values.
     void resetValues(bool sample) override;
+    void afterRead() override;
+    void startOwnReset() override { resetValues(); }
     QWidget* entryFocus() override;
     // The prepayment added to every payment, for the report; no file holds
     // it.

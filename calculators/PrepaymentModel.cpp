@@ -1,5 +1,7 @@
 #include "calculators/PrepaymentModel.h"
 
+#include <cmath>
+
 #include "common/Mask.h"
 #include "finance/FpCheck.h"
 #include "finance/Lsc.h"
@@ -82,6 +84,12 @@ bool isScheduleOf(const TMortgage& s, const PrepaymentInputs& in)
     return s.NumPayments() > 0 && s.NumPayments() == t.numPayments &&
            s.LoanAmount() == t.loanAmount && s.AnnualRate() == t.annualRate &&
            s.PaymentsPerYear() == 12;
+}
+
+double prepaymentOfPayments(double payment, double newPayment)
+{
+    const double extra = newPayment - payment;
+    return extra > 0 ? std::round(extra * 100) / 100 : 0.0;
 }
 
 double prepaymentMonthlyEscrow(const PrepaymentInputs& in)

@@ -51,6 +51,11 @@ struct PrepaymentResults {
     std::exception_ptr error;
 };
 
+// The monthly prepayment of a scenario file, which keeps no line for it,
+// only the payments with and without it: their difference in cents, none
+// when the new payment is not the larger.
+double prepaymentOfPayments(double payment, double newPayment);
+
 // (insurance + PMI + taxes) / 12.
 double prepaymentMonthlyEscrow(const PrepaymentInputs& in);
 

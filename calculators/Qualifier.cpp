@@ -84,7 +84,7 @@ void useSmallerFont(QWidget* w)
 } // namespace
 
 QualifierPage::QualifierPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("MQ"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setCaptionStyle(Qt::AlignLeft | Qt::AlignVCenter, true);
     const auto columnCaption = [this](const QString& text, int column, int top, int height) {
@@ -282,6 +282,11 @@ double QualifierPage::calculatedHousingRatio() const
 double QualifierPage::calculatedDebtRatio() const
 {
     return edit(CalculatedDebtRatio)->value();
+}
+
+void QualifierPage::afterRead()
+{
+    CalcMQ();
 }
 
 } // namespace pellatra

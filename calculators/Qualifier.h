@@ -12,9 +12,12 @@ namespace pellatra {
 class QualifierPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "MQ";
+
     explicit QualifierPage(CalcHost& host, QWidget* parent = nullptr);
 
     void resetValues(bool sample) override; // ResetMQValues
+    void afterRead() override;
     QWidget* entryFocus() override;
     // The ratios the first loan gives, for the report; no file holds them.
     double calculatedHousingRatio() const;

@@ -41,7 +41,7 @@ const QcField kQcFields[] = {
 } // namespace
 
 QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("QC"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     static_assert(std::size(kQcFields) == FieldCount);
 
@@ -299,6 +299,13 @@ void QuickCalcPage::resetValues(bool sample)
 void QuickCalcPage::onEnter()
 {
     m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
+}
+
+void QuickCalcPage::afterRead()
+{
+    // The second tab keeps its down payment, as leaving its price does; the
+    // first tab calculates only when asked.
+    CalcMPI(nullptr);
 }
 
 } // namespace pellatra

@@ -16,12 +16,15 @@ namespace pellatra {
 class QuickCalcPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "QC";
+
     using SolveFor = QuickCalcVariable;
 
     explicit QuickCalcPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     void onEnter() override;
 
     void btnCalcLAClick() { choose(SolveFor::LA); }

@@ -79,7 +79,7 @@ void setBold(QWidget* w)
 } // namespace
 
 RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("RC"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     setBold(makeLabel(QStringLiteral("Current Loan"), this, QRect(10, 4, 270, 22)));
     setBold(makeLabel(QStringLiteral("New Loan"), this, QRect(300, 4, 257, 22)));
@@ -350,6 +350,11 @@ void RefinancePage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         edit(RefinanceField::OldLoan)->setFocus(Qt::OtherFocusReason);
+}
+
+void RefinancePage::afterRead()
+{
+    CalcRefi(nullptr);
 }
 
 } // namespace pellatra

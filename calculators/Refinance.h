@@ -19,10 +19,13 @@ namespace pellatra {
 class RefinancePage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "RC";
+
     explicit RefinancePage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcRefi(QObject* sender);

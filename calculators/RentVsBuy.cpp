@@ -23,7 +23,7 @@ constexpr int kFieldWidth = 90;
 } // namespace
 
 RentVsBuyPage::RentVsBuyPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("RVB"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     // Long captions on two lines beside their fields.
     setCaptionStyle(Qt::AlignRight | Qt::AlignVCenter, true);
@@ -103,6 +103,11 @@ void RentVsBuyPage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         edit(RentVsBuyField::MonthlyRent)->setFocus(Qt::OtherFocusReason);
+}
+
+void RentVsBuyPage::afterRead()
+{
+    CalcRVB(nullptr);
 }
 
 } // namespace pellatra

@@ -12,10 +12,13 @@ namespace pellatra {
 class RentVsBuyPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "RVB";
+
     explicit RentVsBuyPage(CalcHost& host, QWidget* parent = nullptr);
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcRVB(QObject* sender);

@@ -16,9 +16,9 @@ bool afterPayoff(const TPayment& p)
     return std::abs(p.Principal) < 0.005 && std::abs(p.Balance) < 0.005;
 }
 
-const QColor kBalanceColor(0x1f, 0x5f, 0xbf);
-const QColor kPrincipalColor(0x2e, 0x8b, 0x3e);
-const QColor kInterestColor(0xc0, 0x39, 0x2b);
+constexpr quint32 kBalanceColor = 0xff1f5fbf;
+constexpr quint32 kPrincipalColor = 0xff2e8b3e;
+constexpr quint32 kInterestColor = 0xffc0392b;
 
 } // namespace
 
@@ -74,10 +74,24 @@ QList<ChartLine> scheduleLines(const TMortgage& schedule, const TMortgage* witho
     base << ChartLine{QStringLiteral("%1 payments and %2 interest saved")
                           .arg(loc.toString(without.payments - with.payments),
                                currencyText(without.interest - with.interest, loc, 2)),
-                      Qt::transparent,
+                      0,
                       false,
                       {}};
     return result << base;
+}
+
+QList<ChartLine> scheduleChartLines(const TMortgage& schedule, const QString& extrasName,
+                                    const QLocale& loc)
+{
+    bool extras = false;
+    for (const TPayment& p : schedule.Payments())
+        extras = extras || p.ExtraPrincipal != 0;
+    if (!extras)
+        return scheduleLines(schedule, nullptr, QString(), loc);
+    TMortgage without;
+    without.Initialize(schedule.NumPayments(), schedule.LoanAmount(), schedule.AnnualRate(),
+                       schedule.PaymentsPerYear());
+    return scheduleLines(schedule, &without, extrasName, loc);
 }
 
 } // namespace pellatra

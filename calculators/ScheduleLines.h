@@ -2,7 +2,7 @@
 
 // The lines the schedule charts draw, taken from the amortization engine.
 
-#include "widgets/ChartWindow.h"
+#include "common/ChartLine.h"
 
 #include <QList>
 #include <QLocale>
@@ -33,5 +33,10 @@ inline const QString kInterestToDate = QStringLiteral("Interest Paid to Date");
 // and the interest that the extras save.
 QList<ChartLine> scheduleLines(const TMortgage& schedule, const TMortgage* withoutExtras,
                                const QString& extrasName, const QLocale& loc);
+
+// The chart of a schedule: its lines, and when any payment has an extra
+// principal, the same loan without them, named by extrasName.
+QList<ChartLine> scheduleChartLines(const TMortgage& schedule, const QString& extrasName,
+                                    const QLocale& loc);
 
 } // namespace pellatra

@@ -101,7 +101,7 @@ bool staysInList(Qt::FocusReason reason)
 } // namespace
 
 SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
-    : CalcPage(host, QStringLiteral("HSP"), parent)
+    : CalcPage(host, QLatin1String(kPageId), parent)
 {
     QLabel* intro = makeLabel(
         QStringLiteral("When selling a home, the primary question for a seller is, \"How much is "
@@ -270,6 +270,11 @@ void SellerProceedsPage::resetValues(bool sample)
     writeValues(sample);
     if (host().activePageId() == pageId())
         entryFocus()->setFocus(Qt::OtherFocusReason);
+}
+
+void SellerProceedsPage::afterRead()
+{
+    CalcHSP(nullptr);
 }
 
 } // namespace pellatra

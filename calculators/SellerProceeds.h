@@ -15,6 +15,8 @@ namespace pellatra {
 class SellerProceedsPage : public CalcPage {
     Q_OBJECT
 public:
+    static constexpr const char* kPageId = "HSP";
+
     // The page's entry and result fields, in the order of their table.
     enum class Field {
         HouseSalesPrice,
@@ -38,6 +40,7 @@ public:
 
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
+    void afterRead() override;
     QWidget* entryFocus() override;
 
     void CalcHSP(QObject* sender);

@@ -167,22 +167,22 @@ void Workspace::showDocument()
 
 QuickCalcPage* Workspace::quickCalcPage() const
 {
-    return qobject_cast<QuickCalcPage*>(page(QStringLiteral("QC")));
+    return pageOf<QuickCalcPage>();
 }
 
 LoanSpreadPage* Workspace::loanSpreadPage() const
 {
-    return qobject_cast<LoanSpreadPage*>(page(QStringLiteral("LS")));
+    return pageOf<LoanSpreadPage>();
 }
 
 AmortizationPage* Workspace::amortizationPage() const
 {
-    return qobject_cast<AmortizationPage*>(page(QStringLiteral("Amort")));
+    return pageOf<AmortizationPage>();
 }
 
 PrepaymentPage* Workspace::prepaymentPage() const
 {
-    return qobject_cast<PrepaymentPage*>(page(QStringLiteral("PPC")));
+    return pageOf<PrepaymentPage>();
 }
 
 } // namespace pellatra

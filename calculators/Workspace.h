@@ -60,6 +60,12 @@ public:
     // change runs its handler, the closing month is written as text.
     void showDocument();
 
+    // The page of a class (made if it was not yet), by the id the class
+    // gives itself.
+    template <class T> T* pageOf() const
+    {
+        return qobject_cast<T*>(page(QLatin1String(T::kPageId)));
+    }
     QuickCalcPage* quickCalcPage() const;
     LoanSpreadPage* loanSpreadPage() const;
     AmortizationPage* amortizationPage() const;

@@ -7,6 +7,8 @@
 // files, their checks and their fuzzing work on the document alone. Lines
 // 1-9 are pieces of the run-wide state (MainState), which keeps them.
 
+#include "common/ScenarioLineTable.h"
+
 #include <QString>
 
 #include <array>
@@ -35,9 +37,19 @@ constexpr int kScenarioLineCount = 184;
 // The first line that the document holds; the ones before are state.
 constexpr int kFirstFigureLine = 10;
 
+// A line of the file by the name of what it holds (Line::edtLA); the
+// names are those of the table in common/ScenarioLineTable.h.
+enum class Line : int {
+#define PELLATRA_LINE_KEY(line, form, name, picture) name = line,
+    PELLATRA_SCENARIO_LINES(PELLATRA_LINE_KEY)
+#undef PELLATRA_LINE_KEY
+};
+
 // The 184 lines in file order; writing and reading both walk this table.
 const std::vector<ScenarioLine>& scenarioLines();
-// The line of a field or control name; 0 for a name no line has.
+// The line of a field or control name; 0 for a name no line has. Code
+// names a line by its key (Line::edtLA); the name is for binding the
+// fields of the pages, which carry it as their objectName, and for tests.
 int scenarioLineOf(const QString& name);
 
 // A line's value: a number (Float), a whole number (Whole, SpreadMode) or a
@@ -57,6 +69,11 @@ public:
     double number(int line) const;
     int whole(int line) const;
     QString text(int line) const;
+
+    void set(Line line, ScenarioValue value) { set(static_cast<int>(line), std::move(value)); }
+    double number(Line line) const { return number(static_cast<int>(line)); }
+    int whole(Line line) const { return whole(static_cast<int>(line)); }
+    QString text(Line line) const { return text(static_cast<int>(line)); }
 
     bool operator==(const ScenarioDocument& other) const = default;
 

@@ -1,9 +1,6 @@
 #include "persistence/Resets.h"
 
-#include "calculators/Amortization.h"
 #include "calculators/ClosingCosts.h"
-#include "calculators/LoanSpread.h"
-#include "calculators/Prepayment.h"
 #include "calculators/Workspace.h"
 #include "persistence/Preferences.h"
 
@@ -26,15 +23,12 @@ void zeroRunWideValues(MainState& s)
     s.DefaultCalculator = 0;
 }
 
-// The two pages whose figures are worked out from fields that no reset
-// recalculates: the one showing is calculated anew.
-void recalculateShowingPage(Workspace& frm)
+// What no reset recalculates on the page that is showing: its schedule or
+// grid is worked out anew.
+void refreshShowingPage(Workspace& ws)
 {
-    const QString active = frm.activePageId();
-    if (active == QLatin1String("Amort"))
-        frm.amortizationPage()->CalcAmortization();
-    if (active == QLatin1String("LS"))
-        frm.loanSpreadPage()->ChooseLoanSpreadCalculator();
+    if (CalcPage* p = ws.page(ws.activePageId()))
+        p->refreshShowing();
 }
 
 } // namespace
@@ -48,7 +42,7 @@ StartStates LoadStartValues(Workspace& ws)
     at.zeroed = ws.state();
     for (CalcPage* p : ws.madePages())
         startPage(ws, *p, at);
-    recalculateShowingPage(ws);
+    refreshShowingPage(ws);
     return at;
 }
 
@@ -62,31 +56,21 @@ void startPage(Workspace& ws, CalcPage& page, const StartStates& at)
     } putBack{state, state};
 
     state = at.preferences;
-    auto* ecc = qobject_cast<ClosingCostsPage*>(&page);
-    if (ecc) {
-        ecc->setLocksLocked();
+    // The closing-cost panels keep their preferred values in the
+    // preferences file, which only this layer knows.
+    if (auto* ecc = qobject_cast<ClosingCostsPage*>(&page))
         ecc->setPanelPreferences(filePanelPreferences(ws.locale()));
-    }
-    // The two single-page resets (ResetAmortValues, ResetPPCValues), with
-    // the preferences' choice of samples or zeros.
-    if (auto* amort = qobject_cast<AmortizationPage*>(&page))
-        amort->ResetAmortValues();
-    if (auto* ppc = qobject_cast<PrepaymentPage*>(&page))
-        ppc->resetValues();
+    page.startOwnReset();
 
     state = at.zeroed;
     page.resetForAll(false);
-    if (ecc)
-        ecc->setLocksLocked();
 }
 
 void ResetAllToZero(Workspace& frm)
 {
     zeroRunWideValues(frm.state());
     resetPages(frm, false);
-    if (auto* ecc = qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC"))))
-        ecc->setLocksLocked();
-    recalculateShowingPage(frm);
+    refreshShowingPage(frm);
 }
 
 void ResetAllToSamples(Workspace& frm)

@@ -1,8 +1,6 @@
 #include "persistence/Scenario.h"
 
-#include "calculators/Amortization.h"
-#include "calculators/ClosingCosts.h"
-#include "calculators/LoanSpread.h"
+#include "calculators/ScenarioRules.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/EventGuard.h"
@@ -206,16 +204,29 @@ QStringList readScenarioFile(const QString& path)
 
 namespace {
 
-// The showing page's recalculation that a read has always ended with: the
-// schedule and the spread grid are not in the file.
-void recalculateShowingPage(Workspace& ws)
+// What a read ends with: every page works out its results from the figures
+// read, the page showing last. Only the showing page's failure refuses the
+// file; another page keeps what it had worked out before its failure, as a
+// field's exit leaves it, and its printing does not reach the page showing.
+void settlePages(Workspace& ws)
 {
-    if (auto* ecc = qobject_cast<ClosingCostsPage*>(ws.page(QStringLiteral("ECC"))))
-        ecc->setLocksLocked();
-    if (ws.activePageId() == QLatin1String("Amort"))
-        ws.amortizationPage()->CalcAmortization();
-    if (ws.activePageId() == QLatin1String("LS"))
-        ws.loanSpreadPage()->ChooseLoanSpreadCalculator();
+    CalcPage* showing = ws.page(ws.activePageId());
+    const bool printing = ws.printingAllowed();
+    for (CalcPage* p : ws.calculatorPages()) {
+        if (p == showing)
+            continue;
+        try {
+            p->afterRead();
+        } catch (const std::exception&) {
+            // A comparison of the file leaves this page's rows empty.
+        }
+    }
+    if (printing)
+        ws.AllowPrinting();
+    else
+        ws.DisallowPrinting();
+    if (showing)
+        showing->afterRead();
 }
 
 // The link the user last picked in a dialog or the recent-files list, and
@@ -266,8 +277,9 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
     const ScenarioDocument docBefore = doc;
     ReadScenario(state, doc, lines, ws.locale());
     try {
+        settleReadScenario(state, doc);
         ws.showDocument();
-        recalculateShowingPage(ws);
+        settlePages(ws);
     } catch (...) {
         // Taken whole or not at all: a half-taken file would be saved over
         // the file still named as the current one.
@@ -276,11 +288,13 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
         doc = docBefore;
         try {
             ws.showDocument();
-            recalculateShowingPage(ws);
+            settlePages(ws);
         } catch (...) {
             // The figures are back; the grid of figures that worked before
             // may stay empty. The error to report is the new file's.
         }
+        // The Qualifier's calculation made its ratios the current ones.
+        state = stateBefore;
         throw std::runtime_error(
             QStringLiteral("%1 was not opened: %2").arg(path, exceptionText(error)).toStdString());
     }

@@ -35,58 +35,46 @@ using namespace report;
 
 namespace {
 
-template <class Page> Page& pageOf(Workspace& ws, const char* pageId)
+template <class Page> Page& pageOf(Workspace& ws)
 {
-    if (auto* p = qobject_cast<Page*>(ws.page(QLatin1String(pageId))))
+    if (Page* p = ws.pageOf<Page>())
         return *p;
-    throw std::logic_error(std::string("no calculator page ") + pageId);
+    throw std::logic_error(std::string("no calculator page ") + Page::kPageId);
 }
 
-// The figures a report shows that no scenario line holds, each from its
-// page's own accessor.
-struct PageFigure {
-    const char* name;
-    double (*read)(Workspace& ws);
-};
-
-const PageFigure kPageFigures[] = {
-    {"edtTotalPaid", [](Workspace& ws) { return pageOf<LoanSpreadPage>(ws, "LS").totalPaid(); }},
-    {"edtInterestPaid",
-     [](Workspace& ws) { return pageOf<LoanSpreadPage>(ws, "LS").interestPaid(); }},
-    {"edtPPCExtraAmount",
-     [](Workspace& ws) { return pageOf<PrepaymentPage>(ws, "PPC").extraAmount(); }},
-    {"edtSellerPaid",
-     [](Workspace& ws) { return pageOf<ClosingCostsPage>(ws, "ECC").sellerPaid(); }},
-    {"edtOriginationFee",
-     [](Workspace& ws) { return pageOf<ClosingCostsPage>(ws, "ECC").originationFee(); }},
-    {"edtCalculatedHousingRatio",
-     [](Workspace& ws) { return pageOf<QualifierPage>(ws, "MQ").calculatedHousingRatio(); }},
-    {"edtCalculatedDebtRatio",
-     [](Workspace& ws) { return pageOf<QualifierPage>(ws, "MQ").calculatedDebtRatio(); }},
-    {"edtRVBStandardDeduction",
-     [](Workspace& ws) { return pageOf<RentVsBuyPage>(ws, "RVB").inputs().standardDeduction; }},
-};
-
-// A figure the report tables name: from the document when a scenario line
-// holds it, else from its page. A name neither knows is a programming error.
-double valueOf(Workspace& ws, const char* name)
+// A figure a report names: from the document when a scenario line holds
+// it, else from its page's own accessor.
+double valueOf(Workspace& ws, Figure f)
 {
-    if (const int line = scenarioLineOf(QLatin1String(name)))
-        return ws.document().number(line);
-    for (const PageFigure& f : kPageFigures)
-        if (qstrcmp(f.name, name) == 0)
-            return f.read(ws);
-    throw std::logic_error(std::string("no report figure ") + name);
+    if (!f.ofPage)
+        return ws.document().number(f.line);
+    switch (f.page) {
+    case PageFigure::SpreadTotalPaid:
+        return pageOf<LoanSpreadPage>(ws).totalPaid();
+    case PageFigure::SpreadInterestPaid:
+        return pageOf<LoanSpreadPage>(ws).interestPaid();
+    case PageFigure::PrepaymentExtra:
+        return pageOf<PrepaymentPage>(ws).extraAmount();
+    case PageFigure::SellerPaid:
+        return pageOf<ClosingCostsPage>(ws).sellerPaid();
+    case PageFigure::OriginationFee:
+        return pageOf<ClosingCostsPage>(ws).originationFee();
+    case PageFigure::QualifierHousingRatio:
+        return pageOf<QualifierPage>(ws).calculatedHousingRatio();
+    case PageFigure::QualifierDebtRatio:
+        return pageOf<QualifierPage>(ws).calculatedDebtRatio();
+    case PageFigure::RvbStandardDeduction:
+        return pageOf<RentVsBuyPage>(ws).inputs().standardDeduction;
+    }
+    throw std::logic_error("no report figure");
 }
 
 // A document figure as its field shows it.
-QString shownText(Workspace& ws, const char* name)
+QString shownText(Workspace& ws, Line line)
 {
-    const int line = scenarioLineOf(QLatin1String(name));
-    if (!line || !scenarioLines()[line - 1].picture)
-        throw std::logic_error(std::string("no scenario field ") + name);
-    return maskText(parseMask(QString::fromLatin1(scenarioLines()[line - 1].picture)),
-                    ws.document().number(line), ws.locale());
+    const ScenarioLine& l = scenarioLines()[static_cast<std::size_t>(line) - 1];
+    return maskText(parseMask(QString::fromLatin1(l.picture)), ws.document().number(line),
+                    ws.locale());
 }
 
 void fillFromFields(Report& r, const std::vector<FieldText>& table, Workspace& frm,
@@ -189,10 +177,10 @@ void PrintAmortizer(Workspace& frm)
     r.gridCell = [grid](int col, int row) { return grid->cell(col, row); };
     r.headerFigures = [&frm] {
         return std::array<QString, 4>{
-            shownText(frm, "edtMortAmt"),
-            shownText(frm, "edtIRate"),
-            shownText(frm, "edtNumPmts"),
-            shownText(frm, "edtAmortPayment"),
+            shownText(frm, Line::edtMortAmt),
+            shownText(frm, Line::edtIRate),
+            shownText(frm, Line::edtNumPmts),
+            shownText(frm, Line::edtAmortPayment),
         };
     };
     pc.preview(r);
@@ -208,12 +196,12 @@ void PrintLSC(Workspace& frm)
     r.figures = [&frm, page] {
         TQRPaymentChart::Figures f;
         f.mode = page->rgCalculate()->itemIndex();
-        f.loan = valueOf(frm, "edtLoan");
-        f.rate = valueOf(frm, "edtInterest");
-        f.term = valueOf(frm, "edtTerm");
-        f.payment = valueOf(frm, "edtPayment");
-        f.totalPaid = valueOf(frm, "edtTotalPaid");
-        f.interestPaid = valueOf(frm, "edtInterestPaid");
+        f.loan = valueOf(frm, Line::edtLoan);
+        f.rate = valueOf(frm, Line::edtInterest);
+        f.term = valueOf(frm, Line::edtTerm);
+        f.payment = valueOf(frm, Line::edtPayment);
+        f.totalPaid = valueOf(frm, PageFigure::SpreadTotalPaid);
+        f.interestPaid = valueOf(frm, PageFigure::SpreadInterestPaid);
         f.loanIncrement = page->LoanIncrementText();
         f.rateIncrement = page->RateIncrementText();
         f.paymentIncrement = page->PaymentIncrementText();
@@ -230,7 +218,7 @@ void PrintPPC(Workspace& frm)
     TQrPrepaymentResults& r = pc.prepaymentResults();
     const QLocale loc = pc.locale();
     r.setText(QStringLiteral("qrlblPrepayDetails"),
-              currencyText(valueOf(frm, "edtPPCExtraAmount"), loc) +
+              currencyText(valueOf(frm, PageFigure::PrepaymentExtra), loc) +
                   QStringLiteral(", applied to all payments,"));
     fillFromFields(r, TQrPrepaymentResults::fieldTexts(), frm, loc);
     pc.preview(r);
@@ -242,27 +230,29 @@ void PrintECC(Workspace& frm)
     TQRGoodFaith& r = pc.goodFaith();
     const QLocale loc = pc.locale();
     fillFromFields(r, TQRGoodFaith::fieldTexts(), frm, loc);
-    r.setText(QStringLiteral("lblPQOFee"), QStringLiteral("Origination Fee  ") +
-                                               formatValue(valueOf(frm, "edtEccOriginationPoints"),
-                                                           TextForm::General3Percent, loc));
-    r.setText(QStringLiteral("lblPQPoints"), QStringLiteral("Discount Points  ") +
-                                                 formatValue(valueOf(frm, "edtEccDiscountPoints"),
-                                                             TextForm::General3Percent, loc));
-    const double monthly = valueOf(frm, "edtEccCMonthlyPayment");
+    r.setText(QStringLiteral("lblPQOFee"),
+              QStringLiteral("Origination Fee  ") +
+                  formatValue(valueOf(frm, Line::edtEccOriginationPoints),
+                              TextForm::General3Percent, loc));
+    r.setText(
+        QStringLiteral("lblPQPoints"),
+        QStringLiteral("Discount Points  ") +
+            formatValue(valueOf(frm, Line::edtEccDiscountPoints), TextForm::General3Percent, loc));
+    const double monthly = valueOf(frm, Line::edtEccCMonthlyPayment);
     r.setText(QStringLiteral("lblPQTotalDebt"),
-              currencyText(monthly + valueOf(frm, "edtECCDebt"), loc));
+              currencyText(monthly + valueOf(frm, Line::edtECCDebt), loc));
     const double funds =
-        (valueOf(frm, "edtEccCDownPayment") + valueOf(frm, "edtEccCClosingCosts")) +
-        valueOf(frm, "edtEccCEscrows");
+        (valueOf(frm, Line::edtEccCDownPayment) + valueOf(frm, Line::edtEccCClosingCosts)) +
+        valueOf(frm, Line::edtEccCEscrows);
     r.setText(QStringLiteral("lblTotalFundsToClose"), currencyText(funds, loc));
     r.setText(QStringLiteral("lblBuyerPaidTotal"),
-              currencyText(funds - valueOf(frm, "edtSellerPaid"), loc));
+              currencyText(funds - valueOf(frm, PageFigure::SellerPaid), loc));
     // As the page shows it: three decimals, or nothing where there is no rate.
-    r.setText(QStringLiteral("lblPQAPR"), pageOf<ClosingCostsPage>(frm, "ECC").aprField()->text());
+    r.setText(QStringLiteral("lblPQAPR"), pageOf<ClosingCostsPage>(frm).aprField()->text());
     for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
         const auto row = static_cast<LoanTermsRow>(k);
         r.setText(TQRGoodFaith::loanTermsLabel(row),
-                  pageOf<ClosingCostsPage>(frm, "ECC").loanTermsField(row)->text());
+                  pageOf<ClosingCostsPage>(frm).loanTermsField(row)->text());
     }
     pc.preview(r);
 }
@@ -278,7 +268,7 @@ void PrintRVB(Workspace& frm)
     r.locale = loc;
     // A calculation that fails on the page leaves the table out.
     try {
-        r.years = rentVsBuyYears(pageOf<RentVsBuyPage>(frm, "RVB").inputs());
+        r.years = rentVsBuyYears(pageOf<RentVsBuyPage>(frm).inputs());
     } catch (const FloatingPointError&) {
         r.years.clear();
     }
@@ -292,7 +282,7 @@ void PrintHSP(Workspace& frm)
     const QLocale loc = pc.locale();
     fillFromFields(r, TQRHomeSellersProceeds::fieldTexts(), frm, loc);
     r.setText(QStringLiteral("qrlblEstimatedClosingMonth"),
-              frm.document().text(scenarioLineOf(QStringLiteral("cbHSPClosingMonth"))));
+              frm.document().text(Line::cbHSPClosingMonth));
     pc.preview(r);
 }
 
@@ -308,7 +298,7 @@ void PrintCalcs(Workspace& frm)
     fillFromFields(r, TQRCalcs::fieldTexts(kind), frm, loc);
     if (kind == TQRCalcs::KindRefi) {
         r.setText(QStringLiteral("qrlblWhenYouSell"),
-                  pageOf<RefinancePage>(frm, "RC").sellLabel()->text() +
+                  pageOf<RefinancePage>(frm).sellLabel()->text() +
                       QStringLiteral(" your new loan will save you money as indicated below."));
         // The month as the page shows it: a number, or "never".
         auto* refi = qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")));

@@ -36,20 +36,20 @@ const std::vector<FieldText>& TQRHomeSellersProceeds::fieldTexts()
 {
     using F = TextForm;
     static const std::vector<FieldText> table = {
-        {"qrlblHouseSalesPrice", "edtHSPHouseSalesPrice", F::Currency},
-        {"qrlblFirstLoanBalance", "edtHSPFirstLoanBalance", F::Currency},
-        {"qrlblSecondLoanBalance", "edtHSPSecondLoanBalance", F::Currency},
-        {"qrlblOtherLoans", "edtHSPOtherLoans", F::Currency},
-        {"qrlblAnnualPropertyTaxes", "edtHSPPropertyTaxes", F::Currency},
-        {"qrlblPropertyTaxesPaid", "edtHSPPropertyTaxesPaid", F::Currency},
-        {"qrlblTransferTaxes", "edtHSPTransferTaxPercent", F::General10Percent},
-        {"qrlblTransferTaxesPaid", "edtHSPTransferTaxesPaid", F::Currency},
-        {"qrlblPrepaymentPenalty", "edtHSPPrepaymentPenalty", F::Currency},
-        {"qrlblSalesCommission", "edtHSPSalesCommission", F::Currency},
-        {"qrlblOtherSalesCommission", "edtHSPOtherSalesCommission", F::Currency},
-        {"qrlblOtherFees", "edtHSPOtherFees", F::Currency},
-        {"qrlblCosts", "edtHSPCosts", F::Currency},
-        {"qrlblNetGain", "edtHSPNetGain", F::Currency},
+        {"qrlblHouseSalesPrice", Line::edtHSPHouseSalesPrice, F::Currency},
+        {"qrlblFirstLoanBalance", Line::edtHSPFirstLoanBalance, F::Currency},
+        {"qrlblSecondLoanBalance", Line::edtHSPSecondLoanBalance, F::Currency},
+        {"qrlblOtherLoans", Line::edtHSPOtherLoans, F::Currency},
+        {"qrlblAnnualPropertyTaxes", Line::edtHSPPropertyTaxes, F::Currency},
+        {"qrlblPropertyTaxesPaid", Line::edtHSPPropertyTaxesPaid, F::Currency},
+        {"qrlblTransferTaxes", Line::edtHSPTransferTaxPercent, F::General10Percent},
+        {"qrlblTransferTaxesPaid", Line::edtHSPTransferTaxesPaid, F::Currency},
+        {"qrlblPrepaymentPenalty", Line::edtHSPPrepaymentPenalty, F::Currency},
+        {"qrlblSalesCommission", Line::edtHSPSalesCommission, F::Currency},
+        {"qrlblOtherSalesCommission", Line::edtHSPOtherSalesCommission, F::Currency},
+        {"qrlblOtherFees", Line::edtHSPOtherFees, F::Currency},
+        {"qrlblCosts", Line::edtHSPCosts, F::Currency},
+        {"qrlblNetGain", Line::edtHSPNetGain, F::Currency},
     };
     return table;
 }

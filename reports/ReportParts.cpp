@@ -1,7 +1,7 @@
 #include "reports/ReportParts.h"
 
-#include "common/TextForms.h"
 #include "common/MakerAddresses.h"
+#include "common/TextForms.h"
 
 namespace pellatra::report {
 

@@ -3,6 +3,7 @@
 // What the report layouts share: the page footer with the product name, the
 // print time, the maker's address and the notice, and the title band.
 
+#include "common/ScenarioDocument.h"
 #include "reports/ReportEngine.h"
 
 namespace pellatra::report {
@@ -43,10 +44,33 @@ enum class TextForm {
     Four,             // general text with 4 digits
 };
 
-// One value label of a report and the page field it copies.
+// The figures a report shows that no scenario line holds: their pages work
+// them out.
+enum class PageFigure {
+    SpreadTotalPaid,       // edtTotalPaid
+    SpreadInterestPaid,    // edtInterestPaid
+    PrepaymentExtra,       // edtPPCExtraAmount
+    SellerPaid,            // edtSellerPaid
+    OriginationFee,        // edtOriginationFee
+    QualifierHousingRatio, // edtCalculatedHousingRatio
+    QualifierDebtRatio,    // edtCalculatedDebtRatio
+    RvbStandardDeduction,  // edtRVBStandardDeduction
+};
+
+// What a value label copies: the figure of a scenario line, or one of a
+// page's own.
+struct Figure {
+    constexpr Figure(Line l) : line(l) {}
+    constexpr Figure(PageFigure p) : page(p), ofPage(true) {}
+    Line line{};
+    PageFigure page{};
+    bool ofPage = false;
+};
+
+// One value label of a report and the figure it copies.
 struct FieldText {
     const char* label;
-    const char* field;
+    Figure field;
     TextForm form;
 };
 

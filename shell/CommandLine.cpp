@@ -147,6 +147,11 @@ bool wantsReport(int argc, char** argv)
     return action == CommandLine::Action::Report || action == CommandLine::Action::Compare;
 }
 
+bool wantsComparison(int argc, char** argv)
+{
+    return parseCommandLine(argumentList(argc, argv)).action == CommandLine::Action::Compare;
+}
+
 bool wantsTextOnly(int argc, char** argv)
 {
     const QStringList arguments = argumentList(argc, argv);

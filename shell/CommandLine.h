@@ -34,6 +34,9 @@ bool wantsTextOnly(int argc, char** argv);
 // Whether the arguments ask for a report or a comparison written to a file,
 // which needs no window and no display either.
 bool wantsReport(int argc, char** argv);
+// Whether the command line asks for a comparison of files, which needs
+// neither a window nor any widget.
+bool wantsComparison(int argc, char** argv);
 
 // The page ids whose Print command gives a report, in the Calculators menu's
 // order.

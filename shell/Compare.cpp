@@ -3,6 +3,7 @@
 #include "calculators/ClosingCosts.h"
 #include "calculators/GridExport.h"
 #include "calculators/RentVsBuy.h"
+#include "calculators/ScenarioRules.h"
 #include "calculators/Workspace.h"
 #include "common/AtomicFile.h"
 #include "common/EventGuard.h"
@@ -16,7 +17,6 @@
 #include "shell/FileCommands.h"
 #include "shell/Main.h"
 #include "widgets/MessageBox.h"
-#include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
 #include <QCheckBox>
@@ -68,6 +68,8 @@ CompareColumn readCompareColumn(const QString& path, const CompareSettings& sett
         MainState state;
         ScenarioDocument doc;
         ReadScenario(state, doc, readScenarioFile(QFileInfo(path).absoluteFilePath()), loc);
+        // As opening the file in the window leaves it.
+        settleReadScenario(state, doc);
         c.figures = compareFigures(doc, settings, loc);
     } catch (...) {
         c.error = whatOf(std::current_exception());
@@ -79,18 +81,20 @@ CompareColumn onScreenColumn(Workspace& ws)
 {
     CompareSettings s;
     s.pmi = ws.state().Pmi;
-    if (auto* ecc = qobject_cast<ClosingCostsPage*>(ws.page(QStringLiteral("ECC")))) {
+    if (auto* ecc = ws.pageOf<ClosingCostsPage>()) {
         s.locks.price = ecc->purchasePriceLocked();
         s.locks.down = ecc->downPaymentLocked();
         s.locks.loan = ecc->loanAmountLocked();
-        if (NumericEdit* seller = ecc->field(QStringLiteral("edtSellerPaid")))
-            s.sellerPaid = seller->value();
+        s.sellerPaid = ecc->sellerPaid();
     }
-    if (auto* rvb = qobject_cast<RentVsBuyPage*>(ws.page(QStringLiteral("RVB"))))
+    if (auto* rvb = ws.pageOf<RentVsBuyPage>())
         s.standardDeduction = rvb->inputs().standardDeduction;
+    // The closing costs as entering their page shows them.
+    ScenarioDocument doc = ws.document();
+    enterClosingCosts(doc, ws.state());
     CompareColumn c;
     c.caption = kOnScreenCaption;
-    c.figures = compareFigures(ws.document(), s, ws.locale());
+    c.figures = compareFigures(doc, s, ws.locale());
     return c;
 }
 

@@ -21,8 +21,9 @@ public:
     ~HiddenWorkspace() override;
 
     MainState& state() override { return m_state; }
-    void AllowPrinting() override {}
-    void DisallowPrinting() override {}
+    void AllowPrinting() override { m_printing = true; }
+    void DisallowPrinting() override { m_printing = false; }
+    bool printingAllowed() const override { return m_printing; }
     QString activePageId() const override { return m_active; }
     QWidget* dialogParent() override { return m_parent.get(); }
     QLocale locale() const override { return m_locale; }
@@ -43,6 +44,7 @@ private:
     QHash<QString, CalcPage*> m_byId;
     QString m_active;
     QLocale m_locale;
+    bool m_printing = false;
 };
 
 } // namespace pellatra

@@ -399,12 +399,8 @@ namespace {
 void addGridExportItems(TfrmMain& main, QMenu* file, QStackedWidget* notebook)
 {
     auto gridExport = [&main]() -> GridExport* {
-        const QString id = main.activePageId();
-        if (id == QLatin1String("Amort") && main.amortizationPage())
-            return main.amortizationPage()->gridExport();
-        if (id == QLatin1String("LS") && main.loanSpreadPage())
-            return main.loanSpreadPage()->gridExport();
-        return nullptr;
+        CalcPage* p = main.page(main.activePageId());
+        return p ? p->gridExport() : nullptr;
     };
     QAction* exportCsv = file->addAction(QStringLiteral("&Export to CSV\u2026"));
     exportCsv->setObjectName(QStringLiteral("mnuFileExportCsv"));
@@ -802,14 +798,10 @@ void TfrmMain::AppOnException(QObject* /*sender*/, std::exception_ptr error)
 
 void TfrmMain::recoverAfterCalculationError()
 {
-    const QString active = activePageId();
-    if (active == QLatin1String("Amort"))
-        amortizationPage()->ResetAmortValues();
-    LoanSpreadPage* ls = loanSpreadPage();
-    if (active == QLatin1String("LS"))
-        ls->restoreSampleLoan();
-    ls->CleanGrid();
-    ls->ChooseLoanSpreadCalculator();
+    // A page not made yet has nothing to put right.
+    CalcPage* showing = page(activePageId());
+    for (CalcPage* p : madePages())
+        p->recoverAfterCalculationError(p == showing);
 }
 
 void TfrmMain::AppOnHint(const QString& hint)

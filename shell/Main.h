@@ -74,6 +74,7 @@ public:
     MainState& state() override { return m_state; }
     void AllowPrinting() override;
     void DisallowPrinting() override;
+    bool printingAllowed() const override;
     QString activePageId() const override;
     QWidget* dialogParent() override { return this; }
     QLocale locale() const override { return m_locale; }
@@ -152,7 +153,6 @@ public:
     QStackedWidget* notebook() const { return m_nbkMain; }
     QAction* action(const QString& objectName) const;
     MRUFileList& recentFiles() const { return *m_mru; }
-    bool printingAllowed() const;
 
     // Modal helpers for the shell's own messages.
     void inform(const QString& text);

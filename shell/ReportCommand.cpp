@@ -29,12 +29,6 @@ void say(const QString& text)
     std::fputs(QStringLiteral("pellatra: %1\n").arg(text).toLocal8Bit().constData(), stderr);
 }
 
-int fail(const QString& text)
-{
-    say(text);
-    return 1;
-}
-
 // What a box would have said, on one line.
 QString oneLine(const QString& text, const QString& cause)
 {
@@ -52,12 +46,17 @@ QString whatOf(std::exception_ptr error)
 
 } // namespace
 
-int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFile,
-                               const QString& pdfFile)
+CommandReport reportFromCommandLine(const QString& pageId, const QString& scenarioFile)
 {
+    CommandReport out;
+    const auto refuse = [&out](const QString& why) {
+        say(why);
+        out.failed = true;
+        return out;
+    };
     const CalculatorEntry* entry = calculatorEntry(pageId);
     if (!entry || !entry->make)
-        return fail(QStringLiteral("'%1' is no calculator page.").arg(pageId));
+        return refuse(QStringLiteral("'%1' is no calculator page.").arg(pageId));
 
     // Any message the pages would show is a failure of the run: said on the
     // terminal, never waited for in a box nobody sees.
@@ -89,11 +88,13 @@ int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFil
 
         const QString path = QFileInfo(scenarioFile).absoluteFilePath();
         if (!loadScenarioFile(ws, path))
-            return fail(QStringLiteral("Cannot open file %1").arg(path));
+            return refuse(QStringLiteral("Cannot open file %1").arg(path));
         // Entering the page runs its entry calculation, as Print follows it.
         ws.page(pageId)->onEnter();
-        if (failed)
-            return 1;
+        if (failed) {
+            out.failed = true;
+            return out;
+        }
 
         PrintCenter& pc = PrintCenter::of(ws);
         pc.setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
@@ -103,13 +104,25 @@ int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFil
             entry->printReport(ws);
         PrintCalcs(ws);
     } catch (...) {
-        return fail(whatOf(std::current_exception()));
+        return refuse(whatOf(std::current_exception()));
     }
-    if (failed)
-        return 1;
+    if (failed) {
+        out.failed = true;
+        return out;
+    }
     if (jobs.isEmpty())
-        return fail(QStringLiteral("The page %1 gives no report.").arg(pageId));
+        return refuse(QStringLiteral("The page %1 gives no report.").arg(pageId));
+    out.jobs = jobs;
+    return out;
+}
 
+int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFile,
+                               const QString& pdfFile)
+{
+    const CommandReport report = reportFromCommandLine(pageId, scenarioFile);
+    if (report.failed)
+        return 1;
+    const QList<PreviewJob>& jobs = report.jobs;
     QList<report::PreparedPage> pages;
     for (const PreviewJob& job : jobs)
         pages += job.pages;

@@ -6,6 +6,9 @@
 // start-up resets, the file, the page's entry calculation) but never shown,
 // so the report is the one the window would print.
 
+#include "reports/Preview.h"
+
+#include <QList>
 #include <QString>
 
 namespace pellatra {
@@ -16,5 +19,14 @@ namespace pellatra {
 // standard error).
 int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFile,
                                const QString& pdfFile);
+
+// What the command prints, as prepared pages: the page's report and the
+// calculator summary. Empty, with the reason on standard error, where the
+// command would end with 1 before writing.
+struct CommandReport {
+    QList<PreviewJob> jobs;
+    bool failed = false;
+};
+CommandReport reportFromCommandLine(const QString& pageId, const QString& scenarioFile);
 
 } // namespace pellatra

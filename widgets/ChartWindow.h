@@ -6,6 +6,8 @@
 // The chart itself is drawn with Qt Charts, in the charts module, which the
 // first chart window loads.
 
+#include "common/ChartLine.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QList>
@@ -23,13 +25,6 @@ class ScheduleChart;
 // returned whole. The points are taken to run left to right over
 // [minX, maxX].
 QList<QPointF> columnExtremes(const QList<QPointF>& points, double minX, double maxX, int columns);
-
-struct ChartLine {
-    QString name; // the legend entry
-    QColor color;
-    bool dashed = false;
-    QList<QPointF> points;
-};
 
 // What a page does with its chart.
 class ChartControls {

@@ -265,8 +265,9 @@ void TestClosingCosts::valueSets_data()
     QTest::addColumn<QString>("apr");
 
     // Seller-paid costs of 500 belong to no value set. No loan has no rate.
+    // The zeros keep the preferred fees (no file: the defaults, 1,152).
     QTest::newRow("this calculator, zeros: recalculated")
-        << "this zero" << 0.0 << -500.0 << false << QString();
+        << "this zero" << 0.0 << 652.0 << false << QString();
     QTest::newRow("all calculators, zeros: cleared, not recalculated")
         << "all zero" << 0.0 << 0.0 << true << QString();
     QTest::newRow("this calculator, samples")
@@ -302,7 +303,9 @@ void TestClosingCosts::valueSets()
     QVERIFY(f(QStringLiteral("edtEccDownPaymentPercent"))->isEnabled());
     QVERIFY(f(QStringLiteral("edtECCIncome"))->isEnabled());
     QCOMPARE(f(QStringLiteral("edtECCIncome"))->value(), income);
-    QCOMPARE(f(QStringLiteral("edtAF"))->value(), sample ? 275.0 : 0.0);
+    // A page that holds no fees starts with the preferred ones (no file:
+    // the defaults), not with nothing that the panel would then replace.
+    QCOMPARE(f(QStringLiteral("edtAF"))->value(), sample ? 275.0 : 300.0);
     QCOMPARE(f(QStringLiteral("edtPMIIMonths"))->value(), sample ? 2.0 : 0.0);
     QCOMPARE(f(QStringLiteral("edtSellerPaid"))->value(), 500.0);
     QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(), cash);
@@ -346,8 +349,10 @@ void TestClosingCosts::closingPanel()
     QVERIFY(!open->isEnabled());
     QVERIFY(!button(QStringLiteral("btnCalcEscrows"))->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtAF")));
-    // The preferred fees (no file: the defaults) replace the sample fees.
-    QCOMPARE(f(QStringLiteral("edtCR"))->value(), 42.0);
+    // The panel shows the fees the page holds (the samples), never the
+    // preferred ones over them.
+    QCOMPARE(f(QStringLiteral("edtCR"))->value(), 47.0);
+    f(QStringLiteral("edtCR"))->setValue(42);
 
     QPushButton* ok = button(QStringLiteral("btnClosePnlClosing"));
     // Leaving the last fee for the OK button recalculates the page as any
@@ -359,12 +364,14 @@ void TestClosingCosts::closingPanel()
     QVERIFY(!m_page->closingPanel()->isVisible());
     QVERIFY(open->isEnabled());
     QVERIFY(button(QStringLiteral("btnCalcEscrows"))->isEnabled());
-    // 300 + 42 + 85 + 0 + 200 + 100 + 75 + 50 + 300, without the seller's share.
-    QCOMPARE(f(QStringLiteral("edtEccCClosingCosts"))->value(), 1152.0);
+    // 275 + 42 + 275 + 525 + 0 + 55 + 0 + 125 + 25, without the seller's share.
+    QCOMPARE(f(QStringLiteral("edtEccCClosingCosts"))->value(), 1322.0);
     QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(), cashBefore);
     leaveField();
     QCOMPARE(f(QStringLiteral("edtEccCCashRequiredToClose"))->value(),
-             34000 + 1152.0 + 1261.23 - 250);
+             34000 + 1322.0 + 1261.23 - 250);
+    // OK keeps the fees for the next page that starts without any.
+    QCOMPARE(ReadClosingCosts(m_frm->locale())[fee::CreditReport], 42.0);
 }
 
 void TestClosingCosts::closingPanelKeepsTabInside()
@@ -394,20 +401,22 @@ void TestClosingCosts::escrowPanel()
     QVERIFY(m_page->escrowPanel()->isVisible());
     QVERIFY(!button(QStringLiteral("btnCalcClosing"))->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtIIDays")));
-    verifyValues({{"edtIIDays", 10},
-                  {"edtPTIMonths", 4},
-                  {"edtHOIPMonths", 11},
-                  {"edtHOIIMonths", 1},
+    // The counts the page holds (the samples), not those of the start.
+    verifyValues({{"edtIIDays", 15},
+                  {"edtPTIMonths", 3},
+                  {"edtHOIPMonths", 12},
+                  {"edtHOIIMonths", 2},
                   {"edtPMIIMonths", 7}});
     // Opening does not recalculate; leaving a count does.
+    f(QStringLiteral("edtIIDays"))->setValue(10);
     QCOMPARE(f(QStringLiteral("edtII"))->value(), 391.23);
     leaveField(QStringLiteral("edtIIDays"));
     QCOMPARE(f(QStringLiteral("edtII"))->value(), 260.82);
 
     button(QStringLiteral("btnClosePnlEscrow"))->click();
     QVERIFY(!m_page->escrowPanel()->isVisible());
-    // 260.82 + 0 + 11 * 30 + 1 * 30 + 4 * 150
-    QCOMPARE(f(QStringLiteral("edtEccCEscrows"))->value(), 1220.82);
+    // 260.82 + 0 + 12 * 30 + 2 * 30 + 3 * 150
+    QCOMPARE(f(QStringLiteral("edtEccCEscrows"))->value(), 1130.82);
 }
 
 void TestClosingCosts::panelButtonsTurnRedUnderMouse()

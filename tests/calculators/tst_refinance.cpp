@@ -342,15 +342,16 @@ void TestRefinance::sentenceFollowsAScenarioRead()
 }
 
 // The break-even month is in no file: after a read it must be the month of
-// the file's own savings and costs, on screen and in print, not the one the
-// figures before it gave.
+// the file's own figures, on screen and in print, not the one the figures
+// before it gave; a payment saved that the file stores out of step with its
+// loans is worked out anew.
 void TestRefinance::breakEvenFollowsAScenarioRead_data()
 {
     QTest::addColumn<double>("saved");
     QTest::addColumn<double>("costs");
     QTest::addColumn<QString>("month");
-    QTest::newRow("100 a month against 2,050") << 100.0 << 2050.0 << "21";
-    QTest::newRow("no saving") << 0.0 << 2050.0 << "never";
+    // 786.70 less 682.18 a month against 2,050.
+    QTest::newRow("a stale saving, 2,050 of costs") << 100.0 << 2050.0 << "20";
     QTest::newRow("no costs") << 50.0 << 0.0 << "1";
 }
 
@@ -359,15 +360,17 @@ void TestRefinance::breakEvenFollowsAScenarioRead()
     QFETCH(double, saved);
     QFETCH(double, costs);
     QFETCH(QString, month);
-    typeFigures(m_page, kInputs, {100000, 360, 8.75, 0, 100000, 240, 7.25, 3000, 60});
+    typeFigures(m_page, kInputs, {100000, 360, 8.75, 0, 100000, 360, 7.25, 3000, 60});
     const QString before = m_page->breakEvenField()->text();
 
     QStringList lines = WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
     lines[scenarioLineOf(QStringLiteral("edtPaymentSaved")) - 1] = QString::number(saved);
     lines[scenarioLineOf(QStringLiteral("edtRefiClosingCosts")) - 1] = QString::number(costs);
     takeScenario(*m_frm, lines, QString());
+    const double shownSaved = m_page->field(QStringLiteral("edtPaymentSaved"))->value();
+    QVERIFY(shownSaved != saved);
     QCOMPARE(m_page->breakEvenField()->text(),
-             breakEvenText(breakEvenMonth(saved, costs), m_frm->locale()));
+             breakEvenText(breakEvenMonth(shownSaved, costs), m_frm->locale()));
     QCOMPARE(m_page->breakEvenField()->text(), month);
     QVERIFY(month == before || m_page->breakEvenField()->text() != before);
 

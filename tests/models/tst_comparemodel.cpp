@@ -92,9 +92,10 @@ void TestCompareModel::followsTheRate_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("differs");
     // The payoff month, closing costs without points and the seller's
-    // proceeds have no rate in them.
+    // proceeds have no rate in them; the first Quick Calculators tab works
+    // only when its button is pressed, so its payment is the file's.
     const std::set<CompareRow> fixed{CompareRow::AmortPayoff, CompareRow::EccClosingCosts,
-                                     CompareRow::SellerNetGain};
+                                     CompareRow::SellerNetGain, CompareRow::QuickLoanPayment};
     for (std::size_t r = 0; r < kCompareRowCount; ++r) {
         const auto row = static_cast<CompareRow>(r);
         QTest::addRow("%s: %s", compareRows()[r].calculator, compareRows()[r].result)

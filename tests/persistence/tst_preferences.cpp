@@ -315,29 +315,34 @@ void TestPreferences::closingPanelCreatesTenKeysAndReadsThemBack()
                                    "TitleInsurance=200", "TitleSearch=100", "EscrowClosingFee=75",
                                    "RecordingFee=50", "OtherFees=300", "SellerPaid=0"}));
 
+    // The keys start a page that holds no fees; the panel itself shows
+    // what the page holds.
     af->setValue(1);
     page->btnCalcClosingClick();
-    QCOMPARE(af->value(), 325.0);
+    QCOMPARE(af->value(), 1.0);
     page->btnClosePnlClosingClick();
+    page->resetValues(false);
+    QCOMPARE(af->value(), 1.0);
 }
 
 void TestPreferences::closingPanelBadKeyKeepsFields()
 {
+    // A key that is no number starts the page with no fees; the panel shows
+    // what the page holds and says nothing.
     writePreferencesFile(QStringLiteral("[ClosingCosts]\nAppraisalFee=410\nTitleSearch=n/a\n"));
     auto frm = startWindow();
     QVERIFY(frm);
     frm->gotoPage(QStringLiteral("ECC"));
     ClosingCostsPage* page = ecc(*frm);
     NumericEdit* af = page->field(QStringLiteral("edtAF"));
+    QCOMPARE(af->value(), 0.0);
     af->setValue(99);
 
-    watchdog().expectMessage(QMessageBox::Ok);
     page->findChild<QPushButton*>(QStringLiteral("btnCalcClosing"))->click();
-    QCOMPARE(watchdog().takeMessages(), QStringList{unidentifiedErrorText()});
     QVERIFY(page->closingPanel()->isVisible());
     QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnCalcClosing"))->isEnabled());
-    QVERIFY(!page->findChild<QPushButton*>(QStringLiteral("btnCalcEscrows"))->isEnabled());
     QCOMPARE(af->value(), 99.0);
+    page->findChild<QPushButton*>(QStringLiteral("btnClosePnlClosing"))->click();
 }
 
 void TestPreferences::escrowCountsTakeEffectAfterRestart()
@@ -355,8 +360,10 @@ void TestPreferences::escrowCountsTakeEffectAfterRestart()
         QVERIFY(lines(fileText()).contains(QStringLiteral("InterimInterestDays=20")));
         QVERIFY(lines(fileText()).contains(QStringLiteral("HomeownersRenewalMonths=2")));
 
-        // Left open: closing it now would save the 15 it shows.
+        // The page holds the 20 until it starts again.
         page->btnCalcEscrowsClick();
+        QCOMPARE(days->value(), 20.0);
+        page->resetValues(false);
         QCOMPARE(days->value(), 15.0);
     }
     auto frm = startWindow();

@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,8 +184,17 @@ void TestScenario::saveAfterStartWritesZeros()
     QVERIFY(!bytes.endsWith("\r\n"));
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), kScenarioLineCount);
+    // The closing-cost fees and prepaid counts start as the preferences
+    // keep them (no file: the defaults), everything else as zeros.
+    const QHash<QString, QByteArray> started{
+        {"edtAF", "300"},      {"edtCR", "42"},         {"edtTSF", "85"},
+        {"edtTIF", "200"},     {"edtTS", "100"},        {"edtSTT", "75"},
+        {"edtRF", "50"},       {"edtOF", "300"},        {"edtIIDays", "15"},
+        {"edtPTIMonths", "3"}, {"edtHOIPMonths", "12"}, {"edtHOIIMonths", "2"}};
     for (int k = 0; k < kScenarioLineCount; ++k) {
-        const QByteArray expected = k == 147 ? "January" : "0";
+        const QByteArray expected =
+            k == 147 ? "January"
+                     : started.value(QLatin1String(scenarioLines()[k].name), QByteArray("0"));
         const QByteArray line = lines[k].endsWith('\r') ? lines[k].chopped(1) : lines[k];
         QVERIFY2(k == kScenarioLineCount - 1 || lines[k].endsWith('\r'), "CR LF between lines");
         QCOMPARE(line, expected);
@@ -196,6 +206,8 @@ void TestScenario::samplesRoundTrip()
     ResetAllToSamples(*m_frm);
     m_frm->state().UseSampleValues = 1;
     m_frm->loanSpreadPage()->rgCalculate()->setItemIndex(2);
+    // As the file is read: the closing costs with the Qualifier's ratios.
+    m_frm->gotoPage(QStringLiteral("ECC"));
     const QStringList before = shownValues(*m_frm);
     const QString file = path("samples.ktl");
     writeScenarioFile(*m_frm, file);

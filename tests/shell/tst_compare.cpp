@@ -111,7 +111,9 @@ void TestCompare::theMenuItemOpensTheWindow()
     QCOMPARE(g->cell(2, 0), QStringLiteral("A: a.ktl"));
     QCOMPARE(g->cell(4, 0), QStringLiteral("B \u2212 A"));
     const int apr = rowOf(g, QStringLiteral("Annual Percentage Rate"));
-    QCOMPARE(g->cell(2, apr), QStringLiteral("7.049%"));
+    // The closing costs with the Qualifier's ratios, as the page shows them
+    // after the file is opened.
+    QCOMPARE(g->cell(2, apr), QStringLiteral("7.052%"));
     QCOMPARE(g->cell(4, apr), QStringLiteral("0.000%"));
     // Two copies agree everywhere.
     w->hideAgreeingBox()->setChecked(true);

@@ -123,7 +123,7 @@ void ScheduleChart::setLines(const QList<ChartLine>& lines)
         s->setName(l.name);
         s->replace(columnExtremes(l.points, minX, maxX, m_columns));
         // After addSeries, which would otherwise paint it in the theme's colours.
-        QPen pen(l.color);
+        QPen pen(QColor::fromRgba(l.argb));
         pen.setWidthF(l.dashed ? 1.5 : 2.0);
         pen.setStyle(l.dashed ? Qt::DashLine : Qt::SolidLine);
         s->setPen(pen);

@@ -1,0 +1,45 @@
+#include "calculators/ScenarioRules.h"
+
+#include "common/Mask.h"
+
+#include <vector>
+
+namespace pellatra {
+
+void takeQualifyingRatios(MainState& state, const ScenarioDocument& doc)
+{
+    state.QualHousingRatio = doc.number(Line::edtHousingRatio);
+    state.QualDebtRatio = doc.number(Line::edtDebtRatio);
+}
+
+void enterClosingCosts(ScenarioDocument& doc, const MainState& state)
+{
+    doc.set(Line::edtEccHousingRatio, state.QualHousingRatio);
+    doc.set(Line::edtEccDebtRatio, state.QualDebtRatio);
+}
+
+void roundToFields(ScenarioDocument& doc)
+{
+    struct Rounded {
+        int line;
+        MaskSpec mask;
+    };
+    static const std::vector<Rounded> lines = [] {
+        std::vector<Rounded> out;
+        for (const ScenarioLine& l : scenarioLines())
+            if (l.form == ScenarioForm::Float)
+                out.push_back({l.line, parseMask(QLatin1String(l.picture))});
+        return out;
+    }();
+    for (const Rounded& r : lines)
+        doc.set(r.line, maskRound(r.mask, doc.number(r.line)));
+}
+
+void settleReadScenario(MainState& state, ScenarioDocument& doc)
+{
+    roundToFields(doc);
+    takeQualifyingRatios(state, doc);
+    enterClosingCosts(doc, state);
+}
+
+} // namespace pellatra

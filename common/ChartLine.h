@@ -1,0 +1,19 @@
+#pragma once
+
+// A named line of points that a chart draws: what the pages work out from
+// their schedules and the chart window shows, with no window in it.
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+namespace pellatra {
+
+struct ChartLine {
+    QString name;     // the legend entry
+    quint32 argb = 0; // the colour, 0xAARRGGBB; 0 draws nothing
+    bool dashed = false;
+    QList<QPointF> points;
+};
+
+} // namespace pellatra

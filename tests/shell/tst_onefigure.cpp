@@ -1,0 +1,375 @@
+// One scenario file, one set of figures: for the all-samples file and for
+// files of random figures (seeded, each within its field's mask), every
+// figure the comparison lists is the figure its page shows once the file is
+// opened and the page entered, and the figure the page's report prints, in
+// the window and (for every fifteenth file) from the command line.
+// Also the closing-cost panel of an opened file: OK keeps the file's fees.
+
+#include "calculators/Amortization.h"
+#include "calculators/ClosingCosts.h"
+#include "calculators/CompareModel.h"
+#include "calculators/Refinance.h"
+#include "calculators/SellerProceedsModel.h"
+#include "common/Mask.h"
+#include "persistence/Scenario.h"
+#include "reports/Preview.h"
+#include "shell/Compare.h"
+#include "shell/Main.h"
+#include "shell/ReportCommand.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace pellatra;
+
+namespace {
+
+constexpr int kGeneratedFiles = 300;
+
+QString samplesFile()
+{
+    return QStringLiteral(PELLATRA_TEST_DATA_DIR "/golden/samples.ktl");
+}
+
+// A random figure for a line, within its field's mask: most of them of the
+// sizes a household has, some as wide as the mask lets them be.
+double randomFigure(QRandomGenerator& rng, const MaskSpec& m)
+{
+    const bool wide = rng.bounded(10) == 0;
+    double top = 0;
+    if (m.wholeNumber)
+        top = wide ? kWholeFieldMax : 480;
+    else if (m.integerDigits <= 2)
+        top = 99;
+    else if (m.currency)
+        top = std::min(wide ? 1e300 : 400000.0, std::pow(10.0, m.integerDigits) - 1);
+    else
+        top = wide ? std::pow(10.0, std::min(m.integerDigits, 4)) - 1 : 15;
+    double v = rng.bounded(top);
+    if (rng.bounded(8) == 0)
+        v = 0;
+    const double scale = std::pow(10.0, m.decimals);
+    return std::round(v * scale) / scale;
+}
+
+QStringList randomScenario(quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    MainState state;
+    state.UseSampleValues = rng.bounded(2);
+    state.DefaultCalculator = rng.bounded(10);
+    ScenarioDocument doc;
+    for (const ScenarioLine& l : scenarioLines()) {
+        switch (l.form) {
+        case ScenarioForm::State:
+            break;
+        case ScenarioForm::Float:
+            doc.set(l.line, randomFigure(rng, parseMask(QLatin1String(l.picture))));
+            break;
+        case ScenarioForm::Whole:
+            doc.set(l.line,
+                    static_cast<int>(randomFigure(rng, parseMask(QLatin1String(l.picture)))));
+            break;
+        case ScenarioForm::SpreadMode:
+            doc.set(l.line, static_cast<int>(rng.bounded(4)));
+            break;
+        case ScenarioForm::Text:
+            doc.set(l.line, closingMonthNames().at(static_cast<int>(rng.bounded(12))));
+            break;
+        }
+    }
+    return WriteScenario(state, doc, QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+NumericEdit* fieldOf(TfrmMain& frm, const char* page, const char* name)
+{
+    return frm.page(QLatin1String(page))->field(QLatin1String(name));
+}
+
+// Where each row of the comparison shows on its page, and whether the
+// page's report prints it.
+struct Seen {
+    CompareRow row;
+    const char* page;
+    std::function<QString(TfrmMain&, CompareUnit)> shown;
+    bool printed = true;
+    // The report's own sum of the rounded lines it prints, which may be a
+    // cent off the page's figure.
+    double printedWithin = 0;
+};
+
+std::function<QString(TfrmMain&, CompareUnit)> field(const char* page, const char* name)
+{
+    return [page, name](TfrmMain& frm, CompareUnit unit) {
+        return compareCellText(unit, fieldOf(frm, page, name)->value(), frm.locale());
+    };
+}
+
+// A figure of the closing costs' loan terms, as its panel shows it.
+std::function<QString(TfrmMain&, CompareUnit)> loanTerms(LoanTermsRow row)
+{
+    return [row](TfrmMain& frm, CompareUnit) {
+        return qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC")))
+            ->loanTermsField(row)
+            ->text();
+    };
+}
+
+// The schedule's last row: its interest to date, and how many rows.
+QString scheduleInterest(TfrmMain& frm, CompareUnit)
+{
+    const StringGrid* g = frm.amortizationPage()->grid();
+    return g->rowCount() > 1 ? g->cell(4, g->rowCount() - 1) : QStringLiteral("$0.00");
+}
+
+QString scheduleRows(TfrmMain& frm, CompareUnit unit)
+{
+    return compareCellText(unit, frm.amortizationPage()->grid()->rowCount() - 1.0, frm.locale());
+}
+
+const std::vector<Seen>& seen()
+{
+    static const std::vector<Seen> rows = {
+        {CompareRow::QuickLoanPayment, "QC", field("QC", "edtPMT")},
+        {CompareRow::QuickPayment, "QC", field("QC", "edtMPIPayment")},
+        {CompareRow::QualifierLoan1, "MQ", field("MQ", "edtMQLoan1")},
+        {CompareRow::QualifierLoan2, "MQ", field("MQ", "edtMQLoan2")},
+        {CompareRow::QualifierLoan3, "MQ", field("MQ", "edtMQLoan3")},
+        {CompareRow::AmortPayment, "Amort", field("Amort", "edtAmortPayment")},
+        {CompareRow::AmortInterest, "Amort", scheduleInterest},
+        // The schedule's rows are printed, not their count.
+        {CompareRow::AmortPayoff, "Amort", scheduleRows, false},
+        {CompareRow::EccMonthlyPayment, "ECC", field("ECC", "edtEccCMonthlyPayment")},
+        {CompareRow::EccClosingCosts, "ECC", field("ECC", "edtEccCClosingCosts")},
+        {CompareRow::EccCashRequired, "ECC", field("ECC", "edtEccCCashRequiredToClose"), true,
+         0.01},
+        {CompareRow::EccApr, "ECC",
+         [](TfrmMain& frm, CompareUnit) {
+             return qobject_cast<ClosingCostsPage*>(frm.page(QStringLiteral("ECC")))
+                 ->aprField()
+                 ->text();
+         }},
+        {CompareRow::EccFiveYearsPaid, "ECC", loanTerms(LoanTermsRow::FiveYearsPaid)},
+        {CompareRow::EccFiveYearsPrincipal, "ECC", loanTerms(LoanTermsRow::FiveYearsPrincipal)},
+        {CompareRow::EccTip, "ECC", loanTerms(LoanTermsRow::Tip)},
+        {CompareRow::EccAmountFinanced, "ECC", loanTerms(LoanTermsRow::AmountFinanced)},
+        {CompareRow::EccFinanceCharge, "ECC", loanTerms(LoanTermsRow::FinanceCharge)},
+        {CompareRow::EccTotalOfPayments, "ECC", loanTerms(LoanTermsRow::TotalOfPayments)},
+        {CompareRow::RefiTotalSaved, "RC", field("RC", "edtTotalSaved")},
+        {CompareRow::RefiBreakEven, "RC",
+         [](TfrmMain& frm, CompareUnit) {
+             return qobject_cast<RefinancePage*>(frm.page(QStringLiteral("RC")))
+                 ->breakEvenField()
+                 ->text();
+         }},
+        {CompareRow::RvbGain, "RVB", field("RVB", "edtRVBGain")},
+        {CompareRow::BiweeklyInterestSaved, "BW", field("BW", "edtInterestSaved")},
+        {CompareRow::PrepaymentSavings, "PPC", field("PPC", "edtPPCSavings")},
+        {CompareRow::SellerNetGain, "HSP", field("HSP", "edtHSPNetGain")},
+    };
+    return rows;
+}
+
+} // namespace
+
+class TestOneFigure : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyRowHasItsPlace();
+    void pageCompareAndReportAgree_data();
+    void pageCompareAndReportAgree();
+    void qualifierRatiosFollowTheFile();
+    void closingPanelKeepsTheFilesFees();
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+    QList<PreviewJob> m_jobs;
+    QTemporaryDir m_dir;
+};
+
+void TestOneFigure::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (int k = 0; k < kGeneratedFiles; ++k) {
+        QFile f(m_dir.filePath(QStringLiteral("random-%1.ktl").arg(k)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            randomScenario(static_cast<quint32>(2027 + k)).join(QLatin1String("\r\n")).toLatin1());
+    }
+}
+
+void TestOneFigure::init()
+{
+    m_frm = pellatra::test::openMainWindow();
+    QVERIFY(m_frm);
+    m_jobs.clear();
+    pellatra::test::catchPreviews(*m_frm, m_jobs);
+}
+
+void TestOneFigure::cleanup()
+{
+    pellatra::test::closeMainWindow(m_frm);
+    PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+}
+
+void TestOneFigure::everyRowHasItsPlace()
+{
+    QSet<int> rows;
+    for (const Seen& s : seen())
+        rows.insert(static_cast<int>(s.row));
+    QCOMPARE(rows.size(), static_cast<qsizetype>(kCompareRowCount));
+}
+
+void TestOneFigure::pageCompareAndReportAgree_data()
+{
+    QTest::addColumn<QString>("file");
+    // Whether the report command's own run is checked too: it makes every
+    // page for each report, so a few files are enough.
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("samples.ktl") << samplesFile() << true;
+    for (int k = 0; k < kGeneratedFiles; ++k)
+        QTest::addRow("random %d", k)
+            << m_dir.filePath(QStringLiteral("random-%1.ktl").arg(k)) << (k % 15 == 0);
+}
+
+void TestOneFigure::pageCompareAndReportAgree()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, commandLine);
+    const QLocale loc = m_frm->locale();
+    const CompareColumn listed = readCompareColumn(file, compareSettingsFromPreferences(loc), loc);
+    QVERIFY2(listed.error.isEmpty(), qPrintable(listed.error));
+
+    m_frm->gotoPage(QStringLiteral("Menu"));
+    QVERIFY(loadScenarioFile(*m_frm, file));
+    QCOMPARE(pellatra::test::watchdog().takeUnexpected(), QStringList());
+
+    QString page;
+    QStringList printed;
+    for (const Seen& s : seen()) {
+        const auto r = static_cast<std::size_t>(s.row);
+        const CompareRowSpec& spec = compareRows()[r];
+        if (page != QLatin1String(s.page)) {
+            page = QLatin1String(s.page);
+            m_frm->gotoPage(page);
+            // Entering a page that cannot calculate its figures says so; the
+            // comparison has none of them either.
+            const QStringList said = pellatra::test::watchdog().takeUnexpected();
+            m_jobs.clear();
+            printed.clear();
+            if (said.isEmpty() && m_frm->printingAllowed()) {
+                m_frm->Print();
+                for (const PreviewJob& job : std::as_const(m_jobs))
+                    for (const report::PreparedPage& p : job.pages)
+                        printed += p.texts();
+                pellatra::test::watchdog().takeUnexpected();
+            }
+            if (commandLine && !printed.isEmpty() && page != QLatin1String("QC")) {
+                const CommandReport run = reportFromCommandLine(page, file);
+                if (run.failed) {
+                    // The command reads the file with the page showing, and
+                    // a page that cannot calculate the file's figures refuses
+                    // it there: so does the window.
+                    QVERIFY_THROWS_EXCEPTION(std::runtime_error, loadScenarioFile(*m_frm, file));
+                } else {
+                    // The same texts from the command line. Its paper is the
+                    // system's, not the suite's Letter, so its pages break
+                    // elsewhere: the texts are compared as a set, without
+                    // the print time and the page numbers.
+                    QStringList command;
+                    for (const PreviewJob& job : run.jobs)
+                        for (const report::PreparedPage& p : job.pages)
+                            command += p.texts();
+                    const auto figures = [](const QStringList& texts) {
+                        QSet<QString> out;
+                        for (const QString& t : texts)
+                            if (!t.contains(QLatin1Char(':')) &&
+                                !t.startsWith(QLatin1String("Page ")))
+                                out.insert(t);
+                        return out;
+                    };
+                    QCOMPARE(figures(command), figures(printed));
+                }
+            }
+        }
+        if (!listed.figures[r])
+            continue;
+        const QString expected = compareCellText(spec.unit, listed.figures[r], loc);
+        const QString where = QStringLiteral("%1: %2").arg(QLatin1String(spec.calculator),
+                                                           QLatin1String(spec.result));
+        const QString shown = s.shown(*m_frm, spec.unit);
+        QVERIFY2(shown == expected, qPrintable(where + QStringLiteral(": the page shows %1, the "
+                                                                      "comparison lists %2")
+                                                           .arg(shown, expected)));
+        if (s.printed && !printed.isEmpty()) {
+            bool found = printed.contains(expected);
+            for (double off : {-s.printedWithin, s.printedWithin})
+                found = found || (off != 0 && printed.contains(compareCellText(
+                                                  spec.unit, *listed.figures[r] + off, loc)));
+            QVERIFY2(found, qPrintable(where + QStringLiteral(" prints no ") + expected));
+        }
+    }
+}
+
+// The file keeps no "Your Ratios": after a start at zero they were left at
+// 0 % beside the file's loans, on screen and in print.
+void TestOneFigure::qualifierRatiosFollowTheFile()
+{
+    QVERIFY(loadScenarioFile(*m_frm, samplesFile()));
+    m_frm->gotoPage(QStringLiteral("MQ"));
+    CalcPage* mq = m_frm->page(QStringLiteral("MQ"));
+    QCOMPARE(mq->field(QStringLiteral("edtCalculatedHousingRatio"))->value(), 19.0);
+    QCOMPARE(mq->field(QStringLiteral("edtCalculatedDebtRatio"))->value(), 36.0);
+    m_frm->Print();
+    QVERIFY(!m_jobs.isEmpty());
+    const report::PreparedItem* housing =
+        m_jobs.last().pages.first().item(QStringLiteral("lblYourHousingRatio"));
+    QVERIFY(housing);
+    QCOMPARE(housing->text, QStringLiteral("19"));
+}
+
+void TestOneFigure::closingPanelKeepsTheFilesFees()
+{
+    QVERIFY(loadScenarioFile(*m_frm, samplesFile()));
+    m_frm->gotoPage(QStringLiteral("ECC"));
+    auto* ecc = qobject_cast<ClosingCostsPage*>(m_frm->page(QStringLiteral("ECC")));
+    const QString closing = ecc->field(QStringLiteral("edtEccCClosingCosts"))->text();
+    const QString cash = ecc->field(QStringLiteral("edtEccCCashRequiredToClose"))->text();
+    const QString apr = ecc->aprField()->text();
+    const auto saved = [this](const QString& name) {
+        const QString path = m_dir.filePath(name);
+        writeScenarioFile(*m_frm, path);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = saved(QStringLiteral("before.ktl"));
+
+    // The preferences (no file: the defaults) hold other fees than the file.
+    ecc->findChild<QPushButton*>(QStringLiteral("btnCalcClosing"))->click();
+    QCOMPARE(ecc->field(QStringLiteral("edtAF"))->value(), 275.0);
+    ecc->findChild<QPushButton*>(QStringLiteral("btnClosePnlClosing"))->click();
+    pellatra::test::leave(ecc->field(QStringLiteral("edtECCIncome")));
+    QCOMPARE(ecc->field(QStringLiteral("edtEccCClosingCosts"))->text(), closing);
+    QCOMPARE(ecc->field(QStringLiteral("edtEccCCashRequiredToClose"))->text(), cash);
+    QCOMPARE(ecc->aprField()->text(), apr);
+    QCOMPARE(saved(QStringLiteral("after.ktl")), before);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestOneFigure)
+#include "tst_onefigure.moc"
