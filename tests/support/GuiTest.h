@@ -114,6 +114,10 @@ public:
     QStringList lastCauses() const { return m_lastCauses; }
     // Texts of boxes that nobody expected (the fixture fails on them).
     QStringList takeUnexpected();
+    // The labels of any box seen that would read their text as markup (the
+    // fixture fails on them too): a box may show what a file or a server
+    // said.
+    QStringList takeMarkupLabels();
     int pendingExpectations() const { return static_cast<int>(m_expected.size()); }
 
 private:
@@ -128,6 +132,7 @@ private:
     QStringList m_causes;
     QStringList m_lastCauses;
     QStringList m_unexpected;
+    QStringList m_markup;
     QTimer m_timer;
     bool m_busy = false;
 };
@@ -154,4 +159,7 @@ ModalWatchdog& watchdog();
         const QStringList stray = pellatra::test::watchdog().takeUnexpected();                     \
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") +          \
                                              stray.join(QStringLiteral(" | "))));                  \
+        const QStringList markup = pellatra::test::watchdog().takeMarkupLabels();                  \
+        QVERIFY2(markup.isEmpty(), qPrintable(QStringLiteral("a box's label reads markup: ") +     \
+                                              markup.join(QStringLiteral(" | "))));                \
     } while (false)
