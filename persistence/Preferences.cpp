@@ -20,6 +20,8 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -59,20 +61,27 @@ static_assert(std::size(kClosingKeys) == std::tuple_size_v<ClosingCostFees>);
 const char* const kEscrowKeys[] = {"InterimInterestDays", "PropertyTaxMonths",
                                    "HomeownersFirstYear", "HomeownersRenewalMonths"};
 
-// The file's bytes; a missing or unreadable file has none.
+// The file's bytes; a missing or unreadable file has none, and `unread`
+// says why a file that is there could not be read.
 // A link in the file's place is never followed: the folder may have been
 // open to others when it was planted. The next write replaces it with the
 // file itself.
-QByteArray readPreferencesBytes(const QString& path)
+QByteArray readPreferencesBytes(const QString& path, QString* unread = nullptr)
 {
     // Nor is a pipe waited on: only a regular file is read.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (unread && errno != ENOENT && errno != ELOOP)
+            *unread = QString::fromLocal8Bit(std::strerror(errno));
         return {};
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        if (unread)
+            *unread = S_ISDIR(st.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                          : QStringLiteral("not a regular file");
         return {};
     }
     QFile f;
@@ -266,7 +275,12 @@ void writeKeys(const char* section, const std::vector<std::pair<const char*, QSt
     const QString path = preferencesFile();
     const QFileInfo info(path);
 
-    const QByteArray out = withKeys(readPreferencesBytes(path), section, values);
+    // A file that cannot be read would lose every line but these.
+    QString unread;
+    const QByteArray bytes = readPreferencesBytes(path, &unread);
+    if (!unread.isEmpty())
+        refuse(path, unread);
+    const QByteArray out = withKeys(bytes, section, values);
     if (!QDir().mkpath(info.absolutePath()))
         refuse(path, QStringLiteral("the folder cannot be created"));
     QString reason;

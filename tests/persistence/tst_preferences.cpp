@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace pellatra;
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void writeKeepsKeysInPlaceAndAppendsNewOnes();
     void writeKeepsHandEditedLines_data();
     void writeKeepsHandEditedLines();
+    void writeRefusesAFileItCannotRead_data();
+    void writeRefusesAFileItCannotRead();
     void readOnlyFileIsRefused();
     void refusedWriteClosesThePanel_data();
     void refusedWriteClosesThePanel();
@@ -445,6 +449,44 @@ void TestPreferences::writeKeepsHandEditedLines()
     const EscrowCounts read = readStartPreferences(kPoint).EscrowsAtStart;
     QCOMPARE(read.InterimInterestDays, 20);
     QCOMPARE(read.PropertyTaxMonths, 3);
+}
+
+// Rewritten from what could be read, such a file would keep only the keys
+// written; it is refused and left as it is.
+void TestPreferences::writeRefusesAFileItCannotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("write-only") << "write-only"
+                                << "Permission denied";
+    QTest::newRow("a pipe") << "pipe"
+                            << "not a regular file";
+}
+
+void TestPreferences::writeRefusesAFileItCannotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray native = QFile::encodeName(iniPath());
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else {
+        QVERIFY(pellatra::test::writeFile(iniPath(), "[GeneralValues]\nLoan=1\n"));
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+        if (QFile(iniPath()).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that ignore file permissions");
+    }
+    try {
+        WriteEscrows(EscrowCounts{20, 3, 12, 2}, kPoint);
+        QFAIL("written");
+    } catch (const PreferencesWriteError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(reason), e.what());
+    }
+    struct stat st {};
+    QCOMPARE(::lstat(native.constData(), &st), 0);
+    QCOMPARE(S_ISFIFO(st.st_mode), kind == QLatin1String("pipe"));
+    QCOMPARE(st.st_size, kind == QLatin1String("pipe") ? 0 : 22);
+    ::unlink(native.constData());
 }
 
 void TestPreferences::readOnlyFileIsRefused()
