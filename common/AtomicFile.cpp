@@ -19,6 +19,25 @@ namespace {
 // start-up cleaning never takes a file of the user's for one of ours.
 const QLatin1String kTempTag(".pellatra-");
 constexpr int kTempRandom = 6;
+// What the file systems allow in one name, in bytes.
+constexpr qsizetype kNameMax = 255;
+
+// The part of the target's name the temporaries begin with: all of it, or
+// as much as leaves room for the tag within one name's limit, so that a
+// file whose name is near the limit can still be saved. Two such files
+// whose names agree that far share their temporaries' stem; a cleaning
+// then takes only the stale ones, which belong to no write.
+QString temporaryStem(const QString& target)
+{
+    const qsizetype room = kNameMax - kTempTag.size() - kTempRandom;
+    QString stem = target;
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem;
+}
 
 QString systemError(int err)
 {
@@ -46,7 +65,7 @@ QString randomSuffix()
 int createTemporary(const QString& folder, const QString& target, mode_t mode, QString* path)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *path = folder + QLatin1Char('/') + target + kTempTag + randomSuffix();
+        *path = folder + QLatin1Char('/') + temporaryStem(target) + kTempTag + randomSuffix();
         const QByteArray native = QFile::encodeName(*path);
         const int fd =
             ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -98,8 +117,9 @@ void syncFolder(const QString& folder)
 
 bool isTemporaryOf(const QString& name, const QString& target)
 {
-    if (name.size() != target.size() + kTempTag.size() + kTempRandom ||
-        !name.startsWith(target + kTempTag))
+    const QString stem = temporaryStem(target);
+    if (name.size() != stem.size() + kTempTag.size() + kTempRandom ||
+        !name.startsWith(stem + kTempTag))
         return false;
     for (qsizetype k = name.size() - kTempRandom; k < name.size(); ++k) {
         const QChar c = name[k];
@@ -157,6 +177,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     mode_t mode = 0666; // less the umask, as for any new file
     if (exists && S_ISDIR(old.st_mode))
         return fail(error, systemError(EISDIR));
+    // A link is never written through. Where others may create files, one
+    // may have planted it, and the name is theirs as much as ours.
+    if (exists && S_ISLNK(old.st_mode) && writableByOthers(folder))
+        return fail(error, QStringLiteral("a link stands in its place, in a folder others may "
+                                          "write"));
     if (exists && S_ISREG(old.st_mode)) {
         // A read-only file is refused even where the rename would get past
         // it: a privileged user, or a folder the user may write.

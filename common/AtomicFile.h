@@ -10,8 +10,10 @@ namespace pellatra {
 // it, are flushed to the disk and renamed over it, and the folder is synced
 // so the rename itself survives a crash. The new file keeps the old one's
 // permissions. A symbolic link at `path` is replaced by the file, never
-// written through. False, with the reason in `error`, when the file could
-// not be written in full.
+// written through; in a folder others may write, it is left and the write
+// refused. So is a read-only file, even for a user whose rights would get
+// past it. False, with the reason in `error`, when the file could not be
+// written in full.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Whether `name` is one of the temporary files that a write of `target`

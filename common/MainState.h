@@ -21,6 +21,7 @@ struct GeneralValues {
     double Federal = 22;
     double State = 2.5;
     double Downpayment = 20000;
+    bool operator==(const GeneralValues&) const = default;
 };
 
 // PMI premium rates: index 0-3 for terms over 15 years (loan-to-value over
@@ -38,6 +39,7 @@ struct EscrowCounts {
     int PropertyTaxMonths = 3;
     int HomeownersFirstYear = 12;
     int HomeownersRenewalMonths = 2;
+    bool operator==(const EscrowCounts&) const = default;
 };
 
 struct MainState {
@@ -51,6 +53,7 @@ struct MainState {
     GeneralValues General;
     PmiRates Pmi = kDefaultPmiRates;
     EscrowCounts EscrowsAtStart;
+    bool operator==(const MainState&) const = default;
 };
 
 } // namespace pellatra

@@ -90,8 +90,10 @@ QString tableText(const QList<QStringList>& rows, TableFormat format, const QLoc
         fields.reserve(row.size());
         for (const QString& cell : row) {
             QString v = plainNumber(cell, loc, point);
+            // A spreadsheet reads a heading such as "B − A" only with the
+            // minus it can type.
             if (csv)
-                v = csvField(v);
+                v = csvField(v.replace(QChar(0x2212), u'-'));
             else
                 v.replace(u'\t', u' ').replace(u'\n', u' ').remove(u'\r');
             fields << v;

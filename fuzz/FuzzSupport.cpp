@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,8 +36,12 @@ void ensureApplication(bool widgets)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     // Each process keeps its own program folder, so parallel fuzz jobs never
-    // read one another's KTLV.INI.
-    static QTemporaryDir folder;
+    // read one another's KTLV.INI. In memory where the system offers it: on
+    // a disk, the file system flushes a file rewritten from the start when
+    // it is closed, and that wait was most of an input's time.
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/pellatra-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/pellatra-fuzz-XXXXXX"));
     setProgramFolderOverride(QDir(folder.path()).absolutePath() + QLatin1Char('/'));
 
     if (widgets) {

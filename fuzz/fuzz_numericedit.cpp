@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -40,9 +41,16 @@ std::vector<NumericEdit*>& fields()
     return all;
 }
 
+// A field's mask takes no more positions than its picture has (17 at the
+// most, a few more characters with the regional symbols); past this many
+// keys, typing only repeats the refusals of a full field, and a long input
+// would spend all its time there, each key press costing what Qt's key
+// bindings cost.
+constexpr qsizetype kMostKeys = 32;
+
 void type(NumericEdit* field, const QString& text)
 {
-    for (qsizetype k = 0; k < text.size(); ++k) {
+    for (qsizetype k = 0; k < std::min(text.size(), kMostKeys); ++k) {
         // A character beyond the basic plane arrives as one key press.
         const qsizetype n = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(k, n));

@@ -4,6 +4,8 @@
 // when the take fails, every figure, the state's lines, the current file and
 // the caption must be as before.
 
+#include "common/MainState.h"
+#include "common/ScenarioDocument.h"
 #include "finance/FpError.h"
 #include "fuzz/FuzzSupport.h"
 #include "persistence/Scenario.h"
@@ -22,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TfrmMain* frm = [] {
         auto* w = new TfrmMain;
         w->show();
+        // Shown, but painted only when an input asks for it: painting the
+        // pages took two thirds of an input's time.
+        w->setUpdatesEnabled(false);
         return w;
     }();
     // The first byte picks the page that shows, as the end of a take runs
@@ -30,8 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const char* page = kPages[data[0] % 4];
+    // One first byte in eight also paints the window's figures as they are
+    // taken and shown.
+    const bool paint = (data[0] & 0x1c) == 0x1c;
     ++data;
     --size;
+    frm->setUpdatesEnabled(paint);
     try {
         // Entering a page calculates from what an earlier input left in its
         // fields, which may rightly fail as the user would see it.
@@ -39,15 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             frm->gotoPage(QString::fromLatin1(page));
     } catch (const FloatingPointError&) {
     }
-    const QStringList before = WriteScenario(frm->state(), frm->document(), frm->locale());
-    const QString fileBefore = frm->state().CurrentFileName;
+    // Copies, not the file's lines: writing all of them out twice was a
+    // third of an input's time. Values that compare equal write the same
+    // lines; only where they differ are the lines compared.
+    const MainState stateBefore = frm->state();
+    const ScenarioDocument docBefore = frm->document();
     const QString captionBefore = frm->windowTitle();
     try {
         takeScenario(*frm, splitScenarioText(fuzz::latin1Text(data, size)),
                      QStringLiteral("fuzz.ktl"));
     } catch (const std::exception&) {
-        if (WriteScenario(frm->state(), frm->document(), frm->locale()) != before ||
-            frm->state().CurrentFileName != fileBefore || frm->windowTitle() != captionBefore)
+        const bool same = (frm->state() == stateBefore && frm->document() == docBefore) ||
+                          WriteScenario(frm->state(), frm->document(), frm->locale()) ==
+                              WriteScenario(stateBefore, docBefore, frm->locale());
+        if (!same || frm->state().CurrentFileName != stateBefore.CurrentFileName ||
+            frm->windowTitle() != captionBefore)
             std::abort(); // a refused file left some of itself behind
     }
     QApplication::processEvents();

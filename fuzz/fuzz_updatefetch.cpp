@@ -70,12 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool hasInfo = false;
     QUrl pageUrl;
     UpdateDetails details;
+    // One network for the process, as the program keeps one: making a
+    // manager cost more than most checks.
+    static test::FakeNetwork net;
+    net.requested.clear();
+    net.answer = [&replies](const QUrl&) {
+        const qsizetype n = net.requested.size() - 1;
+        return n < replies.size() ? answerFor(replies[n]) : test::FakeAnswer{};
+    };
     {
-        test::FakeNetwork net;
-        net.answer = [&replies, &net](const QUrl&) {
-            const qsizetype n = net.requested.size() - 1;
-            return n < replies.size() ? answerFor(replies[n]) : test::FakeAnswer{};
-        };
         UpdateInfo info;
         info.setNetworkAccessManager(&net);
         check = info.readInfo(nullptr, start);
@@ -85,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         details = info.details();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every reply of this input is gone with it, so none carries over.
+    if (!net.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).isEmpty())
+        std::abort();
 
     if (requested.size() > UpdateInfo::kMaxRedirects + 1)
         std::abort();

@@ -20,8 +20,11 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -80,8 +83,38 @@ const char* const kDaysInYearKey = "InterestDaysInYear";
 const char* const kEscrowKeys[] = {"InterimInterestDays", "PropertyTaxMonths",
                                    "HomeownersFirstYear", "HomeownersRenewalMonths"};
 
-// Names of sections and keys are compared without regard to letter case, and
-// a file rewritten keeps its keys where they stood.
+// The file's bytes; a missing or unreadable file has none, and `unread`
+// says why a file that is there could not be read.
+// A link in the file's place is never followed: the folder may have been
+// open to others when it was planted. The next write replaces it with the
+// file itself.
+QByteArray readPreferencesBytes(const QString& path, QString* unread = nullptr)
+{
+    // Nor is a pipe waited on: only a regular file is read.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (unread && errno != ENOENT && errno != ELOOP)
+            *unread = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (unread)
+            *unread = S_ISDIR(st.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                          : QStringLiteral("not a regular file");
+        return {};
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    return f.readAll();
+}
+
+// Names of sections and keys are compared without regard to letter case.
 struct Ini {
     CSimpleIniA data{true, false, false};
 
@@ -89,21 +122,9 @@ struct Ini {
 
     // A missing or unreadable file is an empty one: every key takes its
     // default, and nothing is created.
-    // A link in the file's place is never followed: the folder may have
-    // been open to others when it was planted. The next write replaces it
-    // with the file itself.
     void load(const QString& path)
     {
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        QFile f;
-        if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            return;
-        }
-        const QByteArray bytes = f.readAll();
+        const QByteArray bytes = readPreferencesBytes(path);
         data.LoadData(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
 
@@ -155,28 +176,139 @@ private:
     throw PreferencesWriteError(text.toStdString());
 }
 
-// Replaces the given keys of one section and writes the whole file anew
+// One line of KTLV.INI as the reader takes it: a section's heading, a key
+// with its value, or neither (a comment, a blank, a line without "=").
+struct IniLine {
+    QByteArray text;      // with its line break
+    bool bracket = false; // a heading, or what the reader takes for a broken one
+    bool heading = false;
+    QByteArray section; // a heading's name
+    QByteArray key;
+    qsizetype valueAt = -1; // where the value begins, for a key line
+};
+
+// The reader ends a line at a CR, an LF or both.
+QList<IniLine> iniLines(const QByteArray& bytes)
+{
+    QList<IniLine> out;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const qsizetype bodyEnd = end;
+        if (end < bytes.size())
+            end += bytes.mid(end, 2) == "\r\n" ? 2 : 1;
+        IniLine l;
+        l.text = bytes.mid(at, end - at);
+        qsizetype from = at == 0 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        const QByteArray body = l.text.mid(from, bodyEnd - at - from);
+        const QByteArray trimmed = body.trimmed();
+        if (trimmed.startsWith('[')) {
+            const qsizetype close = trimmed.indexOf(']');
+            l.bracket = true;
+            l.heading = close > 0;
+            if (l.heading)
+                l.section = trimmed.mid(1, close - 1).trimmed();
+        } else if (!trimmed.startsWith(';') && !trimmed.startsWith('#')) {
+            const qsizetype eq = body.indexOf('=');
+            if (eq >= 0 && !body.left(eq).trimmed().isEmpty()) {
+                l.key = body.left(eq).trimmed();
+                l.valueAt = from + eq + 1;
+            }
+        }
+        out << l;
+        at = end;
+    }
+    return out;
+}
+
+bool sameName(const QByteArray& a, const char* b)
+{
+    return qstricmp(a.constData(), b) == 0;
+}
+
+// The file with the given keys of one section set. A hand-edited file keeps
+// every line the program does not own as it stands; of a key written twice,
+// the last line is the one a read takes, so that one gets the value. Keys
+// the section lacks follow its last key, and a missing section ends the
+// file.
+QByteArray withKeys(const QByteArray& bytes, const char* section,
+                    const std::vector<std::pair<const char*, QString>>& values)
+{
+    QList<IniLine> lines = iniLines(bytes);
+    const QByteArray eol = bytes.contains("\r\n") ? "\r\n" : "\n";
+    std::vector<qsizetype> last(values.size(), -1);
+    qsizetype sectionEnd = -1; // the line after which new keys go
+    bool inSection = false;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const IniLine& l = lines[k];
+        // The reader files what follows a broken heading under no section
+        // of ours.
+        if (l.bracket) {
+            inSection = l.heading && sameName(l.section, section);
+            if (inSection)
+                sectionEnd = k;
+            continue;
+        }
+        if (!inSection || l.valueAt < 0)
+            continue;
+        sectionEnd = k;
+        for (std::size_t v = 0; v < values.size(); ++v)
+            if (sameName(l.key, values[v].first))
+                last[v] = k;
+    }
+    QByteArray added;
+    for (std::size_t v = 0; v < values.size(); ++v) {
+        const QByteArray value = values[v].second.toUtf8();
+        if (last[v] < 0) {
+            added += values[v].first + QByteArray("=") + value + eol;
+            continue;
+        }
+        IniLine& l = lines[last[v]];
+        qsizetype bodyEnd = l.text.size();
+        while (bodyEnd > 0 && (l.text[bodyEnd - 1] == '\n' || l.text[bodyEnd - 1] == '\r'))
+            --bodyEnd;
+        l.text = l.text.left(l.valueAt) + value + l.text.mid(bodyEnd);
+    }
+    QByteArray out;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        out += lines[k].text;
+        if (k == sectionEnd && !added.isEmpty()) {
+            if (!out.endsWith('\n') && !out.endsWith('\r'))
+                out += eol;
+            out += added;
+        }
+    }
+    if (sectionEnd < 0) {
+        if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
+            out += eol;
+        if (!out.isEmpty())
+            out += eol;
+        out += '[' + QByteArray(section) + ']' + eol + added;
+    }
+    return out;
+}
+
+// Sets the given keys of one section and writes the whole file anew
 // through a temporary, so an interrupted write leaves the old file whole.
 void writeKeys(const char* section, const std::vector<std::pair<const char*, QString>>& values)
 {
     const QString path = preferencesFile();
     const QFileInfo info(path);
 
-    Ini ini;
-    ini.load(path);
-    for (const auto& [key, value] : values)
-        ini.data.SetValue(section, key, value.toUtf8().constData());
-    std::string out;
-    if (ini.data.Save(out) < 0)
-        refuse(path, QString());
-
+    // A file that cannot be read would lose every line but these.
+    QString unread;
+    const QByteArray bytes = readPreferencesBytes(path, &unread);
+    if (!unread.isEmpty())
+        refuse(path, unread);
+    const QByteArray out = withKeys(bytes, section, values);
     if (!QDir().mkpath(info.absolutePath()))
         refuse(path, QStringLiteral("the folder cannot be created"));
     QString reason;
     // The writer refuses a read-only file even where the rename of its
     // temporary would get past it (a privileged user, a writable folder).
-    if (!writeFileAtomically(path, QByteArray(out.data(), static_cast<qsizetype>(out.size())),
-                             &reason))
+    if (!writeFileAtomically(path, out, &reason))
         refuse(path, reason);
 }
 

@@ -13,8 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <variant>
 
 namespace pellatra {
@@ -189,9 +194,25 @@ QStringList readScenarioFile(const QString& path)
                                       .arg(QDir::toNativeSeparators(path), reason)
                                       .toStdString());
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe would wait for a writer that never comes and a device may act
+    // on being opened: only a regular file is opened, and opened without
+    // waiting, in case one took the name's place since it was looked at.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw refuse(QStringLiteral("not a regular file"));
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw refuse(QStringLiteral("not a regular file"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw refuse(file.errorString());
+    }
     // Read one byte past the limit: a file that reaches it is no scenario,
     // and nothing more of it is taken in.
     QByteArray bytes = file.read(kMaxScenarioFileSize + 1);

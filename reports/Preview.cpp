@@ -1,6 +1,7 @@
 #include "reports/Preview.h"
 
 #include "common/EventGuard.h"
+#include "widgets/MessageBox.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -523,10 +523,10 @@ bool TfrmPreview::printPages()
 void TfrmPreview::bbPrintClick()
 {
     if (!printerReady(*m_printer)) {
-        QMessageBox::information(
-            this, QStringLiteral("Print"),
-            QStringLiteral("No printer is set up on this computer. Choose a printer with "
-                           "File, Print Setup, or keep the report with \"Save as PDF…\"."));
+        informBox(this,
+                  QStringLiteral("No printer is set up on this computer. Choose a printer with "
+                                 "File, Print Setup, or keep the report with \"Save as PDF…\"."),
+                  QStringLiteral("Print"));
         return;
     }
     bool complete = false;
@@ -547,18 +547,20 @@ void TfrmPreview::bbSavePdfClick()
     if (name.isEmpty())
         return;
     report::PdfResult result = report::PdfResult::NotWritten;
+    QString error;
     {
         WaitCursor wait;
         const QString doing = QStringLiteral("Saving ") + QFileInfo(name).fileName();
         m_progress->begin(windowTitle(), doing, true);
         result = report::writePdfFile(name, m_job.caption, m_job.pages, m_job.setup,
-                                      progressOf(*m_progress, doing));
+                                      progressOf(*m_progress, doing), &error);
         m_progress->end();
     }
     if (result == report::PdfResult::NotWritten)
-        QMessageBox::information(this, QStringLiteral("Save as PDF"),
-                                 QStringLiteral("The file \"%1\" could not be written.")
-                                     .arg(QDir::toNativeSeparators(name)));
+        informBox(this,
+                  QStringLiteral("The file \"%1\" could not be written: %2")
+                      .arg(QDir::toNativeSeparators(name), error),
+                  QStringLiteral("Save as PDF"));
 }
 
 void TfrmPreview::bbCloseClick()

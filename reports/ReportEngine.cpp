@@ -1,10 +1,12 @@
 #include "reports/ReportEngine.h"
 
+#include "common/AtomicFile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 #include <stdexcept>
@@ -517,16 +519,17 @@ bool paintPages(QPainter& painter, QPagedPaintDevice& device, const QList<Prepar
 
 PdfResult writePdfFile(const QString& fileName, const QString& title,
                        const QList<PreparedPage>& pages, const PageSetup& setup,
-                       const PageProgress& progress)
+                       const PageProgress& progress, QString* error)
 {
-    // Written aside and put in place whole: a stopped or failed run leaves
-    // no half a report, nor spoils an earlier file of the same name.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return PdfResult::NotWritten;
+    // Made whole in memory, then put in place by the program's one writer:
+    // a stopped or failed run leaves no half a report nor spoils an earlier
+    // file of the same name, and a link planted at the name is not written
+    // through.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool complete = false;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Pellatra"));
         pdf.setResolution(600);
@@ -535,23 +538,24 @@ PdfResult writePdfFile(const QString& fileName, const QString& title,
         pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0)));
         QPainter painter;
-        if (!painter.begin(&pdf))
+        if (!painter.begin(&pdf)) {
+            if (error)
+                *error = QStringLiteral("the pages could not be painted");
             return PdfResult::NotWritten;
+        }
         complete = paintPages(painter, pdf, pages, progress);
-        if (!painter.end())
-            return PdfResult::NotWritten;
+        painter.end();
     }
-    if (!complete) {
-        file.cancelWriting();
+    if (!complete)
         return PdfResult::Stopped;
-    }
-    return file.commit() ? PdfResult::Written : PdfResult::NotWritten;
+    return writeFileAtomically(fileName, buffer.data(), error) ? PdfResult::Written
+                                                               : PdfResult::NotWritten;
 }
 
 bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
-              const PageSetup& setup)
+              const PageSetup& setup, QString* error)
 {
-    return writePdfFile(fileName, title, pages, setup) == PdfResult::Written;
+    return writePdfFile(fileName, title, pages, setup, {}, error) == PdfResult::Written;
 }
 
 } // namespace pellatra::report

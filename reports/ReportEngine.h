@@ -228,13 +228,14 @@ void paintPage(QPainter& painter, const PreparedPage& page, double scale,
                const QRectF& visible = {});
 
 enum class PdfResult { Written, NotWritten, Stopped };
-// Writes the pages to a PDF file. Stopped by progress, or not written, an
-// existing file of that name is left as it was.
+// Writes the pages to a PDF file as every save writes (common/AtomicFile.h).
+// Stopped by progress, or not written, an existing file of that name is left
+// as it was; why it was not written goes to `error`.
 PdfResult writePdfFile(const QString& fileName, const QString& title,
                        const QList<PreparedPage>& pages, const PageSetup& setup = {},
-                       const PageProgress& progress = {});
+                       const PageProgress& progress = {}, QString* error = nullptr);
 // The same, true when the file was written.
 bool writePdf(const QString& fileName, const QString& title, const QList<PreparedPage>& pages,
-              const PageSetup& setup = {});
+              const PageSetup& setup = {}, QString* error = nullptr);
 
 } // namespace pellatra::report

@@ -3,8 +3,9 @@
 # its kept regression inputs, then from its seed corpus for a bounded time.
 # Fails on a crash, a sanitizer report, a hang or a leak. Usage:
 #   scripts/fuzz.sh [seconds per target]        (default 30)
-# Findings are written to build-fuzz/findings/<target>/; the summary of
-# executions per target to build-fuzz/fuzz-summary.txt.
+# Findings (libFuzzer's crash-*, leak-*, oom-* and timeout-* files) are
+# written to build-fuzz/findings/<target>/, never into the tree; the summary
+# of executions per target to build-fuzz/fuzz-summary.txt.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 pellatra_need fuzz
@@ -42,7 +43,7 @@ for name in "${targets[@]}"; do
   regressions=("$fuzz_dir/regressions/$reader"/*)
   if [ -e "${regressions[0]}" ]; then
     echo "== $name: ${#regressions[@]} regression inputs"
-    if ! "$exe" -timeout=20 -rss_limit_mb=4096 "${regressions[@]}"; then
+    if ! "$exe" -timeout=20 -rss_limit_mb=4096 -artifact_prefix="$findings/" "${regressions[@]}"; then
       echo "FAIL: $name fails on a kept regression input" >&2
       status=1
       continue

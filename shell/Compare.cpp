@@ -320,8 +320,10 @@ int writeComparisonFromCommandLine(const QStringList& files, const QString& csvF
     const report::PageSetup setup;
     const QList<report::PreparedPage> pages =
         report.prepare(setup, QDateTime::currentDateTime(), loc);
-    if (!report::writePdf(pdfFile, report.caption(), pages, setup)) {
-        say(QStringLiteral("Cannot create file %1").arg(QFileInfo(pdfFile).absoluteFilePath()));
+    QString error;
+    if (!report::writePdf(pdfFile, report.caption(), pages, setup, &error)) {
+        say(QStringLiteral("Cannot create file %1: %2")
+                .arg(QFileInfo(pdfFile).absoluteFilePath(), error));
         return 1;
     }
     return done;

@@ -87,8 +87,14 @@ CommandReport reportFromCommandLine(const QString& pageId, const QString& scenar
         LoadStartValues(ws);
 
         const QString path = QFileInfo(scenarioFile).absoluteFilePath();
-        if (!loadScenarioFile(ws, path))
-            return refuse(QStringLiteral("Cannot open file %1").arg(path));
+        try {
+            if (!loadScenarioFile(ws, path))
+                return refuse(QStringLiteral("Cannot open file %1").arg(path));
+        } catch (...) {
+            // A bad line's message names the line, not the file it is in.
+            const QString what = whatOf(std::current_exception());
+            return refuse(what.contains(path) ? what : QStringLiteral("%1: %2").arg(path, what));
+        }
         // Entering the page runs its entry calculation, as Print follows it.
         ws.page(pageId)->onEnter();
         if (failed) {
@@ -126,10 +132,12 @@ int writeReportFromCommandLine(const QString& pageId, const QString& scenarioFil
     QList<report::PreparedPage> pages;
     for (const PreviewJob& job : jobs)
         pages += job.pages;
-    if (!report::writePdf(pdfFile, jobs.first().caption, pages, jobs.first().setup))
-        return say(QStringLiteral("Cannot create file %1")
-                       .arg(QFileInfo(pdfFile).absoluteFilePath())),
-               1;
+    QString error;
+    if (!report::writePdf(pdfFile, jobs.first().caption, pages, jobs.first().setup, &error)) {
+        say(QStringLiteral("Cannot create file %1: %2")
+                .arg(QFileInfo(pdfFile).absoluteFilePath(), error));
+        return 1;
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/MessageBox.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace pellatra {
@@ -49,6 +50,13 @@ int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QSt
     box.setProperty("sourceText", text);
     if (!informative.isEmpty())
         box.setInformativeText(boundedBoxText(informative));
+    // The box makes its informative label only when that text is set, in
+    // the format Qt guesses and with links that open: a file's line that
+    // looks like markup would show as a working link.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return box.exec();

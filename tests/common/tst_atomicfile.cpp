@@ -51,6 +51,8 @@ class TestAtomicFile : public QObject {
 private Q_SLOTS:
     void replaces_data();
     void replaces();
+    void longNames_data();
+    void longNames();
     void temporaryNames_data();
     void temporaryNames();
     void staleTemporariesRemovedLiveOnesKept();
@@ -69,6 +71,8 @@ void TestAtomicFile::replaces_data()
     QTest::newRow("a read-only file (444) is refused, even for root") << "444" << false << 0444;
     QTest::newRow("a link is replaced, its target untouched") << "link" << true << -1;
     QTest::newRow("a dangling link is replaced") << "dangling" << true << -1;
+    // As another user would plant it in /tmp: the link stays, unfollowed.
+    QTest::newRow("a link in a folder others may write is refused") << "shared link" << false << -1;
     QTest::newRow("a directory is refused") << "directory" << false << -1;
 }
 
@@ -77,11 +81,20 @@ void TestAtomicFile::replaces()
     QFETCH(QString, before);
     QFETCH(bool, written);
     QFETCH(int, mode);
-    QTemporaryDir dir;
+    QTemporaryDir top;
+    const bool shared = before == QLatin1String("shared link");
+    if (shared) {
+        QVERIFY(QDir(top.path()).mkdir(QStringLiteral("shared")));
+        QCOMPARE(
+            ::chmod(QFile::encodeName(top.filePath(QStringLiteral("shared"))).constData(), 01777),
+            0);
+    }
+    const QDir dir(shared ? top.filePath(QStringLiteral("shared")) : top.path());
     const QString path = dir.filePath(QStringLiteral("file.ini"));
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
     const QByteArray old = "old contents\n";
-    if (before == QLatin1String("link")) {
+    const bool link = before.endsWith(QLatin1String("link"));
+    if (link) {
         QVERIFY(writeFile(elsewhere, old));
         QVERIFY(QFile::link(elsewhere, path));
     } else if (before == QLatin1String("dangling")) {
@@ -102,16 +115,58 @@ void TestAtomicFile::replaces()
     } else if (before != QLatin1String("directory")) {
         QCOMPARE(readFile(path), old);
     }
-    if (before == QLatin1String("link"))
+    if (link) {
         QCOMPARE(readFile(elsewhere), old);
+        QCOMPARE(QFileInfo(path).isSymLink(), !written);
+    }
     if (mode >= 0)
         QCOMPARE(modeOf(path), mode_t(mode));
     // Nothing but the file (and the link's target) is left in the folder.
     QStringList expected{QStringLiteral("file.ini")};
-    if (before == QLatin1String("link"))
+    if (link)
         expected.prepend(QStringLiteral("elsewhere"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             expected);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+}
+
+// The temporary's name adds to the file's; near the one-name limit of 255
+// bytes, it is the temporary's that is shortened.
+void TestAtomicFile::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem"); // what the temporaries' names begin with
+    const QString n236(236, QLatin1Char('n'));
+    QTest::newRow("240 bytes") << n236 + ".ktl" << n236 + ".kt";
+    QTest::newRow("255 bytes, the limit")
+        << QString(251, QLatin1Char('n')) + ".ktl" << QString(239, QLatin1Char('n'));
+    // Two bytes a letter: a cut must not split one.
+    QTest::newRow("251 bytes of two-byte letters")
+        << QString(123, QChar(0x00E9)) + QStringLiteral("n.ktl") << QString(119, QChar(0x00E9));
+    const QString house = QString::fromUtf8("\xF0\x9F\x8F\xA0");
+    QTest::newRow("four-byte characters")
+        << house.repeated(62) + QStringLiteral(".ktl") << house.repeated(59);
+    QTest::newRow("a short name stays whole") << "house.ktl"
+                                              << "house.ktl";
+}
+
+void TestAtomicFile::longNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stem);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(writeFile(path, "old"));
+    QString error;
+    QVERIFY2(writeFileAtomically(path, "new", &error), qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+    // What a killed write of it left is known for one of its own, and cleaned.
+    const QString stale = stem + QStringLiteral(".pellatra-a1B2c3");
+    QVERIFY(isTemporaryOf(stale, name));
+    QVERIFY(writeFile(dir.filePath(stale), "left by a kill"));
+    QCOMPARE(removeStaleTemporaries(path), 1);
+    QCOMPARE(readFile(path), QByteArray("new"));
 }
 
 void TestAtomicFile::temporaryNames_data()

@@ -107,12 +107,14 @@ void TestTableExport::csvField()
 
 void TestTableExport::csvAndTsv()
 {
-    const QList<QStringList> rows{{"PMT", "Principal, paid"}, {"    1", "($1,234.50)"}};
+    // A spreadsheet takes "B − A" with its typographic minus for no heading.
+    const QList<QStringList> rows{{"PMT", "Principal, paid", "B \u2212 A"},
+                                  {"    1", "($1,234.50)", "\u2212"}};
     const QLocale us(QStringLiteral("en_US"));
     QCOMPARE(tableText(rows, TableFormat::Csv, us),
-             QStringLiteral("PMT,\"Principal, paid\"\r\n1,-1234.50\r\n"));
+             QStringLiteral("PMT,\"Principal, paid\",B - A\r\n1,-1234.50,-\r\n"));
     QCOMPARE(tableText(rows, TableFormat::Tsv, us),
-             QStringLiteral("PMT\tPrincipal, paid\n1\t-1234.50\n"));
+             QStringLiteral("PMT\tPrincipal, paid\tB \u2212 A\n1\t-1234.50\t\u2212\n"));
 
     const QLocale de(QStringLiteral("de_DE"));
     if (de.name() != QLatin1String("de_DE"))

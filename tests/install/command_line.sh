@@ -50,11 +50,16 @@ done
 # The schedule refuses a negative count of payments: the file is not taken.
 sed '124s/.*/-1/' "$samples" >"$work/negative.ktl"
 printf 'x\r\n' >"$work/short.ktl"
-for row in "Amort negative.ktl was not opened" "RVB short.ktl not a valid" \
-  "MQ missing.ktl Cannot open file"; do
+mkfifo "$work/pipe.ktl"
+for row in "Amort negative.ktl was not opened" "RVB short.ktl short.ktl: Line 1 is not a valid" \
+  "MQ missing.ktl Cannot open file" "MQ pipe.ktl pipe.ktl: not a regular file" \
+  "MQ /dev/zero zero: not a regular file"; do
   read -r page file reason <<<"$row"
   rc=0
-  err=$(run --report "$page" --pdf "$work/out.pdf" "$work/$file" 2>&1 >/dev/null) || rc=$?
+  [ "${file#/}" != "$file" ] || file=$work/$file
+  # A pipe nobody writes to must be refused, not waited on.
+  err=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" \
+    --report "$page" --pdf "$work/out.pdf" "$file" 2>&1 >/dev/null) || rc=$?
   [ $rc -eq 1 ] || fail "--report $page with $file ended with $rc"
   grep -qF -- "$reason" <<<"$err" || fail "--report $page with $file said '$err'"
   echo "--report $page $file: $err"
@@ -76,6 +81,44 @@ err=$(run --compare "$samples" "$work/broken.ktl" --csv "$work/partial.csv" 2>&1
 grep -qF "broken.ktl: Line 1 is not" <<<"$err" || fail "--compare with a bad file said '$err'"
 grep -q '^Not compared,B: broken.ktl' "$work/partial.csv" || fail "the bad file is not in the table"
 echo "--compare: $err"
+rc=0
+err=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" \
+  --compare "$samples" "$work/pipe.ktl" --csv "$work/piped.csv" 2>&1 >/dev/null) || rc=$?
+[ $rc -eq 1 ] || fail "--compare with a pipe ended with $rc"
+grep -qF "pipe.ktl: not a regular file" <<<"$err" || fail "--compare with a pipe said '$err'"
+
+# Where a report goes: a link another user planted in a folder all may write
+# (as /tmp) is neither followed nor replaced, and a read-only file is left
+# as it is, even for root; a name near the file system's limit is written.
+shared=$work/shared
+mkdir -m 1777 "$shared"
+printf 'victim\n' >"$work/victim"
+ln -s "$work/victim" "$shared/planted"
+printf 'kept\n' >"$work/readonly"
+chmod 444 "$work/readonly"
+long=$work/$(printf 'n%.0s' $(seq 1 244)).pdf
+for out in "$shared/planted" "$work/readonly" "$long"; do
+  for how in "--report MQ --pdf" "--compare-pdf" "--compare-csv"; do
+    case $how in
+      --compare-pdf) args=(--compare "$samples" "$samples" --pdf "$out") ;;
+      --compare-csv) args=(--compare "$samples" "$samples" --csv "$out") ;;
+      *) args=(--report MQ --pdf "$out" "$samples") ;;
+    esac
+    rc=0
+    err=$(run "${args[@]}" 2>&1 >/dev/null) || rc=$?
+    if [ "$out" = "$long" ]; then
+      [ $rc -eq 0 ] || fail "$how to a 248-byte name ended with $rc: $err"
+      continue
+    fi
+    [ $rc -eq 1 ] || fail "$how to $(basename "$out") ended with $rc"
+    grep -qF "Cannot create file $out" <<<"$err" || fail "$how to $(basename "$out") said '$err'"
+    echo "$how $(basename "$out"): $err"
+  done
+done
+[ "$(cat "$work/victim")" = victim ] || fail "a report was written through a planted link"
+[ -L "$shared/planted" ] || fail "the planted link was replaced"
+[ "$(cat "$work/readonly")" = kept ] || fail "a read-only file was replaced"
+[ "$(stat -c %a "$work/readonly")" = 444 ] || fail "a read-only file's mode changed"
 
 for bad in "--bogus" "a.ktl b.ktl" "--report QC --pdf x.pdf a.ktl" "--report Amort a.ktl" \
   "--pdf x.pdf a.ktl" "--report Amort --pdf x.pdf" "--compare a.ktl --csv x.csv" \

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace pellatra;
 using pellatra::test::shownText;
@@ -195,6 +196,14 @@ void TestBadInputScenario::badLine_data()
                                                                              "7")
                                                            << ""
                                                            << "";
+    // The cause quotes the line: shown as it stands, never as a working link.
+    QTest::newRow("markup with a link on a figure's line")
+        << withLine(10,
+                    "<a href=\"http://evil.example/\"><b>Click here to repair this file</b></a>")
+        << floatError(10, "",
+                      QStringLiteral("<a href=\"http://evil.example/\"><b>Click ") + QChar(0x2026))
+        << ""
+        << "";
     QTest::newRow("high bytes in the month text")
         << withLine(148, "M\xe4rz") << ""
         << "cbHSPClosingMonth" << QString::fromLatin1("M\xe4rz");
@@ -440,6 +449,11 @@ void TestBadInputScenario::unreadablePaths_data()
                                                 << "";
     QTest::newRow("a file without read permission") << "unreadable"
                                                     << "An unidentified error has occurred.";
+    // Opening either would wait for a writer, or wake the device.
+    QTest::newRow("a named pipe, refused unopened") << "pipe"
+                                                    << "An unidentified error has occurred.";
+    QTest::newRow("a link to a device, refused unopened") << "device"
+                                                          << "An unidentified error has occurred.";
 }
 
 void TestBadInputScenario::unreadablePaths()
@@ -457,6 +471,10 @@ void TestBadInputScenario::unreadablePaths()
         QFile::setPermissions(file, QFileDevice::WriteOwner);
         if (f.open(QIODevice::ReadOnly))
             QSKIP("running with rights that ignore file permissions");
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
     }
     const QStringList before = allShown(*m_frm);
 
@@ -464,6 +482,9 @@ void TestBadInputScenario::unreadablePaths()
         watchdog().expectMessage();
     guarded(m_frm.get(), [&] { m_frm->MRUFileListMRUItemClick(file); });
     QCOMPARE(watchdog().takeMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (kind == QLatin1String("pipe") || kind == QLatin1String("device"))
+        QCOMPARE(watchdog().lastCauses(),
+                 QStringList{QStringLiteral("Cannot open file %1: not a regular file").arg(file)});
     QCOMPARE(allShown(*m_frm), before);
     QCOMPARE(m_frm->state().CurrentFileName, QString());
 }

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace pellatra;
@@ -90,6 +92,10 @@ private Q_SLOTS:
     void closingPanelBadKeyKeepsFields();
     void escrowCountsTakeEffectAfterRestart();
     void writeKeepsKeysInPlaceAndAppendsNewOnes();
+    void writeKeepsHandEditedLines_data();
+    void writeKeepsHandEditedLines();
+    void writeRefusesAFileItCannotRead_data();
+    void writeRefusesAFileItCannotRead();
     void readOnlyFileIsRefused();
     void loanDisclosureKeys_data();
     void loanDisclosureKeys();
@@ -456,6 +462,95 @@ void TestPreferences::loanDisclosureReachesThePageAtStart()
     QVERIFY(page->findChild<QCheckBox*>(QStringLiteral("cbFCedtOF"))->isChecked());
     QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("cbEccDaysInYear"))->currentData().toInt(),
              360);
+}
+
+// Lines the program does not own stay byte for byte, whatever the reader
+// makes of them; the program's own keys get their values where a read
+// finds them.
+void TestPreferences::writeKeepsHandEditedLines_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray ours =
+        "PropertyTaxMonths=3\nHomeownersFirstYear=12\nHomeownersRenewalMonths=2\n";
+
+    QTest::newRow("a line without \"=\" and a duplicate key of another section")
+        << QByteArray("[GeneralValues]\r\nLoan=1\r\nLoan=2\r\njust a note\r\n"
+                      "[Escrows]\r\nInterimInterestDays=5\r\n")
+        << QByteArray("[GeneralValues]\r\nLoan=1\r\nLoan=2\r\njust a note\r\n"
+                      "[Escrows]\r\nInterimInterestDays=20\r\nPropertyTaxMonths=3\r\n"
+                      "HomeownersFirstYear=12\r\nHomeownersRenewalMonths=2\r\n");
+    // A read takes the last copy; the first stays as the user left it.
+    QTest::newRow("a key of ours written twice")
+        << QByteArray("[Escrows]\nInterimInterestDays=5\nInterimInterestDays=6\n")
+        << "[Escrows]\nInterimInterestDays=5\nInterimInterestDays=20\n" + ours;
+    QTest::newRow("spacing, comments and the section twice")
+        << QByteArray("; note\n[escrows]\n  InterimInterestDays = 5\n# x\n[Other]\nA=1\n"
+                      "[Escrows]\nPropertyTaxMonths=1\n")
+        << QByteArray("; note\n[escrows]\n  InterimInterestDays =20\n# x\n[Other]\nA=1\n"
+                      "[Escrows]\nPropertyTaxMonths=3\nHomeownersFirstYear=12\n"
+                      "HomeownersRenewalMonths=2\n");
+    QTest::newRow("a heading without its bracket ends the section")
+        << QByteArray("[Escrows]\n[broken\nInterimInterestDays=5\n")
+        << "[Escrows]\nInterimInterestDays=20\n" + ours + "[broken\nInterimInterestDays=5\n";
+    QTest::newRow("no line break at the end") << QByteArray("[Escrows]\nInterimInterestDays=5")
+                                              << "[Escrows]\nInterimInterestDays=20\n" + ours;
+    QTest::newRow("the section missing") << QByteArray("[GeneralValues]\nLoan=1")
+                                         << "[GeneralValues]\nLoan=1\n\n[Escrows]\n"
+                                            "InterimInterestDays=20\n" +
+                                                ours;
+    QTest::newRow("no file") << QByteArray() << "[Escrows]\nInterimInterestDays=20\n" + ours;
+}
+
+void TestPreferences::writeKeepsHandEditedLines()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty())
+        QVERIFY(pellatra::test::writeFile(iniPath(), before));
+    WriteEscrows(EscrowCounts{20, 3, 12, 2}, kPoint);
+    QCOMPARE(pellatra::test::readFile(iniPath()), after);
+    const EscrowCounts read = readStartPreferences(kPoint).EscrowsAtStart;
+    QCOMPARE(read.InterimInterestDays, 20);
+    QCOMPARE(read.PropertyTaxMonths, 3);
+}
+
+// Rewritten from what could be read, such a file would keep only the keys
+// written; it is refused and left as it is.
+void TestPreferences::writeRefusesAFileItCannotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("write-only") << "write-only"
+                                << "Permission denied";
+    QTest::newRow("a pipe") << "pipe"
+                            << "not a regular file";
+}
+
+void TestPreferences::writeRefusesAFileItCannotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray native = QFile::encodeName(iniPath());
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else {
+        QVERIFY(pellatra::test::writeFile(iniPath(), "[GeneralValues]\nLoan=1\n"));
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
+        if (QFile(iniPath()).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that ignore file permissions");
+    }
+    try {
+        WriteEscrows(EscrowCounts{20, 3, 12, 2}, kPoint);
+        QFAIL("written");
+    } catch (const PreferencesWriteError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(reason), e.what());
+    }
+    struct stat st {};
+    QCOMPARE(::lstat(native.constData(), &st), 0);
+    QCOMPARE(S_ISFIFO(st.st_mode), kind == QLatin1String("pipe"));
+    QCOMPARE(st.st_size, kind == QLatin1String("pipe") ? 0 : 22);
+    ::unlink(native.constData());
 }
 
 void TestPreferences::readOnlyFileIsRefused()

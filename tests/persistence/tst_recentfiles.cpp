@@ -293,7 +293,11 @@ void TestRecentFiles::desktopEntryQuoting()
         QStringLiteral(".ktl"), {}, QStringLiteral("Pellatra scenario"), {}, program);
     if (exec.isEmpty()) {
         QVERIFY(r.desktopEntry.isEmpty());
-        QVERIFY(QDir(data + QStringLiteral("/applications")).isEmpty());
+        // Only the entry counts: the desktop database's cache, refreshed by a
+        // detached process of an earlier row, may land there at any time.
+        QVERIFY(QDir(data + QStringLiteral("/applications"))
+                    .entryList({QStringLiteral("*.desktop")}, QDir::Files)
+                    .isEmpty());
         // The type itself is still known to the desktop.
         QVERIFY(QFile::exists(r.mimePackage));
         return;

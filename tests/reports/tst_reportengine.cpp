@@ -6,9 +6,12 @@
 #include "reports/ReportParts.h"
 #include "tests/reports/PdfText.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace pellatra;
 using namespace pellatra::report;
@@ -62,6 +65,8 @@ private Q_SLOTS:
     void unknownLabelIsRefused();
     void packedItemsReadBackWhole();
     void pdfHoldsThePages();
+    void pdfWritesAsSavesDo_data();
+    void pdfWritesAsSavesDo();
 };
 
 void TestReportEngine::paging_data()
@@ -205,6 +210,53 @@ void TestReportEngine::pdfHoldsThePages()
 
     // A folder that does not exist cannot take the file.
     QVERIFY(!writePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), QString(), pages));
+}
+
+// The PDF goes where a save would put it: another user's link is not
+// written through and a read-only file is not replaced, whoever runs it.
+void TestReportEngine::pdfWritesAsSavesDo_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a link in one's own folder is replaced") << "link" << true;
+    QTest::newRow("a link in a folder all may write is left") << "shared link" << false;
+    QTest::newRow("a read-only file is left") << "read-only" << false;
+}
+
+void TestReportEngine::pdfWritesAsSavesDo()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, written);
+    QTemporaryDir top;
+    QDir dir(top.path());
+    if (before == QLatin1String("shared link")) {
+        QVERIFY(dir.mkdir(QStringLiteral("shared")));
+        QCOMPARE(
+            ::chmod(QFile::encodeName(top.filePath(QStringLiteral("shared"))).constData(), 01777),
+            0);
+        QVERIFY(dir.cd(QStringLiteral("shared")));
+    }
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    const QString victim = top.filePath(QStringLiteral("victim"));
+    QVERIFY(test::writeFile(victim, "the victim's own\n"));
+    if (before == QLatin1String("read-only")) {
+        QVERIFY(test::writeFile(file, "an earlier report\n"));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    } else {
+        QVERIFY(QFile::link(victim, file));
+    }
+
+    QString error;
+    QCOMPARE(writePdf(file, QStringLiteral("Lines"), LinesReport(3).prepare(), {}, &error),
+             written);
+    QCOMPARE(error.isEmpty(), written);
+    QCOMPARE(test::readFile(victim), QByteArray("the victim's own\n"));
+    if (written)
+        QVERIFY(test::readFile(file).startsWith("%PDF-"));
+    else if (before == QLatin1String("read-only"))
+        QCOMPARE(test::readFile(file), QByteArray("an earlier report\n"));
+    else
+        QVERIFY(QFileInfo(file).isSymLink());
 }
 
 void TestReportEngine::packedItemsReadBackWhole()

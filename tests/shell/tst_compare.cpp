@@ -175,8 +175,7 @@ void TestCompare::csvFile()
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.value(0),
-             QStringLiteral("Calculator,Result,A: samples.ktl,B: gone.ktl,B \u2212 A"));
+    QCOMPARE(lines.value(0), QStringLiteral("Calculator,Result,A: samples.ktl,B: gone.ktl,B - A"));
     QVERIFY(lines.contains(QStringLiteral("Loan Amortizations,Payment,786.70,,")));
     // The command line writes the same table, with the unread file named.
     const QString text = compareCsvText(w.table(), m_frm->locale());

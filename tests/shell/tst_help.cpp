@@ -334,8 +334,10 @@ void TestHelp::f1InEveryWindowShowsItsTopic()
     QWidget* target = nullptr;
     if (w) {
         // As exec() would make them.
-        if (modal)
+        if (modal) {
             w->setWindowModality(Qt::ApplicationModal);
+            pellatra::test::watchdog().leaveAlone(w.get());
+        }
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->activateWindow();
@@ -404,14 +406,15 @@ void TestHelp::contentsListEveryTopic()
         }
     };
     walk({});
-    const QStringList files = {
-        "contents.html",       "howtouse.html",     "mainmenu.html",      "files.html",
-        "preview.html",        "deskcalc.html",     "quickcalc.html",     "qualifier.html",
-        "loanspread.html",     "amortization.html", "extrapayments.html", "closingcosts.html",
-        "refinance.html",      "rentvsbuy.html",    "biweekly.html",      "prepayment.html",
-        "sellerproceeds.html", "glossary.html",     "disclaimer.html",    "compare.html",
-        "charts.html",         "gridexport.html",   "savepdf.html",       "commandline.html",
-        "apr.html"};
+    const QStringList files = {"contents.html",     "howtouse.html",       "mainmenu.html",
+                               "files.html",        "preview.html",        "deskcalc.html",
+                               "quickcalc.html",    "qualifier.html",      "loanspread.html",
+                               "amortization.html", "extrapayments.html",  "closingcosts.html",
+                               "refinance.html",    "rentvsbuy.html",      "biweekly.html",
+                               "prepayment.html",   "sellerproceeds.html", "glossary.html",
+                               "disclaimer.html",   "compare.html",        "charts.html",
+                               "gridexport.html",   "savepdf.html",        "commandline.html",
+                               "apr.html"};
     for (const QString& f : files)
         QVERIFY2(pages.contains(f), qPrintable(f + QStringLiteral(" is not in the contents")));
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPageSize>
@@ -235,6 +236,11 @@ QStringList ModalWatchdog::takeUnexpected()
     return std::exchange(m_unexpected, {});
 }
 
+QStringList ModalWatchdog::takeMarkupLabels()
+{
+    return std::exchange(m_markup, {});
+}
+
 void ModalWatchdog::poll()
 {
     // A handler that waits (or opens a box of its own) runs the event loop,
@@ -242,7 +248,7 @@ void ModalWatchdog::poll()
     if (m_busy)
         return;
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!modal || !modal->isVisible() || modal == m_leftAlone)
         return;
     // The progress window of printing is modal while the pages go out and
     // closes itself; on a slow machine the timer meets it, and unless a
@@ -250,6 +256,10 @@ void ModalWatchdog::poll()
     if (m_expected.isEmpty() && modal->inherits("pellatra::ProgressWindow"))
         return;
     auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box)
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
+                m_markup.append(label->objectName() + QStringLiteral(": ") + label->text());
     if (m_expected.isEmpty()) {
         m_unexpected.append(box ? box->text()
                                 : QString::fromLatin1(modal->metaObject()->className()));

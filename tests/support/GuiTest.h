@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -106,6 +107,9 @@ public:
     // Runs `handler` on the next modal widget of any kind (a file dialog…);
     // the handler must close it.
     void expectDialog(std::function<void(QWidget*)> handler);
+    // Leaves `w` open while it is the modal widget: a window the test made
+    // modal itself and closes itself.
+    void leaveAlone(QWidget* w) { m_leftAlone = w; }
 
     // Texts of the message boxes answered since the last call.
     QStringList takeMessages();
@@ -114,6 +118,10 @@ public:
     QStringList lastCauses() const { return m_lastCauses; }
     // Texts of boxes that nobody expected (the fixture fails on them).
     QStringList takeUnexpected();
+    // The labels of any box seen that would read their text as markup (the
+    // fixture fails on them too): a box may show what a file or a server
+    // said.
+    QStringList takeMarkupLabels();
     int pendingExpectations() const { return static_cast<int>(m_expected.size()); }
 
 private:
@@ -128,7 +136,9 @@ private:
     QStringList m_causes;
     QStringList m_lastCauses;
     QStringList m_unexpected;
+    QStringList m_markup;
     QTimer m_timer;
+    QPointer<QWidget> m_leftAlone;
     bool m_busy = false;
 };
 
@@ -154,4 +164,7 @@ ModalWatchdog& watchdog();
         const QStringList stray = pellatra::test::watchdog().takeUnexpected();                     \
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") +          \
                                              stray.join(QStringLiteral(" | "))));                  \
+        const QStringList markup = pellatra::test::watchdog().takeMarkupLabels();                  \
+        QVERIFY2(markup.isEmpty(), qPrintable(QStringLiteral("a box's label reads markup: ") +     \
+                                              markup.join(QStringLiteral(" | "))));                \
     } while (false)

@@ -5,6 +5,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void outsideTextIsBounded();
     void errorBoxShowsTheCauseBelow_data();
     void errorBoxShowsTheCauseBelow();
+    void markupShowsAsItStands_data();
+    void markupShowsAsItStands();
 };
 
 void TestMessageBox::lineBreaks_data()
@@ -124,6 +127,56 @@ void TestMessageBox::errorBoxShowsTheCauseBelow()
     QCOMPARE(pellatra::test::watchdog().takeMessages(),
              QStringList{"An unidentified error has occurred."});
     QCOMPARE(pellatra::test::watchdog().lastCauses(), QStringList{shown});
+}
+
+// What a file, a path or a server said may look like markup; every label
+// of every kind of box shows it as it stands, with no link to click.
+void TestMessageBox::markupShowsAsItStands_data()
+{
+    const QString link = QStringLiteral(
+        "<a href=\"http://evil.example/\"><b>Click here to repair this file</b></a>");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a link in an error's cause") << "error"
+                                                << "An unidentified error has occurred." << link;
+    QTest::newRow("a link in an error's text") << "error" << link << "a cause";
+    QTest::newRow("markup in a message") << "inform"
+                                         << "<h1>" + link << "";
+    QTest::newRow("markup in a question") << "confirm"
+                                          << "<b>Replace it?</b>"
+                                          << "";
+}
+
+void TestMessageBox::markupShowsAsItStands()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, cause);
+    QStringList shown;
+    pellatra::test::watchdog().expectDialog([&shown](QWidget* w) {
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY(!label->openExternalLinks());
+            shown << label->text();
+        }
+        static_cast<QMessageBox*>(w)->buttons().constFirst()->click();
+    });
+    QWidget parent;
+    if (kind == QLatin1String("error"))
+        errorBox(&parent, text, cause);
+    else if (kind == QLatin1String("inform"))
+        informBox(&parent, text);
+    else
+        confirmBox(&parent, text);
+    QStringList expected{text};
+    if (!cause.isEmpty())
+        expected << cause;
+    shown.sort();
+    expected.sort();
+    QCOMPARE(shown, expected);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestMessageBox)
