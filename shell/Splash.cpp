@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace pellatra {
 
@@ -106,6 +109,40 @@ void TSplashScreen::start()
     // Painted now: the main window's construction keeps the event loop busy.
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TSplashScreen::finish(QWidget* mainWindow)
+{
+    QWindow* window = mainWindow ? mainWindow->windowHandle() : nullptr;
+    if (!window || window->isExposed()) {
+        close();
+        return;
+    }
+    window->installEventFilter(this);
+}
+
+bool TSplashScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose) {
+        if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) {
+            window->removeEventFilter(this);
+            // Not from inside the main window's own expose handling.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    close();
+}
+
+void TSplashScreen::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    close();
 }
 
 void TSplashScreen::Timer1Timer()
