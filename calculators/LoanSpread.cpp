@@ -247,7 +247,8 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     m_grdLS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grdLS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grdLS->setDefaultAlignment(Qt::AlignHCenter);
-    m_grdLS->setSelectionColors(Qt::yellow, Qt::red);
+    // Red as the selection, dark enough to read on the yellow (6 : 1).
+    m_grdLS->setSelectionColors(Qt::yellow, QColor(192, 0, 0));
     m_grdLS->beginUpdate();
     m_grdLS->setFixedRows(1);
     m_grdLS->setFixedCols(1);
