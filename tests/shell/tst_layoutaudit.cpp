@@ -1,8 +1,10 @@
 // Every caption and figure is shown whole: each page, panel and small window,
 // with the sample values and with the widest value each field accepts, at
 // the default font, 10 pt and 12 pt. A caption or a figure wider or taller
-// than the space it is drawn in, or a control outside its parent or under
-// the status bar, fails and is named with its text.
+// than the space it is drawn in, a grid cell or header wider than its column
+// or out of reach of the grid's scrolling, a figure written in E notation,
+// or a control outside its parent or under the status bar, fails and is
+// named with its text.
 //
 // With PELLATRA_AUDIT_SHOTS set to a folder, every window audited is also
 // saved there as a PNG, to look at.
@@ -11,14 +13,18 @@
 #include "calculators/LoanSpread.h"
 #include "calculators/QuickCalc.h"
 #include "common/Mask.h"
+#include "reports/Preview.h"
 #include "shell/About.h"
 #include "shell/Disclaim.h"
 #include "shell/Main.h"
 #include "shell/Splash.h"
+#include "shell/update/Update.h"
+#include "shell/update/UpdateInfo.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -26,8 +32,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,6 +43,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -175,9 +184,86 @@ void auditText(const QWidget* w, QStringList& out)
     }
 }
 
+// A figure in E notation ("1E6", "1.2346E5"): digits on both sides of an E.
+bool eNotation(const QString& text)
+{
+    static const QRegularExpression e(QStringLiteral("[0-9][eE][-+]?[0-9]"));
+    return e.match(text).hasMatch();
+}
+
+QString shownText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    return {};
+}
+
+// Every header and every cell in the rows on screen fits its column, and
+// every column and row is on screen or within reach of a scroll bar.
+void auditGrid(const QTableView* grid, QStringList& out)
+{
+    const QAbstractItemModel* model = grid->model();
+    const QHeaderView* top = grid->horizontalHeader();
+    const QStyle* style = grid->style();
+    const int cellMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
+    auto cut = [&out, grid](const QString& where, const QString& text, const QString& need) {
+        out << QStringLiteral("%1 %2 \"%3\": %4").arg(who(grid), where, text, need);
+    };
+    const QFontMetrics cellFont(grid->font());
+    const QFontMetrics headerFont(top->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const int width = grid->columnWidth(c);
+        if (!top->isHidden()) {
+            const QString text = model->headerData(c, Qt::Horizontal).toString();
+            if (headerFont.horizontalAdvance(text) + headerMargin > width)
+                cut(QStringLiteral("header %1").arg(c), text,
+                    QStringLiteral("column %1 px wide").arg(width));
+            if (eNotation(text))
+                cut(QStringLiteral("header %1").arg(c), text, QStringLiteral("E notation"));
+        }
+        const int first = std::max(grid->rowAt(0), 0);
+        int last = grid->rowAt(grid->viewport()->height() - 1);
+        if (last < 0)
+            last = model->rowCount() - 1;
+        for (int r = first; r <= last; ++r) {
+            if (grid->isRowHidden(r))
+                continue;
+            const QString text = model->index(r, c).data().toString();
+            if (cellFont.horizontalAdvance(text) + cellMargin > width)
+                cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text,
+                    QStringLiteral("column %1 px wide").arg(width));
+            if (eNotation(text))
+                cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text, QStringLiteral("E notation"));
+        }
+    }
+    if (top->length() > grid->viewport()->width() &&
+        grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        out << QStringLiteral("%1: columns %2 px wide in %3 px, with no scroll bar")
+                   .arg(who(grid))
+                   .arg(top->length())
+                   .arg(grid->viewport()->width());
+    const int rowsHeight = grid->verticalHeader()->length();
+    if (rowsHeight > grid->viewport()->height() &&
+        grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        out << QStringLiteral("%1: rows %2 px high in %3 px, with no scroll bar")
+                   .arg(who(grid))
+                   .arg(rowsHeight)
+                   .arg(grid->viewport()->height());
+}
+
 void auditTree(const QWidget* w, const QWidget* statusBar, QStringList& out)
 {
     auditText(w, out);
+    if (eNotation(shownText(w)))
+        out << QStringLiteral("%1 \"%2\": E notation").arg(who(w), shownText(w));
+    if (const auto* grid = qobject_cast<const QTableView*>(w))
+        auditGrid(grid, out);
     if (closed(w))
         return;
     // Inside a frame's border, not over it.
@@ -218,6 +304,14 @@ void fillWidest(QWidget* root)
 {
     for (NumericEdit* e : root->findChildren<NumericEdit*>())
         e->setValue(widestValue(e->mask()));
+    // The spread is worked out from its figures: the grid and the centre
+    // case as wide as the page makes them. The longest term that can be
+    // paid off, since a term below zero leaves no spread to show.
+    if (auto* spread = qobject_cast<LoanSpreadPage*>(root)) {
+        spread->findChild<NumericEdit*>(QStringLiteral("edtTerm"))->setValue(kWholeFieldMax);
+        spread->findChild<NumericEdit*>(QStringLiteral("edtInterest"))->setValue(999999.9999);
+        spread->ChooseLoanSpreadCalculator();
+    }
 }
 
 void click(QWidget* root, const char* name)
@@ -233,6 +327,7 @@ struct Place {
     const char* page;                     // nullptr: a small window of its own
     std::function<void(TfrmMain&)> open;  // what the user does on the page first
     std::function<QWidget*()> makeWindow; // the small windows
+    int messages = 0;                     // the boxes its opening shows
 };
 
 void chooseMode(TfrmMain& frm, int mode)
@@ -286,6 +381,24 @@ const std::vector<Place>& places()
         {"disclaimer window", nullptr, {}, [] { return static_cast<QWidget*>(new TfrmDisclaim); }},
         {"splash window", nullptr, {}, [] { return static_cast<QWidget*>(new TSplashScreen); }},
         {"desk calculator", nullptr, {}, [] { return static_cast<QWidget*>(new DeskCalculator); }},
+        {"print preview",
+         nullptr,
+         {},
+         [] {
+             static QPrinter printer(QPrinter::HighResolution);
+             return static_cast<QWidget*>(new TfrmPreview(&printer));
+         }},
+        // With the network off its check fails at once, and says so.
+        {"update wizard",
+         nullptr,
+         {},
+         [] {
+             auto* info = new UpdateInfo;
+             auto* wizard = new TfrmUpdate(info);
+             info->setParent(wizard);
+             return static_cast<QWidget*>(wizard);
+         },
+         1},
     };
     return list;
 }
@@ -376,8 +489,12 @@ void TestLayoutAudit::everythingShownWhole()
         test::closeMainWindow(frm);
     } else {
         std::unique_ptr<QWidget> w(p.makeWindow());
+        for (int k = 0; k < p.messages; ++k)
+            test::watchdog().expectMessage();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_COMPARE(test::watchdog().pendingExpectations(), 0);
+        test::watchdog().takeMessages();
         save(w.get(), QString::fromLatin1(QTest::currentDataTag()));
         auditTree(w.get(), nullptr, problems);
     }
