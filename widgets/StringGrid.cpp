@@ -410,8 +410,10 @@ int StringGrid::shownColWidth(int col) const
 
 void StringGrid::textChanged(int col)
 {
-    if (m_fitText && horizontalHeader()->sectionSize(col) != shownColWidth(col))
-        horizontalHeader()->resizeSection(col, shownColWidth(col));
+    if (!m_fitText)
+        return;
+    if (const int width = shownColWidth(col); horizontalHeader()->sectionSize(col) != width)
+        horizontalHeader()->resizeSection(col, width);
 }
 
 int StringGrid::fittedHeight() const
