@@ -84,7 +84,8 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     auto* version = new QLabel(QStringLiteral("1.0.05"), bevel);
     version->setObjectName(QStringLiteral("Label2"));
     QPalette grey = version->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
+    // Grey, but dark enough to read on the white (5 : 1).
+    grey.setColor(QPalette::WindowText, QColor(112, 112, 112));
     version->setPalette(grey);
     version->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     version->setGeometry(220, 96, 113, 20);

@@ -3,8 +3,8 @@
 // the default font, 10 pt and 12 pt. A caption or a figure wider or taller
 // than the space it is drawn in, a grid cell or header wider than its column
 // or out of reach of the grid's scrolling, a figure written in E notation,
-// or a control outside its parent or under the status bar, fails and is
-// named with its text.
+// a text below 4.5 : 1 contrast on its ground, or a control outside its
+// parent or under the status bar, fails and is named with its text.
 //
 // With PELLATRA_AUDIT_SHOTS set to a folder, every window audited is also
 // saved there as a PNG, to look at.
@@ -20,6 +20,7 @@
 #include "shell/Splash.h"
 #include "shell/update/Update.h"
 #include "shell/update/UpdateInfo.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
 #include "widgets/LayoutScale.h"
@@ -200,6 +201,30 @@ QString shownText(const QWidget* w)
     return {};
 }
 
+// The colour a widget is drawn on: its own or the nearest filled parent's.
+QColor groundOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+    return Qt::white;
+}
+
+// A label's text reads on its ground; a disabled one may be dimmer.
+void auditContrast(const QWidget* w, QStringList& out)
+{
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->text().isEmpty() || !l->isEnabled() || !l->pixmap().isNull())
+        return;
+    const QColor text = l->palette().color(l->foregroundRole());
+    const double ratio = test::contrastRatio(text, groundOf(l));
+    if (ratio < test::kTextContrast)
+        out << QStringLiteral("%1 \"%2\": contrast %3 : 1 (%4 on %5)")
+                   .arg(who(w), l->text())
+                   .arg(ratio, 0, 'f', 1)
+                   .arg(text.name(), groundOf(l).name());
+}
+
 // Every header and every cell in the rows on screen fits its column, and
 // every column and row is on screen or within reach of a scroll bar.
 void auditGrid(const QTableView* grid, QStringList& out)
@@ -240,6 +265,16 @@ void auditGrid(const QTableView* grid, QStringList& out)
                     QStringLiteral("column %1 px wide").arg(width));
             if (eNotation(text))
                 cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text, QStringLiteral("E notation"));
+            const QModelIndex at = model->index(r, c);
+            const QVariant fore = at.data(Qt::ForegroundRole);
+            const QVariant back = at.data(Qt::BackgroundRole);
+            const QColor ink = fore.isValid() ? fore.value<QBrush>().color()
+                                              : grid->palette().color(QPalette::Text);
+            const QColor ground = back.isValid() ? back.value<QBrush>().color()
+                                                 : grid->palette().color(QPalette::Base);
+            if (!text.trimmed().isEmpty() && test::contrastRatio(ink, ground) < test::kTextContrast)
+                cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text,
+                    QStringLiteral("%1 on %2").arg(ink.name(), ground.name()));
         }
     }
     if (top->length() > grid->viewport()->width() &&
@@ -260,6 +295,7 @@ void auditGrid(const QTableView* grid, QStringList& out)
 void auditTree(const QWidget* w, const QWidget* statusBar, QStringList& out)
 {
     auditText(w, out);
+    auditContrast(w, out);
     if (eNotation(shownText(w)))
         out << QStringLiteral("%1 \"%2\": E notation").arg(who(w), shownText(w));
     if (const auto* grid = qobject_cast<const QTableView*>(w))

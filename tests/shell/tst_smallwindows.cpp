@@ -8,6 +8,7 @@
 #include "shell/Main.h"
 #include "shell/ProgramVersion.h"
 #include "shell/Splash.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
 #include "widgets/LinkLabel.h"
@@ -174,7 +175,10 @@ void TestSmallWindows::aboutLinkColoursAndOpens()
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(link, &enter);
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Red while the mouse is over it, still readable on the white panel.
+    const QColor hovered = link->palette().color(QPalette::WindowText);
+    QCOMPARE(hovered.hue(), 0);
+    QVERIFY(test::contrastRatio(hovered, Qt::white) >= test::kTextContrast);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(link, &leave);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -219,7 +223,7 @@ void TestSmallWindows::disclaimerTexts()
     QCOMPARE(third->text(), QStringLiteral("Please consult your own financial advisor before "
                                            "making any financial decision."));
     QVERIFY(second->font().bold());
-    QCOMPARE(second->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(second->palette().color(QPalette::WindowText).hue(), 0);
     QVERIFY(!first->font().bold());
     QCOMPARE(first->palette().color(QPalette::WindowText), QColor(Qt::black));
     for (QLabel* l : {first, second, third}) {
