@@ -341,8 +341,10 @@ void fillWidest(QWidget* root)
     for (NumericEdit* e : root->findChildren<NumericEdit*>())
         e->setValue(widestValue(e->mask()));
     // The spread is worked out from its figures: the grid and the centre
-    // case as wide as the page makes them. The longest term that can be
-    // paid off, since a term below zero leaves no spread to show.
+    // case as wide as the page makes them, from the negative loan and
+    // payment (their texts carry a sign) with the longest term and the
+    // highest rate that still give a spread: a negative term or a rate
+    // below -1200 % has none, only an error.
     if (auto* spread = qobject_cast<LoanSpreadPage*>(root)) {
         spread->findChild<NumericEdit*>(QStringLiteral("edtTerm"))->setValue(kWholeFieldMax);
         spread->findChild<NumericEdit*>(QStringLiteral("edtInterest"))->setValue(999999.9999);
