@@ -53,16 +53,14 @@ int main(int argc, char** argv)
     // Wayland desktops match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pellatra::kDesktopId));
     pellatra::quitOnTerminationSignals();
-    // The splash lives on its own and closes itself when its timer fires,
-    // before or after the main window first shows.
+    // The splash covers the start and gives way to the main window as soon
+    // as that is on screen (or earlier, at its timer, a click or a key).
     QPointer<pellatra::TSplashScreen> splash = new pellatra::TSplashScreen;
     splash->start();
     pellatra::TfrmMain frm;
     frm.show();
-    // Not every window manager keeps a stays-on-top window above a window
-    // mapped after it.
     if (splash)
-        splash->raise();
+        splash->finish(&frm);
     if (lcInstall().isInfoEnabled()) {
         QTimer::singleShot(0, &frm, [&frm] {
             const pellatra::HelpWindow* help = pellatra::helpForWindow(&frm);

@@ -154,6 +154,8 @@ constexpr int kRightGroupX = 426;
 constexpr int kGroupY = 13;
 constexpr int kGroupWidth = 158;
 constexpr int kGroupHeight = 66;
+// Below the totals, with room under the rows for a scroll bar.
+constexpr int kGridY = 131;
 
 } // namespace
 
@@ -185,16 +187,19 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     const FieldSpec fields[] = {
         {LoanSpreadField::Loan, "edtLoan", "Loan", QRect(116, 8, 46, 23), QRect(166, 8, 80, 23),
          false},
-        {LoanSpreadField::Interest, "edtInterest", "Rate", QRect(116, 35, 46, 23),
-         QRect(166, 35, 80, 23), false},
-        {LoanSpreadField::Term, "edtTerm", "Months", QRect(116, 62, 46, 23), QRect(166, 62, 80, 23),
+        {LoanSpreadField::Interest, "edtInterest", "Rate", QRect(116, 34, 46, 23),
+         QRect(166, 34, 80, 23), false},
+        {LoanSpreadField::Term, "edtTerm", "Months", QRect(116, 60, 46, 23), QRect(166, 60, 80, 23),
          false},
-        {LoanSpreadField::Payment, "edtPayment", "Payment", QRect(116, 89, 46, 23),
-         QRect(166, 89, 80, 23), false},
-        {LoanSpreadField::TotalPaid, "edtTotalPaid", "Total Amount Paid", QRect(251, 87, 112, 23),
-         QRect(367, 87, 100, 23), true},
-        {LoanSpreadField::InterestPaid, "edtInterestPaid", "Interest Paid",
-         QRect(251, 113, 112, 23), QRect(367, 113, 100, 23), true},
+        // The payment and the totals have the room of the largest figures
+        // the spread can give them: trillions of dollars, their totals over
+        // a 32,767-month term hundreds of quadrillions.
+        {LoanSpreadField::Payment, "edtPayment", "Payment", QRect(116, 86, 46, 23),
+         QRect(166, 86, 112, 23), false},
+        {LoanSpreadField::TotalPaid, "edtTotalPaid", "Total Amount Paid", QRect(281, 82, 96, 23),
+         QRect(381, 82, 204, 23), true},
+        {LoanSpreadField::InterestPaid, "edtInterestPaid", "Interest Paid", QRect(281, 106, 96, 23),
+         QRect(381, 106, 204, 23), true},
     };
     for (const FieldSpec& f : fields) {
         const QString caption = QString::fromLatin1(f.caption);
@@ -244,10 +249,14 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     m_grdLS = new StringGrid(this);
     m_grdLS->setObjectName(QStringLiteral("grdLS"));
     m_grdLS->setAccessibleName(QStringLiteral("Loan spread"));
-    m_grdLS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns as wide as their figures; the widest spreads scroll sideways
+    // rather than cut a figure.
+    m_grdLS->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grdLS->setColumnsFitText(true);
     m_grdLS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grdLS->setDefaultAlignment(Qt::AlignHCenter);
-    m_grdLS->setSelectionColors(Qt::yellow, Qt::red);
+    // Red as the selection, dark enough to read on the yellow (6 : 1).
+    m_grdLS->setSelectionColors(Qt::yellow, QColor(192, 0, 0));
     m_grdLS->beginUpdate();
     m_grdLS->setFixedRows(1);
     m_grdLS->setFixedCols(1);
@@ -259,7 +268,7 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
         m_grdLS->setColWidth(c, 73);
     m_grdLS->endUpdate();
     const int frame = m_grdLS->frameWidth();
-    m_grdLS->setGeometry(2, 143, 69 + 7 * 73 + 2 * frame, kLoanSpreadRows * 19 + 2 * frame);
+    m_grdLS->setGeometry(2, kGridY, 69 + 7 * 73 + 2 * frame, kLoanSpreadRows * 19 + 2 * frame);
     m_grdLS->viewport()->setMouseTracking(true);
     m_grdLS->viewport()->installEventFilter(this);
     connect(m_grdLS, &StringGrid::cellClicked, this,
@@ -407,6 +416,7 @@ void LoanSpreadPage::fill(LoanSpreadMode mode)
     m_spreadMode = std::max(m_rgCalculate->itemIndex(), 0);
     const LoanSpreadResults results = calculateLoanSpread(readInputs(mode), host().locale());
     showResults(results, mode);
+    fitGrid();
     if (results.error)
         std::rethrow_exception(results.error);
     selectCentre();
@@ -483,6 +493,14 @@ void LoanSpreadPage::CleanGrid()
         g->setColWidth(c, 73);
     writeTexts(loanSpreadSampleAxes(static_cast<LoanSpreadMode>(m_spreadMode), host().locale()));
     g->endUpdate();
+    fitGrid();
+}
+
+void LoanSpreadPage::fitGrid()
+{
+    // Every row in view, with the scroll bar below them when the figures
+    // are wider than the page.
+    m_grdLS->resize(m_grdLS->width(), m_grdLS->fittedHeight());
 }
 
 void LoanSpreadPage::grdLSMouseMove()

@@ -105,6 +105,7 @@ private:
     void fill(LoanSpreadMode mode);
     void applyMode(int mode);
     void selectCentre();
+    void fitGrid();
     void writeFigures(const LoanSpreadFigures& figures);
     void chooseFirstMode();
     bool showing() const;

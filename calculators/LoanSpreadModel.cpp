@@ -201,8 +201,8 @@ void fill(const LoanSpreadInputs& in, const QLocale& loc, LoanSpreadResults& out
     const bool rateColumns = colAxis(mode) == LoanSpreadAxis::Rate;
     for (int c = 1; c < kLoanSpreadCols; ++c) {
         const double v = loanSpreadColValue(in, c);
-        g[c][0] =
-            kTwoBlanks + (rateColumns ? generalText(v, 5, loc) + kPercent : currency(v, 5, 2, loc));
+        g[c][0] = kTwoBlanks +
+                  (rateColumns ? plainGeneralText(v, 5, loc) + kPercent : currency(v, 5, 2, loc));
     }
     const int rowDecimals = mode == LoanSpreadMode::Loan ? 2 : 0;
     for (int r = 1; r < kLoanSpreadRows; ++r)

@@ -62,6 +62,28 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// "-1.2346E5" as "-123460", "1E-6" as "0.000001"; a text without an
+// exponent as it is.
+std::string withoutExponent(const std::string& text)
+{
+    const auto ePos = text.find('E');
+    if (ePos == std::string::npos)
+        return text;
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t k = negative ? 1 : 0; k < ePos; ++k)
+        if (text[k] != '.')
+            digits += text[k];
+    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string out = negative ? "-" : "";
+    if (exponent < 0)
+        return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= intDigits)
+        return out + digits + std::string(intDigits - digits.size(), '0');
+    return out + digits.substr(0, intDigits) + '.' + digits.substr(intDigits);
+}
+
 } // namespace
 
 QString numberText(double v, const QLocale& loc)
@@ -72,6 +94,11 @@ QString numberText(double v, const QLocale& loc)
 QString generalText(double v, int p, const QLocale& loc)
 {
     return withDecimalSeparator(numberTextC(v, p), loc);
+}
+
+QString plainGeneralText(double v, int p, const QLocale& loc)
+{
+    return withDecimalSeparator(withoutExponent(numberTextC(v, p)), loc);
 }
 
 bool tryReadNumberText(const QString& text, const QLocale& loc, double* out)

@@ -37,6 +37,9 @@ QString quotedForMessage(const QString& text);
 // General text with p significant digits: shortest form, exponent form only
 // beyond p integer digits or below 0.00001.
 QString generalText(double v, int p, const QLocale& loc);
+// The same digits as generalText, always written out in full ("1000000",
+// "0.000001"), for a figure a person reads beside others of its kind.
+QString plainGeneralText(double v, int p, const QLocale& loc);
 
 // Currency text: the value at 10 significant digits, shown with `decimals`
 // decimals in the regional currency format (symbol, separators, negative form).

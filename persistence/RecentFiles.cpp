@@ -126,7 +126,7 @@ void MRUFileList::rebuild()
         m_separator = new QAction(m_fileMenu);
         m_separator->setSeparator(true);
         m_fileMenu->insertAction(m_before, m_separator);
-        m_reopen = new QMenu(QStringLiteral("Reopen"), m_fileMenu);
+        m_reopen = new QMenu(QStringLiteral("&Reopen"), m_fileMenu);
         m_reopen->setObjectName(QStringLiteral("mnuReopen"));
         m_fileMenu->insertMenu(m_before, m_reopen);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The File menu's list of recently closed scenario files, kept per user in
+// The File menu's list of recently closed and saved scenario files, kept per user in
 // QSettings (group "MRU Items", values F0 … F9, the most recent first).
 
 #include <QObject>

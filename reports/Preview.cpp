@@ -350,18 +350,37 @@ double TfrmPreview::zoomFactor() const
 
 void TfrmPreview::layoutControls()
 {
+    // The design's places and widths, each control widened to its text and
+    // the bar heightened to the buttons where a larger font needs it; the
+    // page and zoom controls run from the left, the rest from the right.
     const int w = width();
-    m_toolbar->setGeometry(0, 0, w, kToolbarHeight);
-    m_QRPreview1->setGeometry(0, kToolbarHeight, w, std::max(0, height() - kToolbarHeight));
-    m_Label1->setGeometry(8, 2, 110, 26);
-    m_bbPrev->setGeometry(122, 2, 30, 26);
-    m_bbNext->setGeometry(154, 2, 30, 26);
-    m_bbZoomOut->setGeometry(196, 2, 86, 26);
-    m_bbZoom100->setGeometry(284, 2, 62, 26);
-    m_bbZoomIn->setGeometry(348, 2, 86, 26);
-    m_bbClose->setGeometry(w - 76, 2, 66, 26);
-    m_bbPrint->setGeometry(w - 144, 2, 66, 26);
-    m_bbSavePdf->setGeometry(w - 250, 2, 104, 26);
+    const int buttonHeight = std::max(kToolbarHeight - 4, m_bbClose->sizeHint().height());
+    const int bar = buttonHeight + 4;
+    m_toolbar->setGeometry(0, 0, w, bar);
+    m_QRPreview1->setGeometry(0, bar, w, std::max(0, height() - bar));
+    auto width = [](QWidget* c, int design) { return std::max(design, c->sizeHint().width()); };
+    int x = 8;
+    auto fromLeft = [&](QWidget* c, int design, int gapAfter) {
+        const int cw = width(c, design);
+        c->setGeometry(x, 2, cw, buttonHeight);
+        x += cw + gapAfter;
+    };
+    fromLeft(m_Label1, 110, 4);
+    fromLeft(m_bbPrev, 30, 2);
+    fromLeft(m_bbNext, 30, 12);
+    fromLeft(m_bbZoomOut, 86, 2);
+    fromLeft(m_bbZoom100, 62, 2);
+    fromLeft(m_bbZoomIn, 86, 0);
+    int right = w - 10;
+    auto fromRight = [&](QWidget* c, int design) {
+        const int cw = width(c, design);
+        right -= cw;
+        c->setGeometry(right, 2, cw, buttonHeight);
+        right -= 2;
+    };
+    fromRight(m_bbClose, 66);
+    fromRight(m_bbPrint, 66);
+    fromRight(m_bbSavePdf, 104);
 }
 
 void TfrmPreview::resizeEvent(QResizeEvent* e)

@@ -60,7 +60,8 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
         f.setBold(line.warning);
         l->setFont(f);
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, line.warning ? QColor(Qt::red) : QColor(Qt::black));
+        // A red dark enough to read on the white panel (6.5 : 1).
+        p.setColor(QPalette::WindowText, line.warning ? QColor(192, 0, 0) : QColor(Qt::black));
         l->setPalette(p);
         l->setGeometry(6, line.top, panel->width() - 12, line.height);
     }

@@ -97,6 +97,7 @@ void saveScenario(TfrmMain& frm)
     const QString current = frm.state().CurrentFileName;
     if (!current.isEmpty()) {
         writeScenarioFile(frm, current);
+        frm.recentFiles().add(current);
         frm.update();
         return;
     }
@@ -109,6 +110,9 @@ void saveScenarioAs(TfrmMain& frm)
     if (chosen.isEmpty())
         return;
     writeScenarioFile(frm, chosen, ScenarioTarget::Chosen);
+    // A file just written is one the user may want back at once, not only
+    // after closing it.
+    frm.recentFiles().add(chosen);
     frm.setCurrentFileName(chosen);
     frm.update();
 }

@@ -9,7 +9,7 @@ QString programVersion()
 
 QString programCompileDate()
 {
-    return QStringLiteral("January 23, 2000");
+    return QStringLiteral(PELLATRA_BUILD_DATE);
 }
 
 } // namespace pellatra

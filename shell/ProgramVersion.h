@@ -4,7 +4,8 @@
 
 namespace pellatra {
 
-// This program's own version and compile date, both fixed texts.
+// This program's own version, and the date it was built, written as the
+// update page writes dates ("January 23, 2000").
 QString programVersion();
 QString programCompileDate();
 

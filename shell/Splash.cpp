@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace pellatra {
 
@@ -81,7 +84,8 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     auto* version = new QLabel(QStringLiteral("1.0.05"), bevel);
     version->setObjectName(QStringLiteral("Label2"));
     QPalette grey = version->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
+    // Grey, but dark enough to read on the white (5 : 1).
+    grey.setColor(QPalette::WindowText, QColor(112, 112, 112));
     version->setPalette(grey);
     version->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     version->setGeometry(220, 96, 113, 20);
@@ -106,6 +110,40 @@ void TSplashScreen::start()
     // Painted now: the main window's construction keeps the event loop busy.
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TSplashScreen::finish(QWidget* mainWindow)
+{
+    QWindow* window = mainWindow ? mainWindow->windowHandle() : nullptr;
+    if (!window || window->isExposed()) {
+        close();
+        return;
+    }
+    window->installEventFilter(this);
+}
+
+bool TSplashScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose) {
+        if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) {
+            window->removeEventFilter(this);
+            // Not from inside the main window's own expose handling.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    close();
+}
+
+void TSplashScreen::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    close();
 }
 
 void TSplashScreen::Timer1Timer()

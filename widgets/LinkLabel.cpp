@@ -34,7 +34,8 @@ void LinkLabel::setHovered(bool hovered)
 {
     m_hovered = hovered;
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, hovered ? QColor(Qt::red) : QColor(Qt::blue));
+    // Both read on a white ground: blue 8.6 : 1, the dark red 6.5 : 1.
+    pal.setColor(QPalette::WindowText, hovered ? QColor(192, 0, 0) : QColor(Qt::blue));
     setPalette(pal);
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -78,6 +79,7 @@ public:
         return col >= 0 && row >= 0 && col < m_cols && row < m_rows;
     }
     bool sourced(int row) const { return m_source && row >= m_sourceFirstRow; }
+    int storedRows() const { return m_storedRows; }
 
     QString text(int col, int row) const
     {
@@ -95,6 +97,7 @@ public:
         m_cells[static_cast<std::size_t>(row) * m_cols + col] = text;
         if (batching())
             return;
+        m_grid->textChanged(col);
         if (row == 0 && m_fixedRows == 1)
             Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
         const QModelIndex i = index(row, col);
@@ -336,6 +339,8 @@ void StringGrid::setCell(int col, int row, const QString& text)
 void StringGrid::clearCells()
 {
     m_model->clearTexts();
+    if (m_fitText && !m_model->batching())
+        applyGeometry();
 }
 
 void StringGrid::setCellSource(int firstRow, CellSource source)
@@ -363,7 +368,68 @@ void StringGrid::setColWidth(int col, int width)
         m_colWidths.resize(static_cast<std::size_t>(col) + 1, -1);
     m_colWidths[col] = std::max(width, 0);
     if (!m_model->batching() && col < colCount())
-        horizontalHeader()->resizeSection(col, scaled(m_colWidths[col]));
+        horizontalHeader()->resizeSection(col, shownColWidth(col));
+}
+
+void StringGrid::setColumnsFitText(bool fit)
+{
+    m_fitText = fit;
+    applyGeometry();
+}
+
+int StringGrid::textWidth(int col) const
+{
+    // Headers and fixed cells are drawn as header sections, body cells as
+    // item-view cells; each has its own margins.
+    const QStyle* s = style();
+    const int headerMargin = 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+    const int cellMargin =
+        2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const QFontMetrics headerFont(horizontalHeader()->font());
+    const QFontMetrics cellFont(font());
+    int width = 0;
+    for (int r = 0; r < m_model->storedRows(); ++r) {
+        const QString text = m_model->text(col, r);
+        if (text.isEmpty())
+            continue;
+        if (r < fixedRows())
+            width = std::max(width, headerFont.horizontalAdvance(text) + headerMargin);
+        else if (col < fixedCols())
+            width = std::max(width, cellFont.horizontalAdvance(text) + headerMargin);
+        else
+            width = std::max(width, cellFont.horizontalAdvance(text) + cellMargin);
+    }
+    return width;
+}
+
+int StringGrid::shownColWidth(int col) const
+{
+    const int set = scaled(colWidth(col));
+    return m_fitText ? std::max(set, textWidth(col)) : set;
+}
+
+void StringGrid::textChanged(int col)
+{
+    if (!m_fitText)
+        return;
+    if (const int width = shownColWidth(col); horizontalHeader()->sectionSize(col) != width)
+        horizontalHeader()->resizeSection(col, width);
+}
+
+int StringGrid::fittedHeight() const
+{
+    const bool headerRow = fixedRows() == 1 && rowCount() > 0;
+    const int bodyRows = rowCount() - (headerRow ? 1 : 0);
+    int height = 2 * frameWidth() + bodyRows * scaled(m_rowHeight);
+    if (headerRow)
+        height += scaled(m_rowHeight);
+    int columns = 0;
+    for (int c = 0; c < colCount(); ++c)
+        columns += shownColWidth(c);
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        columns > width() - 2 * frameWidth())
+        height += horizontalScrollBar()->sizeHint().height();
+    return height;
 }
 
 void StringGrid::setDefaultColWidth(int width)
@@ -489,7 +555,7 @@ void StringGrid::applyGeometry()
         top->setFixedHeight(scaled(m_rowHeight));
     verticalHeader()->setDefaultSectionSize(scaled(m_rowHeight));
     for (int c = 0; c < colCount(); ++c)
-        top->resizeSection(c, scaled(colWidth(c)));
+        top->resizeSection(c, shownColWidth(c));
     // Row 0 is drawn by the header; in the body it would show twice.
     if (rowCount() > 0)
         setRowHidden(0, headerRow);

@@ -66,6 +66,17 @@ public:
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height);
 
+    // Columns grow past their set widths to their widest stored text, so
+    // that no header or cell is cut; what no longer fits the view is
+    // reached with the horizontal scroll bar.
+    void setColumnsFitText(bool fit);
+    bool columnsFitText() const { return m_fitText; }
+    // The width column `col` is shown with, in the view's pixels.
+    int shownColWidth(int col) const;
+    // The height that shows the header row, every body row and, when the
+    // columns are wider than the view, the horizontal scroll bar.
+    int fittedHeight() const;
+
     Qt::Alignment colAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
     void setDefaultAlignment(Qt::Alignment alignment);
@@ -108,8 +119,11 @@ private:
     void afterReset();
     void onCurrentChanged(const QModelIndex& current);
     void refreshCell(int col, int row);
+    void textChanged(int col);
+    int textWidth(int col) const;
 
     StringGridModel* m_model = nullptr;
+    bool m_fitText = false;
     int m_rowHeight = 24;
     int m_defaultColWidth = 64;
     std::vector<int> m_colWidths;

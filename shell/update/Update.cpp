@@ -11,18 +11,23 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace pellatra {
 
 namespace {
 
+// Every text keeps at least 4.5 : 1 against the white panel, the dimmed
+// "Status Unknown" and the red status line included.
 const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kSilver(192, 192, 192);
+const QColor kRed(192, 0, 0);
+const QColor kDimmed(112, 112, 112);
 const QColor kBlack(0, 0, 0);
 
 void setTextColour(QLabel* label, const QColor& colour)
@@ -32,12 +37,9 @@ void setTextColour(QLabel* label, const QColor& colour)
     label->setPalette(p);
 }
 
-// Geometry of the panel's two columns.
-constexpr int kCaptionLeft = 8;
-constexpr int kCaptionWidth = 176;
-constexpr int kValueLeft = 188;
-constexpr int kValueWidth = 140;
-constexpr int kRowHeight = 16;
+// The design's size at the default font; a larger font makes the wizard
+// grow from it, never cut its captions.
+constexpr int kPanelMinWidth = 395;
 
 } // namespace
 
@@ -47,41 +49,27 @@ TfrmUpdate::TfrmUpdate(UpdateInfo* info, QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("frmUpdate"));
     setWindowTitle(QStringLiteral("Corvane Software's Update Wizard"));
-    setFixedSize(411, 220);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlUpdate"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
+    panel->setMinimumWidth(kPanelMinWidth);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    panel->setGeometry(8, 8, 395, 170);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(8, 6, 8, 8);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);
 
     auto* heading = new QLabel(QStringLiteral("Current Application"), panel);
     heading->setObjectName(QStringLiteral("lblCurrentApplication"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    heading->setGeometry(kCaptionLeft, 8, 220, kRowHeight);
-
-    // Whatever the page says is shown as it is, never read as markup.
-    auto value = [panel](const QString& name, const QString& text, const QColor& colour, int top) {
-        auto* l = new QLabel(text, panel);
-        l->setObjectName(name);
-        l->setTextFormat(Qt::PlainText);
-        l->setGeometry(kValueLeft, top, kValueWidth, kRowHeight);
-        setTextColour(l, colour);
-        return l;
-    };
-    auto caption = [panel](const QString& name, const QString& text, QLabel* buddy, int top) {
-        auto* l = new QLabel(text, panel);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(kCaptionLeft, top, kCaptionWidth, kRowHeight);
-        buddy->setAccessibleName(text);
-        return l;
-    };
+    grid->addWidget(heading, 0, 0, 1, 2);
 
     struct Row {
         const char* caption;
@@ -90,52 +78,70 @@ TfrmUpdate::TfrmUpdate(UpdateInfo* info, QWidget* parent)
         const char* name;
         const char* initial;
         QColor colour;
-        int top;
         bool visible;
     };
-    const Row rows[] = {
+    const Row current[] = {
         {"Application Name:", "lblApplicationNameCaption", &m_lblApplicationName,
-         "lblApplicationName", " Pellatra", kBlue, 28, true},
+         "lblApplicationName", " Pellatra", kBlue, true},
         {"Developer:", "lblDeveloperCaption", &m_lblDeveloper, "lblDeveloper", " Corvane Software",
-         kBlue, 46, true},
+         kBlue, true},
         {"Your Current Version:", "lblCurrentVersionCaption", &m_lblCurrentVersion,
-         "lblCurrentVersion", "", kBlue, 64, true},
+         "lblCurrentVersion", "", kBlue, true},
         {"Current Compile Date:", "lblCurrentCompileDateCaption", &m_lblCurrentCompileDate,
-         "lblCurrentCompileDate", "", kBlue, 82, true},
-        {"Newest Version on Server:", "lblVersionCaption", &m_lblVersion, "lblVersion",
-         "Status Unknown", kSilver, 126, true},
-        {"New Version Compile Date:", "lblDateCaption", &m_lblDate, "lblDate", "Status Unknown",
-         kSilver, 144, true},
-        {"Online Information:", "lblReadMeCaption", &m_lblReadMe, "lblReadMe", "Status Unknown",
-         kBlue, 144, false},
-        {"Download URL:", "lblURLCaption", &m_lblURL, "lblURL", "Status Unknown", kBlue, 144,
-         false},
+         "lblCurrentCompileDate", "", kBlue, true},
     };
-    for (const Row& r : rows) {
-        *r.label = value(QLatin1String(r.name), QLatin1String(r.initial), r.colour, r.top);
-        QLabel* c =
-            caption(QLatin1String(r.captionName), QLatin1String(r.caption), *r.label, r.top);
-        c->setVisible(r.visible);
-        (*r.label)->setVisible(r.visible);
-    }
+    const Row published[] = {
+        {"Newest Version on Server:", "lblVersionCaption", &m_lblVersion, "lblVersion",
+         "Status Unknown", kDimmed, true},
+        {"New Version Compile Date:", "lblDateCaption", &m_lblDate, "lblDate", "Status Unknown",
+         kDimmed, true},
+        {"Online Information:", "lblReadMeCaption", &m_lblReadMe, "lblReadMe", "Status Unknown",
+         kBlue, false},
+        {"Download URL:", "lblURLCaption", &m_lblURL, "lblURL", "Status Unknown", kBlue, false},
+    };
+    // Whatever the page says is shown as it is, never read as markup.
+    auto addRow = [panel, grid](const Row& r) {
+        const int at = grid->rowCount();
+        auto* value = new QLabel(QLatin1String(r.initial), panel);
+        value->setObjectName(QLatin1String(r.name));
+        value->setTextFormat(Qt::PlainText);
+        setTextColour(value, r.colour);
+        value->setAccessibleName(QLatin1String(r.caption));
+        auto* caption = new QLabel(QLatin1String(r.caption), panel);
+        caption->setObjectName(QLatin1String(r.captionName));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(caption, at, 0);
+        grid->addWidget(value, at, 1);
+        caption->setVisible(r.visible);
+        value->setVisible(r.visible);
+        *r.label = value;
+    };
+    for (const Row& r : current)
+        addRow(r);
 
     m_lblUpdateStatus = new QLabel(QStringLiteral("Update Status:  Unknown"), panel);
     m_lblUpdateStatus->setObjectName(QStringLiteral("lblUpdateStatus"));
     m_lblUpdateStatus->setTextFormat(Qt::PlainText);
     m_lblUpdateStatus->setFont(bold);
-    m_lblUpdateStatus->setGeometry(kCaptionLeft, 104, 300, kRowHeight);
     setTextColour(m_lblUpdateStatus, kBlack);
+    grid->addItem(new QSpacerItem(0, 6), grid->rowCount(), 0);
+    grid->addWidget(m_lblUpdateStatus, grid->rowCount(), 0, 1, 3);
+    for (const Row& r : published)
+        addRow(r);
+    // A page's texts are a version and a date; one that says much more must
+    // not stretch the wizard past the screen.
+    for (QLabel* l : {m_lblVersion, m_lblDate})
+        l->setMaximumWidth(l->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('0'))));
 
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("imgUpdate"));
     picture->setPixmap(svgIcon(QStringLiteral(":/icons/update.svg")).pixmap(QSize(48, 48)));
-    picture->setGeometry(331, 12, 52, 52);
     picture->setAlignment(Qt::AlignCenter);
+    grid->addWidget(picture, 0, 2, 4, 1, Qt::AlignTop | Qt::AlignRight);
 
     m_btnRetrieveUpdate = new QPushButton(QStringLiteral(" &Retrieve Update"), this);
     m_btnRetrieveUpdate->setObjectName(QStringLiteral("btnRetrieveUpdate"));
     m_btnRetrieveUpdate->setToolTip(QStringLiteral(" Retrieve Update ..."));
-    m_btnRetrieveUpdate->setGeometry(8, 186, 150, 26);
     m_btnRetrieveUpdate->hide();
 
     // A packaged copy leaves the download to the package manager and says so
@@ -144,19 +150,33 @@ TfrmUpdate::TfrmUpdate(UpdateInfo* info, QWidget* parent)
     m_lblPackageManager->setObjectName(QStringLiteral("lblPackageManager"));
     m_lblPackageManager->setTextFormat(Qt::PlainText);
     m_lblPackageManager->setWordWrap(true);
-    m_lblPackageManager->setGeometry(8, 182, 238, 34);
     m_lblPackageManager->hide();
 
     m_btnCheckForUpdate = new QPushButton(QStringLiteral("Check for &Update"), this);
     m_btnCheckForUpdate->setObjectName(QStringLiteral("btnCheckForUpdate"));
-    m_btnCheckForUpdate->setGeometry(166, 186, 80, 26);
     m_btnCheckForUpdate->hide();
 
     m_btnClose = new QPushButton(QStringLiteral(" &Close Update Wizard"), this);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setToolTip(QStringLiteral("Close Update Center"));
-    m_btnClose->setGeometry(253, 186, 150, 26);
     m_btnClose->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnRetrieveUpdate);
+    buttons->addWidget(m_lblPackageManager, 1);
+    buttons->addWidget(m_btnCheckForUpdate);
+    buttons->addStretch();
+    buttons->addWidget(m_btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+    // As large as the texts need, and no larger: the user cannot cut them
+    // by resizing either.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Sized now, so that it can be centred before it shows.
+    layout->activate();
 
     connectGuarded(m_btnRetrieveUpdate, &QPushButton::clicked, this, [this] { RetrieveUpdate(); });
     connectGuarded(m_btnClose, &QPushButton::clicked, this, [this] { CloseUpdateCenter(); });
@@ -245,6 +265,10 @@ void TfrmUpdate::CheckUpdate()
     } else {
         m_lblUpdateStatus->setText(QStringLiteral("No Updated Version Available"));
     }
+    // Grown to the page's texts before anyone looks: the panel's layout
+    // first, then the wizard's around it.
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     emit checkFinished(true);
 }
 

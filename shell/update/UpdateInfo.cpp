@@ -535,21 +535,13 @@ bool UpdateInfo::GetInfo(QWidget* window)
         return true;
     m_lastError.clear();
     const Check c = readInfo(window, QUrl(updateAddress().trimmed()));
-    switch (c.outcome) {
-    case Check::Ok:
+    if (c.outcome == Check::Ok)
         return true;
-    case Check::HttpStatus:
-        message(window, kApplicationTitle, QString::number(c.status), QMessageBox::NoIcon);
-        break;
-    case Check::Failure:
-        message(window, QStringLiteral("Exception"),
-                QStringLiteral("Error retrieving update information.\nException: %1.").arg(c.text));
-        break;
-    case Check::Refused:
-    case Check::Cancelled:
-        break;
-    }
-    m_lastError = c.text;
+    // No box of its own: the caller's one message names the cause, the
+    // server's status with its text included.
+    m_lastError = c.outcome == Check::HttpStatus
+                      ? QStringLiteral("%1 %2").arg(c.status).arg(c.text).trimmed()
+                      : c.text;
     return false;
 }
 

@@ -140,7 +140,8 @@ public:
     Check readInfo(QWidget* window, const QUrl& address);
 
     // Fetches and reads the page, following "redirect" items, unless a check
-    // already succeeded in this run. Windows and messages go over `window`.
+    // already succeeded in this run. Its progress window goes over
+    // `window`; a failure shows nothing and leaves its cause in lastError().
     bool GetInfo(QWidget* window);
     bool hasInfo() const { return m_hasInfo; }
     QString lastError() const { return m_lastError; }

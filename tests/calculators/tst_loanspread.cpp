@@ -11,6 +11,7 @@
 #include "reports/Print.h"
 #include "reports/ReportEngine.h"
 #include "shell/Main.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
@@ -282,7 +283,11 @@ private Q_SLOTS:
         QTest::keyClick(grid(), Qt::Key_Down);
         QCOMPARE(grid()->selectedRow(), 6);
         QCOMPARE(grid()->cellBackground(4, 6), QColor(Qt::yellow));
-        QCOMPARE(grid()->cellTextColor(4, 6), QColor(Qt::red));
+        // Red text that reads on the yellow.
+        const QColor text = grid()->cellTextColor(4, 6);
+        QCOMPARE(text.hue(), 0);
+        QVERIFY(pellatra::test::contrastRatio(text, grid()->cellBackground(4, 6)) >=
+                pellatra::test::kTextContrast);
         QCOMPARE(grid()->cellBackground(4, 1), QColor(Qt::yellow));
         QCOMPARE(grid()->cellBackground(1, 6), QColor(Qt::yellow));
         QCOMPARE(grid()->cellBackground(1, 1), QColor());

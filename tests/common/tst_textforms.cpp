@@ -35,6 +35,8 @@ private Q_SLOTS:
     void readNumberTextRejects();
     void generalText_data();
     void generalText();
+    void plainGeneralText_data();
+    void plainGeneralText();
     void currencyText_data();
     void currencyText();
     void cLocaleMeansUnitedStates();
@@ -63,8 +65,8 @@ void TestTextForms::numberText_data()
     QTest::newRow("just below threshold") << us() << 0.0000099 << "9.9E-6";
     QTest::newRow("exponent form") << us() << 0.0000015 << "1.5E-6";
     QTest::newRow("15 integer digits fixed") << us() << 123456789012345.0 << "123456789012345";
-    QTest::newRow("16 integer digits exponent") << us() << 1234567890123456.0
-                                                << "1.23456789012346E15";
+    QTest::newRow("16 integer digits exponent")
+        << us() << 1234567890123456.0 << "1.23456789012346E15";
     QTest::newRow("1E20") << us() << 1e20 << "1E20";
     QTest::newRow("comma locale") << german() << 8.75 << "8,75";
     QTest::newRow("comma locale exponent") << german() << 0.0000015 << "1,5E-6";
@@ -159,6 +161,29 @@ void TestTextForms::generalText()
     QCOMPARE(pellatra::generalText(value, digits, us()), expected);
 }
 
+void TestTextForms::plainGeneralText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a rate as general writes it") << 8.75 << "8.75";
+    QTest::newRow("beyond five integer digits") << 123456.0 << "123460";
+    QTest::newRow("rounds up to a new digit") << 999999.9999 << "1000000";
+    QTest::newRow("negative and large") << -1000001.5 << "-1000000";
+    QTest::newRow("tiny") << 0.000001 << "0.000001";
+    QTest::newRow("tiny with digits") << -0.0000012346 << "-0.0000012346";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void TestTextForms::plainGeneralText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(pellatra::plainGeneralText(value, 5, us()), expected);
+    // The regional decimal separator, as everywhere else.
+    QCOMPARE(pellatra::plainGeneralText(value, 5, QLocale(QLocale::German, QLocale::Germany)),
+             QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
 void TestTextForms::currencyText_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -215,8 +240,7 @@ void TestTextForms::toWholeFails_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("fraction") << 1.5 << "'1.5' is not a valid integer value";
     QTest::newRow("above 32 bits") << 2147483648.0 << "'2147483648' is not a valid integer value";
-    QTest::newRow("below 32 bits") << -2147483649.0
-                                   << "'-2147483649' is not a valid integer value";
+    QTest::newRow("below 32 bits") << -2147483649.0 << "'-2147483649' is not a valid integer value";
     QTest::newRow("exponent form") << 1e20 << "'1E20' is not a valid integer value";
 }
 

@@ -224,6 +224,27 @@ private Q_SLOTS:
         QTEST(shown(stepText), "stepText");
     }
 
+    void largeRatesAreWrittenOut_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        // Five significant digits, as ever, but never "1E6%".
+        QTest::newRow("the largest rate") << 0 << 999999.9999 << 4 << "  1000000%";
+        QTest::newRow("three steps below six digits") << 0 << 123456.0 << 1 << "  123450%";
+        QTest::newRow("six digits") << 1 << 123456.0 << 4 << "  123460%";
+    }
+    void largeRatesAreWrittenOut()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, rate);
+        QFETCH(int, col);
+        const LoanSpreadResults r =
+            calculateLoanSpread(inputs(mode, 100000, rate, 360, 786.7), us());
+        QTEST(shown(r.grid[col][0]), "text");
+    }
+
     void zeroFiguresRunThroughZero()
     {
         const LoanSpreadResults r = calculateLoanSpread(inputs(0, 0, 0, 0, 0), us());

@@ -119,7 +119,7 @@ void TestRecentFiles::menuOnlyWhileListHasEntries()
     m_list->add(names(1)[0]);
     QMenu* reopen = m_list->reopenMenu();
     QVERIFY(reopen);
-    QCOMPARE(reopen->title(), QStringLiteral("Reopen"));
+    QCOMPARE(reopen->title(), QStringLiteral("&Reopen"));
     // A separator and the submenu, placed just before the exit separator.
     const QList<QAction*> actions = m_file->actions();
     QCOMPARE(actions.size(), before + 2);

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void spreadModeRestoredWithoutMovingFocus();
     void missingFileDoesNothing();
     void saveAsThenSaveThenClose();
+    void savedFileIsListedAtOnce_data();
+    void savedFileIsListedAtOnce();
     void cancelledSaveDialogChangesNothing();
     void saveDialogSettings();
     void failedSaveKeepsOldFile();
@@ -359,6 +362,38 @@ void TestScenario::saveAsThenSaveThenClose()
     QCOMPARE(m_frm->state().CurrentFileName, QString());
 }
 
+void TestScenario::savedFileIsListedAtOnce_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("save as a new name") << true;
+    QTest::newRow("save over the file opened") << false;
+}
+
+void TestScenario::savedFileIsListedAtOnce()
+{
+    QFETCH(bool, saveAs);
+    const QString earlier = path("earlier.ktl");
+    const QString file = path("R&D plan.ktl");
+    m_frm->recentFiles().add(earlier);
+    if (saveAs) {
+        answerFileDialog(file);
+        m_frm->mnuFileSaveAsClick();
+    } else {
+        writeScenarioFile(*m_frm, file);
+        QVERIFY(loadScenarioFile(*m_frm, file));
+        m_frm->btnSaveClick();
+    }
+    // Listed while still the current file, above what was closed before.
+    QCOMPARE(m_frm->state().CurrentFileName, file);
+    QCOMPARE(m_frm->recentFiles().entries(), (QStringList{file, earlier}));
+    QMenu* reopen = m_frm->recentFiles().reopenMenu();
+    QVERIFY(reopen);
+    QVERIFY(reopen->actions().value(0)->text().endsWith(QStringLiteral("R&&D plan.ktl")));
+    // Closing it keeps one entry, at the top.
+    m_frm->mnuFileCloseClick();
+    QCOMPARE(m_frm->recentFiles().entries(), (QStringList{file, earlier}));
+}
+
 void TestScenario::cancelledSaveDialogChangesNothing()
 {
     cancelFileDialog();
@@ -419,6 +454,8 @@ void TestScenario::failedSaveAsKeepsCurrentFile()
     guarded(m_frm.get(), [&] { m_frm->mnuFileSaveAsClick(); });
     QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
     QCOMPARE(m_frm->state().CurrentFileName, file);
+    // A file that was not written is not offered for reopening.
+    QCOMPARE(m_frm->recentFiles().entries(), QStringList());
     QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - current.ktl"));
 }
 

@@ -1,8 +1,10 @@
 // Every caption and figure is shown whole: each page, panel and small window,
 // with the sample values and with the widest value each field accepts, at
 // the default font, 10 pt and 12 pt. A caption or a figure wider or taller
-// than the space it is drawn in, or a control outside its parent or under
-// the status bar, fails and is named with its text.
+// than the space it is drawn in, a grid cell or header wider than its column
+// or out of reach of the grid's scrolling, a figure written in E notation,
+// a text below 4.5 : 1 contrast on its ground, or a control outside its
+// parent or under the status bar, fails and is named with its text.
 //
 // With PELLATRA_AUDIT_SHOTS set to a folder, every window audited is also
 // saved there as a PNG, to look at.
@@ -12,14 +14,19 @@
 #include "calculators/LoanSpread.h"
 #include "calculators/QuickCalc.h"
 #include "common/Mask.h"
+#include "reports/Preview.h"
 #include "shell/About.h"
 #include "shell/Disclaim.h"
 #include "shell/Main.h"
 #include "shell/Splash.h"
+#include "shell/update/Update.h"
+#include "shell/update/UpdateInfo.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -27,8 +34,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -36,6 +45,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -176,9 +186,121 @@ void auditText(const QWidget* w, QStringList& out)
     }
 }
 
+// A figure in E notation ("1E6", "1.2346E5"): digits on both sides of an E.
+bool eNotation(const QString& text)
+{
+    static const QRegularExpression e(QStringLiteral("[0-9][eE][-+]?[0-9]"));
+    return e.match(text).hasMatch();
+}
+
+QString shownText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    return {};
+}
+
+// The colour a widget is drawn on: its own or the nearest filled parent's.
+QColor groundOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+    return Qt::white;
+}
+
+// A label's text reads on its ground; a disabled one may be dimmer.
+void auditContrast(const QWidget* w, QStringList& out)
+{
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->text().isEmpty() || !l->isEnabled() || !l->pixmap().isNull())
+        return;
+    const QColor text = l->palette().color(l->foregroundRole());
+    const double ratio = test::contrastRatio(text, groundOf(l));
+    if (ratio < test::kTextContrast)
+        out << QStringLiteral("%1 \"%2\": contrast %3 : 1 (%4 on %5)")
+                   .arg(who(w), l->text())
+                   .arg(ratio, 0, 'f', 1)
+                   .arg(text.name(), groundOf(l).name());
+}
+
+// Every header and every cell in the rows on screen fits its column, and
+// every column and row is on screen or within reach of a scroll bar.
+void auditGrid(const QTableView* grid, QStringList& out)
+{
+    const QAbstractItemModel* model = grid->model();
+    const QHeaderView* top = grid->horizontalHeader();
+    const QStyle* style = grid->style();
+    const int cellMargin =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, top);
+    auto cut = [&out, grid](const QString& where, const QString& text, const QString& need) {
+        out << QStringLiteral("%1 %2 \"%3\": %4").arg(who(grid), where, text, need);
+    };
+    const QFontMetrics cellFont(grid->font());
+    const QFontMetrics headerFont(top->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const int width = grid->columnWidth(c);
+        if (!top->isHidden()) {
+            const QString text = model->headerData(c, Qt::Horizontal).toString();
+            if (headerFont.horizontalAdvance(text) + headerMargin > width)
+                cut(QStringLiteral("header %1").arg(c), text,
+                    QStringLiteral("column %1 px wide").arg(width));
+            if (eNotation(text))
+                cut(QStringLiteral("header %1").arg(c), text, QStringLiteral("E notation"));
+        }
+        const int first = std::max(grid->rowAt(0), 0);
+        int last = grid->rowAt(grid->viewport()->height() - 1);
+        if (last < 0)
+            last = model->rowCount() - 1;
+        for (int r = first; r <= last; ++r) {
+            if (grid->isRowHidden(r))
+                continue;
+            const QString text = model->index(r, c).data().toString();
+            if (cellFont.horizontalAdvance(text) + cellMargin > width)
+                cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text,
+                    QStringLiteral("column %1 px wide").arg(width));
+            if (eNotation(text))
+                cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text, QStringLiteral("E notation"));
+            const QModelIndex at = model->index(r, c);
+            const QVariant fore = at.data(Qt::ForegroundRole);
+            const QVariant back = at.data(Qt::BackgroundRole);
+            const QColor ink = fore.isValid() ? fore.value<QBrush>().color()
+                                              : grid->palette().color(QPalette::Text);
+            const QColor ground = back.isValid() ? back.value<QBrush>().color()
+                                                 : grid->palette().color(QPalette::Base);
+            if (!text.trimmed().isEmpty() && test::contrastRatio(ink, ground) < test::kTextContrast)
+                cut(QStringLiteral("cell %1,%2").arg(c).arg(r), text,
+                    QStringLiteral("%1 on %2").arg(ink.name(), ground.name()));
+        }
+    }
+    if (top->length() > grid->viewport()->width() &&
+        grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        out << QStringLiteral("%1: columns %2 px wide in %3 px, with no scroll bar")
+                   .arg(who(grid))
+                   .arg(top->length())
+                   .arg(grid->viewport()->width());
+    const int rowsHeight = grid->verticalHeader()->length();
+    if (rowsHeight > grid->viewport()->height() &&
+        grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        out << QStringLiteral("%1: rows %2 px high in %3 px, with no scroll bar")
+                   .arg(who(grid))
+                   .arg(rowsHeight)
+                   .arg(grid->viewport()->height());
+}
+
 void auditTree(const QWidget* w, const QWidget* statusBar, QStringList& out)
 {
     auditText(w, out);
+    auditContrast(w, out);
+    if (eNotation(shownText(w)))
+        out << QStringLiteral("%1 \"%2\": E notation").arg(who(w), shownText(w));
+    if (const auto* grid = qobject_cast<const QTableView*>(w))
+        auditGrid(grid, out);
     if (closed(w))
         return;
     // Inside a frame's border, not over it.
@@ -219,6 +341,16 @@ void fillWidest(QWidget* root)
 {
     for (NumericEdit* e : root->findChildren<NumericEdit*>())
         e->setValue(widestValue(e->mask()));
+    // The spread is worked out from its figures: the grid and the centre
+    // case as wide as the page makes them, from the negative loan and
+    // payment (their texts carry a sign) with the longest term and the
+    // highest rate that still give a spread: a negative term or a rate
+    // below -1200 % has none, only an error.
+    if (auto* spread = qobject_cast<LoanSpreadPage*>(root)) {
+        spread->findChild<NumericEdit*>(QStringLiteral("edtTerm"))->setValue(kWholeFieldMax);
+        spread->findChild<NumericEdit*>(QStringLiteral("edtInterest"))->setValue(999999.9999);
+        spread->ChooseLoanSpreadCalculator();
+    }
 }
 
 void click(QWidget* root, const char* name)
@@ -234,6 +366,7 @@ struct Place {
     const char* page;                     // nullptr: a small window of its own
     std::function<void(TfrmMain&)> open;  // what the user does on the page first
     std::function<QWidget*()> makeWindow; // the small windows
+    int messages = 0;                     // the boxes its opening shows
 };
 
 void chooseMode(TfrmMain& frm, int mode)
@@ -300,6 +433,24 @@ const std::vector<Place>& places()
         {"disclaimer window", nullptr, {}, [] { return static_cast<QWidget*>(new TfrmDisclaim); }},
         {"splash window", nullptr, {}, [] { return static_cast<QWidget*>(new TSplashScreen); }},
         {"desk calculator", nullptr, {}, [] { return static_cast<QWidget*>(new DeskCalculator); }},
+        {"print preview",
+         nullptr,
+         {},
+         [] {
+             static QPrinter printer(QPrinter::HighResolution);
+             return static_cast<QWidget*>(new TfrmPreview(&printer));
+         }},
+        // With the network off its check fails at once, and says so.
+        {"update wizard",
+         nullptr,
+         {},
+         [] {
+             auto* info = new UpdateInfo;
+             auto* wizard = new TfrmUpdate(info);
+             info->setParent(wizard);
+             return static_cast<QWidget*>(wizard);
+         },
+         1},
     };
     return list;
 }
@@ -390,8 +541,12 @@ void TestLayoutAudit::everythingShownWhole()
         test::closeMainWindow(frm);
     } else {
         std::unique_ptr<QWidget> w(p.makeWindow());
+        for (int k = 0; k < p.messages; ++k)
+            test::watchdog().expectMessage();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_COMPARE(test::watchdog().pendingExpectations(), 0);
+        test::watchdog().takeMessages();
         save(w.get(), QString::fromLatin1(QTest::currentDataTag()));
         auditTree(w.get(), nullptr, problems);
     }

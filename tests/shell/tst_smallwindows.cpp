@@ -6,7 +6,9 @@
 #include "shell/DialogPlacement.h"
 #include "shell/Disclaim.h"
 #include "shell/Main.h"
+#include "shell/ProgramVersion.h"
 #include "shell/Splash.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/DeskCalculator.h"
 #include "widgets/LinkLabel.h"
@@ -42,6 +44,8 @@ private Q_SLOTS:
 
     void splashShowsProductAndVersion();
     void splashClosesItselfWhenItsTimerFires();
+    void splashGivesWay_data();
+    void splashGivesWay();
     void aboutTexts();
     void aboutLinkColoursAndOpens();
     void aboutLinkFailureIsReported();
@@ -102,6 +106,37 @@ void TestSmallWindows::splashClosesItselfWhenItsTimerFires()
     QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 8000);
 }
 
+void TestSmallWindows::splashGivesWay_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click") << "click";
+    QTest::newRow("a key") << "key";
+    QTest::newRow("the main window on screen") << "main";
+    QTest::newRow("a main window never shown") << "hidden main";
+}
+
+void TestSmallWindows::splashGivesWay()
+{
+    QFETCH(QString, how);
+    QPointer<TSplashScreen> splash = new TSplashScreen;
+    splash->start();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QWidget main;
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 30));
+    } else if (how == QLatin1String("key")) {
+        QTest::keyClick(splash, Qt::Key_Space);
+    } else if (how == QLatin1String("main")) {
+        main.show();
+        splash->finish(&main);
+    } else {
+        // Nothing to give way to: the splash must not wait for it.
+        splash->finish(&main);
+    }
+    // Well before its five seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 2000);
+}
+
 void TestSmallWindows::aboutTexts()
 {
     TAboutBox about;
@@ -111,7 +146,12 @@ void TestSmallWindows::aboutTexts()
     QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QStringLiteral("Version:"));
     QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("1.0.05"));
     QCOMPARE(about.findChild<QLabel*>("Label6")->text(), QStringLiteral("Compile Date:"));
-    QCOMPARE(about.findChild<QLabel*>("lblDate")->text(), QStringLiteral("January 23, 2000"));
+    // The day this program was built, as the update page writes dates.
+    const QString built = about.findChild<QLabel*>("lblDate")->text();
+    const QDate day = QLocale(QLocale::English).toDate(built, QStringLiteral("MMMM d, yyyy"));
+    QVERIFY2(day.isValid(), qPrintable(built));
+    QVERIFY2(day <= QDate::currentDate().addDays(1), qPrintable(built));
+    QCOMPARE(built, programCompileDate());
     QCOMPARE(about.findChild<QLabel*>("Label1")->text(),
              QStringLiteral("Visit Corvane Software's website at:"));
     auto* link = about.findChild<LinkLabel*>("OvcURL1");
@@ -135,7 +175,10 @@ void TestSmallWindows::aboutLinkColoursAndOpens()
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(link, &enter);
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Red while the mouse is over it, still readable on the white panel.
+    const QColor hovered = link->palette().color(QPalette::WindowText);
+    QCOMPARE(hovered.hue(), 0);
+    QVERIFY(test::contrastRatio(hovered, Qt::white) >= test::kTextContrast);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(link, &leave);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -180,7 +223,7 @@ void TestSmallWindows::disclaimerTexts()
     QCOMPARE(third->text(), QStringLiteral("Please consult your own financial advisor before "
                                            "making any financial decision."));
     QVERIFY(second->font().bold());
-    QCOMPARE(second->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(second->palette().color(QPalette::WindowText).hue(), 0);
     QVERIFY(!first->font().bold());
     QCOMPARE(first->palette().color(QPalette::WindowText), QColor(Qt::black));
     for (QLabel* l : {first, second, third}) {

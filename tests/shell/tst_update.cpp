@@ -4,13 +4,16 @@
 
 #include "common/ProgramPaths.h"
 #include "shell/Main.h"
+#include "shell/ProgramVersion.h"
 #include "shell/update/Update.h"
 #include "shell/update/UpdateFile.h"
 #include "shell/update/UpdateInfo.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/FakeNetwork.h"
 #include "tests/support/GuiTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -155,6 +158,12 @@ QColor textColour(QLabel* l)
     return l->palette().color(QPalette::WindowText);
 }
 
+// Against the wizard's white panel.
+double contrastOnPanel(QLabel* l)
+{
+    return pellatra::test::contrastRatio(textColour(l), Qt::white);
+}
+
 constexpr int kWaitMs = 10000;
 
 const QString kStatusUnknown = QStringLiteral("Update Status:  Unknown");
@@ -184,6 +193,8 @@ private slots:
     void cleanup();
 
     void initialState();
+    void wizardShowsWholeAtEachFont_data();
+    void wizardShowsWholeAtEachFont();
     void check_data();
     void check();
     void checkFollowsRedirectItems();
@@ -330,17 +341,20 @@ void TestUpdate::initialState()
     QCOMPARE(label(&wizard, "lblApplicationName")->text(), QStringLiteral(" Pellatra"));
     QCOMPARE(label(&wizard, "lblDeveloper")->text(), QStringLiteral(" Corvane Software"));
     QCOMPARE(label(&wizard, "lblCurrentVersion")->text(), QStringLiteral("1.0.05"));
-    QCOMPARE(label(&wizard, "lblCurrentCompileDate")->text(), QStringLiteral("January 23, 2000"));
+    QCOMPARE(label(&wizard, "lblCurrentCompileDate")->text(), programCompileDate());
     QCOMPARE(label(&wizard, "lblUpdateStatus")->text(), kStatusUnknown);
     QCOMPARE(textColour(label(&wizard, "lblUpdateStatus")), QColor(Qt::black));
     QCOMPARE(label(&wizard, "lblVersion")->text(), QStringLiteral("Status Unknown"));
-    QCOMPARE(textColour(label(&wizard, "lblVersion")), QColor(192, 192, 192));
     QCOMPARE(label(&wizard, "lblDate")->text(), QStringLiteral("Status Unknown"));
+    // Dimmed, as a value not known yet, but still readable.
+    for (const char* name : {"lblVersion", "lblDate"}) {
+        QVERIFY(textColour(label(&wizard, name)) != QColor(Qt::black));
+        QVERIFY2(contrastOnPanel(label(&wizard, name)) >= pellatra::test::kTextContrast, name);
+    }
     QVERIFY(label(&wizard, "lblReadMe")->isHidden());
     QVERIFY(label(&wizard, "lblURL")->isHidden());
     QVERIFY(wizard.findChild<QPushButton*>("btnRetrieveUpdate")->isHidden());
     QVERIFY(wizard.findChild<QPushButton*>("btnCheckForUpdate")->isHidden());
-    QCOMPARE(wizard.size(), QSize(411, 220));
     // Constructing the wizard fetches nothing; only showing it does.
     QCOMPARE(m_server->hits(QStringLiteral("/update.htm")), 0);
 }
@@ -387,7 +401,8 @@ void TestUpdate::check()
 
     QLabel* status = label(&wizard, "lblUpdateStatus");
     QTEST(status->text(), "status");
-    QCOMPARE(textColour(status), QColor(Qt::red));
+    QCOMPARE(textColour(status).hue(), 0);
+    QVERIFY(contrastOnPanel(status) >= pellatra::test::kTextContrast);
     QTEST(label(&wizard, "lblVersion")->text(), "version");
     QTEST(label(&wizard, "lblDate")->text(), "date");
     QCOMPARE(textColour(label(&wizard, "lblVersion")), QColor(Qt::blue));
@@ -433,6 +448,50 @@ void TestUpdate::checkEndsEndlessRedirects()
     QVERIFY(!info.hasInfo());
 }
 
+void TestUpdate::wizardShowsWholeAtEachFont_data()
+{
+    QTest::addColumn<int>("points"); // 0: the desktop's own font
+    QTest::newRow("default font") << 0;
+    QTest::newRow("10 pt") << 10;
+    QTest::newRow("12 pt") << 12;
+}
+
+void TestUpdate::wizardShowsWholeAtEachFont()
+{
+    QFETCH(int, points);
+    const QFont desktop = QApplication::font();
+    if (points) {
+        QFont f = desktop;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    // The longest month, and a newer version so that every row and the
+    // Retrieve Update button show.
+    m_server->serve(QStringLiteral("/update.htm"),
+                    page({{"version", "1.0.06"}, {"date", "September 30, 2001"}}));
+    UpdateInfo info;
+    TfrmUpdate wizard(&info);
+    QVERIFY(runCheck(wizard));
+    QStringList cut;
+    for (QWidget* w : wizard.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)))
+            continue;
+        const QSize need = w->sizeHint();
+        if (need.width() > w->width() || need.height() > w->height())
+            cut << QStringLiteral("%1 needs %2x%3 in %4x%5")
+                       .arg(w->objectName())
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(w->width())
+                       .arg(w->height());
+        const QRect inWizard(w->mapTo(&wizard, QPoint(0, 0)), w->size());
+        if (!wizard.rect().contains(inWizard))
+            cut << w->objectName() + QStringLiteral(" lies outside the wizard");
+    }
+    QApplication::setFont(desktop);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
 void TestUpdate::checkFailure_data()
 {
     QTest::addColumn<int>("status");
@@ -440,18 +499,18 @@ void TestUpdate::checkFailure_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("messages");
 
+    // One box, with the cause: the server's status and its text, or what
+    // kept the page from arriving.
     QTest::newRow("not found") << 404 << QByteArray("Not Found") << false
-                               << QStringList{"404", "Get Info failed due to:\nNot Found"};
+                               << QStringList{"Get Info failed due to:\n404 Not Found"};
     QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false
-                                  << QStringList{"500",
-                                                 "Get Info failed due to:\nInternal Server Error"};
+                                  << QStringList{
+                                         "Get Info failed due to:\n500 Internal Server Error"};
     // Above 200 is a failure, not only the 4xx and 5xx.
     QTest::newRow("no content") << 204 << QByteArray("No Content") << false
-                                << QStringList{"204", "Get Info failed due to:\nNo Content"};
+                                << QStringList{"Get Info failed due to:\n204 No Content"};
     QTest::newRow("connection refused")
-        << 0 << QByteArray() << true
-        << QStringList{"Error retrieving update information.\nException: Connection refused.",
-                       "Get Info failed due to:\nConnection refused"};
+        << 0 << QByteArray() << true << QStringList{"Get Info failed due to:\nConnection refused"};
 }
 
 void TestUpdate::checkFailure()
@@ -594,8 +653,7 @@ void TestUpdate::routineStopsEarly_data()
             << false << QStringList{"There is no update available."};
     QTest::newRow("server unreachable")
         << QByteArray() << true
-        << QStringList{"Error retrieving update information.\nException: Connection refused.",
-                       "Could not retrieve version information from the Internet.\n"
+        << QStringList{"Could not retrieve version information from the Internet.\n"
                        "Error: \"Connection refused.\""};
 }
 

@@ -130,6 +130,47 @@ private Q_SLOTS:
         QVERIFY(g.isRowHidden(0));
     }
 
+    void columnsFitTheirWidestText_data()
+    {
+        QTest::addColumn<int>("row"); // 0: the header row
+        QTest::addColumn<int>("col"); // 0: the fixed column
+        QTest::newRow("header") << 0 << 2;
+        QTest::newRow("fixed column") << 3 << 0;
+        QTest::newRow("body cell") << 3 << 2;
+        QTest::newRow("written inside an update") << -3 << 2;
+    }
+    void columnsFitTheirWidestText()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        StringGrid g;
+        g.resize(200, 120);
+        g.setColCount(3);
+        g.setRowCount(5);
+        g.setRowHeight(16);
+        g.setColumnsFitText(true);
+        g.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        const int design = g.horizontalHeader()->sectionSize(col);
+        const int fitting = g.fittedHeight();
+        const QString wide = QStringLiteral("($8,333,345,832,000.00)");
+        const bool batched = row < 0;
+        if (batched)
+            g.beginUpdate();
+        g.setCell(col, std::abs(row), wide);
+        if (batched)
+            g.endUpdate();
+        const int shown = g.horizontalHeader()->sectionSize(col);
+        QVERIFY(shown > g.fontMetrics().horizontalAdvance(wide));
+        QCOMPARE(shown, g.shownColWidth(col));
+        // Wider than the view now: a scroll bar's height more, every row
+        // still shown.
+        QVERIFY(g.fittedHeight() > fitting);
+        // Emptied, the column is back at its own width.
+        g.clearCells();
+        QCOMPARE(g.horizontalHeader()->sectionSize(col), design);
+        QCOMPARE(g.fittedHeight(), fitting);
+    }
+
     void selectionKeepsOffFixedCells_data()
     {
         QTest::addColumn<int>("col");
