@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <stdexcept>
 #include <string>
@@ -304,6 +305,8 @@ void ClosingCostsPage::buildResults()
             m_btnCalcClosing->setGeometry(kResultLabelLeft - 4, top - 1, kResultLabelWidth,
                                           kFieldHeight + 2);
             installHoverColouring(m_btnCalcClosing);
+            // The button is the field's caption; it opens the line items.
+            m_btnCalcClosing->setAccessibleName(caption + QStringLiteral(": line items"));
         } else if (r.id == Field::Escrows) {
             m_btnCalcEscrows = makeButton(this, QStringLiteral("btnCalcEscrows"), caption,
                                           QStringLiteral("View line items"),
@@ -311,6 +314,7 @@ void ClosingCostsPage::buildResults()
             m_btnCalcEscrows->setGeometry(kResultLabelLeft - 4, top - 1, kResultLabelWidth,
                                           kFieldHeight + 2);
             installHoverColouring(m_btnCalcEscrows);
+            m_btnCalcEscrows->setAccessibleName(caption + QStringLiteral(": line items"));
         } else {
             makeLabel(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
         }
@@ -346,7 +350,7 @@ void ClosingCostsPage::buildApr(int top)
     m_edtApr->setToolTip(hint);
     m_edtApr->setStatusTip(hint);
     m_edtApr->setReadOnly(true);
-    m_edtApr->setFocusPolicy(Qt::ClickFocus);
+    m_edtApr->setFocusPolicy(Qt::StrongFocus);
     m_edtApr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edtApr->setGeometry(kResultFieldLeft, top, kResultFieldWidth, kFieldHeight);
     QPalette pal = m_edtApr->palette();
@@ -699,9 +703,14 @@ void ClosingCostsPage::setLocksLocked()
 
 void ClosingCostsPage::btnCalcClosingClick()
 {
-    m_btnCalcClosing->setEnabled(false);
-    m_btnCalcEscrows->setEnabled(false);
     m_pnlClosing->open();
+    // Only on the way out, after the focus has moved: a focused button that
+    // is disabled hands the focus to the next Tab stop, and leaving that
+    // result field would recalculate.
+    const auto disable = qScopeGuard([this] {
+        m_btnCalcClosing->setEnabled(false);
+        m_btnCalcEscrows->setEnabled(false);
+    });
     // Read all keys before writing any field, so a key that is no number
     // leaves the fields as they were.
     if (m_prefs) {
@@ -738,8 +747,6 @@ void ClosingCostsPage::btnClosePnlClosingExit()
 
 void ClosingCostsPage::btnCalcEscrowsClick()
 {
-    m_btnCalcClosing->setEnabled(false);
-    m_btnCalcEscrows->setEnabled(false);
     m_pnlEscrow->open();
     const EscrowCounts& c = host().state().EscrowsAtStart;
     edit(Field::InterestDays)->setValue(c.InterimInterestDays);
@@ -747,6 +754,9 @@ void ClosingCostsPage::btnCalcEscrowsClick()
     edit(Field::FirstYearMonths)->setValue(c.HomeownersFirstYear);
     edit(Field::RenewalMonths)->setValue(c.HomeownersRenewalMonths);
     edit(Field::InterestDays)->setFocus(Qt::OtherFocusReason);
+    // After the focus has moved, as for the closing costs.
+    m_btnCalcClosing->setEnabled(false);
+    m_btnCalcEscrows->setEnabled(false);
 }
 
 void ClosingCostsPage::btnClosePnlEscrowClick()

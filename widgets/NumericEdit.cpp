@@ -70,6 +70,7 @@ NumericEdit::NumericEdit(const QString& picture, QWidget* parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setFocusPolicy(Qt::StrongFocus);
     setValidator(new Validator(this));
     connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     connect(this, &QLineEdit::textChanged, this, [this] { updateValidity(hasFocus()); });
@@ -113,7 +114,6 @@ void NumericEdit::setResult(bool result)
 {
     m_result = result;
     setReadOnly(result);
-    setFocusPolicy(result ? Qt::ClickFocus : Qt::StrongFocus);
     applyColors();
 }
 

@@ -1,0 +1,184 @@
+// The program as a screen reader meets it, through Qt's accessibility
+// interfaces: every control named once per page, every result a Tab stop,
+// a calculation heard where the user is, and grids walked cell by cell with
+// their headers.
+
+#include "calculators/QuickCalc.h"
+#include "shell/Main.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/NumericEdit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pellatra;
+using pellatra::test::focusedName;
+
+namespace {
+
+// The notifications a screen reader would have spoken: each is a widget of
+// that role shown anew.
+class NotificationRecorder : public QObject {
+public:
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(watched);
+            if (a && a->role() == QAccessible::Notification)
+                shown << a->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
+QString nameOf(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The controls of a page a user can reach as it shows, the parts an item
+// view or a combo box is built of left to their owner.
+QList<QWidget*> reachable(QWidget* page)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(page))
+            continue;
+        bool part = false;
+        for (QWidget* up = w->parentWidget(); up && up != page; up = up->parentWidget())
+            part = part || qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up);
+        if (!part)
+            out << w;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfrmMain> m_frm;
+    NotificationRecorder m_notifications;
+
+private Q_SLOTS:
+    void initTestCase() { qApp->installEventFilter(&m_notifications); }
+    void init()
+    {
+        m_frm = pellatra::test::openMainWindow();
+        QVERIFY(m_frm);
+    }
+    void cleanup()
+    {
+        pellatra::test::closeMainWindow(m_frm);
+        PELLATRA_VERIFY_NO_STRAY_MESSAGES();
+    }
+
+    void everyControlNamedOncePerPage();
+    void everyResultIsATabStop();
+    void calculationIsAnnounced_data();
+    void calculationIsAnnounced();
+};
+
+void TestAccessibility::everyControlNamedOncePerPage()
+{
+    QStringList faults;
+    for (CalcPage* p : m_frm->calculatorPages()) {
+        m_frm->gotoPage(p->pageId());
+        QHash<QString, QString> owner;
+        for (QWidget* w : reachable(p)) {
+            const QString name = nameOf(w);
+            const QString id = p->pageId() + QLatin1Char('/') + w->objectName();
+            if (name.isEmpty() || name == QLatin1String("...")) {
+                faults << id + QStringLiteral(" has no name");
+                continue;
+            }
+            if (owner.contains(name))
+                faults << id + QStringLiteral(" and ") + owner[name] +
+                              QStringLiteral(" are both \"") + name + QLatin1Char('"');
+            owner.insert(name, id);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::everyResultIsATabStop()
+{
+    QStringList skipped;
+    for (CalcPage* p : m_frm->calculatorPages()) {
+        m_frm->gotoPage(p->pageId());
+        QSet<QWidget*> results;
+        for (QLineEdit* e : p->findChildren<QLineEdit*>())
+            if (e->isReadOnly() && e->isVisibleTo(p) && e->isEnabled() &&
+                !qobject_cast<QComboBox*>(e->parentWidget()))
+                results.insert(e);
+        // Once round the page with Tab, as a user without a mouse goes.
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start);
+        QWidget* w = start;
+        for (int k = 0; k < 200; ++k) {
+            results.remove(w);
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly()) {
+                // Its figure is selected, ready to copy.
+                QCOMPARE(e->selectedText(), e->text());
+            }
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = QApplication::focusWidget();
+            if (w == start)
+                break;
+        }
+        for (QWidget* r : std::as_const(results))
+            skipped << p->pageId() + QLatin1Char('/') + r->objectName();
+    }
+    QVERIFY2(skipped.isEmpty(), qPrintable(skipped.join(QStringLiteral(", "))));
+}
+
+void TestAccessibility::calculationIsAnnounced_data()
+{
+    QTest::addColumn<QString>("pageId");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("the payment after a new amount")
+        << "BW"
+        << "edtMortgageAmount"
+        << "150000"
+        << "Standard Payments: Monthly Payment $1,180.05, Standard Payments: Total Paid "
+           "$424,818.00, Standard Payments: Interest Paid $274,818.00 and 4 more results";
+    QTest::newRow("two results") << "LS"
+                                 << "edtTerm"
+                                 << "240"
+                                 << "Total Amount Paid $212,090.57, Interest Paid $112,090.57";
+}
+
+void TestAccessibility::calculationIsAnnounced()
+{
+    QFETCH(QString, pageId);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, heard);
+    m_frm->gotoPage(pageId);
+    m_frm->page(pageId)->resetValues(true);
+    QCoreApplication::processEvents();
+    m_notifications.shown.clear();
+    NumericEdit* f = m_frm->page(pageId)->field(field);
+    pellatra::test::typeAndLeave(f, typed);
+    QTRY_COMPARE(m_notifications.shown, QStringList{heard});
+    // Heard where the user is: the focus went on as Tab takes it.
+    QVERIFY(QApplication::focusWidget() != f);
+}
+
+PELLATRA_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
