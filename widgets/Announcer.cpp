@@ -48,6 +48,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(withFactory(parent))
     // A widget of no size counts as not showing to some screen readers.
     setGeometry(0, 0, 1, 1);
     hide();
+    // An interface asked for while the widget was being built is a plain
+    // widget's; this one must be the notification.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+    if (iface && !dynamic_cast<AccessibleAnnouncer*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void Announcer::announce(const QString& text)

@@ -7,6 +7,7 @@
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void everyResultIsATabStop();
     void calculationIsAnnounced_data();
     void calculationIsAnnounced();
+    void gridIsWalkedCellByCell_data();
+    void gridIsWalkedCellByCell();
 };
 
 void TestAccessibility::everyControlNamedOncePerPage()
@@ -178,6 +181,95 @@ void TestAccessibility::calculationIsAnnounced()
     QTRY_COMPARE(m_notifications.shown, QStringList{heard});
     // Heard where the user is: the focus went on as Tab takes it.
     QVERIFY(QApplication::focusWidget() != f);
+}
+
+void TestAccessibility::gridIsWalkedCellByCell_data()
+{
+    QTest::addColumn<QString>("pageId");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("calculate");
+    QTest::newRow("loan spread") << "LS"
+                                 << "grdLS" << QString();
+    QTest::newRow("amortization schedule") << "Amort"
+                                           << "grdAmortization"
+                                           << "btnCalculate";
+}
+
+void TestAccessibility::gridIsWalkedCellByCell()
+{
+    QFETCH(QString, pageId);
+    QFETCH(QString, grid);
+    QFETCH(QString, calculate);
+    m_frm->gotoPage(pageId);
+    CalcPage* page = m_frm->page(pageId);
+    page->resetValues(true);
+    if (!calculate.isEmpty())
+        pellatra::test::clickButton(page, qPrintable(calculate));
+    auto* g = page->findChild<StringGrid*>(grid);
+    QVERIFY(g);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(g);
+    QVERIFY(a);
+    QAccessibleTableInterface* table = a->tableInterface();
+    QVERIFY(table);
+    // The header row and the fixed column are headers, not data.
+    QCOMPARE(table->rowCount(), g->rowCount() - 1);
+    QCOMPARE(table->columnCount(), g->colCount() - 1);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), g->cell(1, 1).simplified());
+
+    g->setFocus(Qt::TabFocusReason);
+    QVERIFY(g->hasFocus());
+    const int selCol = g->selectedCol();
+    const int selRow = g->selectedRow();
+    const QModelIndex start = g->currentIndex();
+    QVERIFY(start.isValid());
+    struct Move {
+        Qt::Key key;
+        int dCol;
+        int dRow;
+    };
+    const Move moves[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0}};
+    int col = start.column();
+    int row = start.row();
+    for (const Move& m : moves) {
+        QTest::keyClick(g, m.key);
+        col += m.dCol;
+        row += m.dRow;
+        QCOMPARE(g->currentIndex(), g->model()->index(row, col));
+        // The screen reader's focus is the cell moved to, said with its
+        // headers.
+        QAccessibleInterface* cell = a->focusChild();
+        QVERIFY(cell);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), g->cell(col, row).simplified());
+        QVERIFY(cell->state().focused);
+        QAccessibleTableCellInterface* c = cell->tableCellInterface();
+        QVERIFY(c);
+        QCOMPARE(c->columnIndex(), col - 1);
+        QCOMPARE(c->rowIndex(), row - 1);
+        const QList<QAccessibleInterface*> top = c->columnHeaderCells();
+        const QList<QAccessibleInterface*> left = c->rowHeaderCells();
+        QCOMPARE(top.size(), 1);
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(top[0]->role(), QAccessible::ColumnHeader);
+        QCOMPARE(top[0]->text(QAccessible::Name), g->cell(col, 0).simplified());
+        QCOMPARE(left[0]->role(), QAccessible::RowHeader);
+        QCOMPARE(left[0]->text(QAccessible::Name), g->cell(0, row).simplified());
+        QCOMPARE(cell->text(QAccessible::Description), g->cell(0, row).simplified() +
+                                                           QStringLiteral(", ") +
+                                                           g->cell(col, 0).simplified());
+    }
+    // The loan spread keeps its centre marked wherever the user walks.
+    if (pageId == QLatin1String("LS")) {
+        QCOMPARE(g->selectedCol(), selCol);
+        QCOMPARE(g->selectedRow(), selRow);
+    }
+
+    // Tab and Shift+Tab leave the grid at once.
+    QTest::keyClick(g, Qt::Key_Tab);
+    QVERIFY(!g->hasFocus());
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Backtab);
+    QVERIFY(!g->hasFocus());
 }
 
 PELLATRA_GUI_TEST_MAIN(TestAccessibility)
