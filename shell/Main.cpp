@@ -230,7 +230,7 @@ void TfrmMain::FormCreate()
     m_lblCalculatorName->setText(navTargets().front().name);
     EnableMnuCalcItems();
     setNavItemsEnabled(navTargets().front(), false);
-    m_btnReset->setEnabled(false);
+    enableReset(false);
     unsetCursor();
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -366,6 +366,19 @@ void TfrmMain::buildMenuPage()
     }
 }
 
+namespace {
+
+// The menu caption of a navigation target; the menu page's has no letter
+// of its own in the table, and the other captions leave "i" free.
+QString withAccessLetter(const NavTarget& t)
+{
+    if (t.pageId == QLatin1String("Menu") && !t.itemCaption.contains(QLatin1Char('&')))
+        return QStringLiteral("Ma&in Menu");
+    return t.itemCaption;
+}
+
+} // namespace
+
 QAction* TfrmMain::addAction(QMenu* menu, const QString& name, const QString& caption,
                              void (TfrmMain::*handler)(), const QKeySequence& shortcut)
 {
@@ -454,7 +467,7 @@ void TfrmMain::buildMenus()
     file->addSeparator();
     addGridExportItems(*this, file, m_nbkMain);
     file->addSeparator();
-    addAction(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup..."),
+    addAction(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Set&up..."),
               &TfrmMain::MnuFilePrintSetupClick);
     addAction(file, QStringLiteral("MnuFilePrint"), QStringLiteral("&Print"), &TfrmMain::Print)
         ->setEnabled(false);
@@ -472,10 +485,15 @@ void TfrmMain::buildMenus()
     QMenu* calcs = bar->addMenu(QStringLiteral("&Calculators"));
     calcs->setObjectName(QStringLiteral("mnuCalculators"));
     for (const NavTarget& t : navTargets()) {
-        addNavAction(calcs, t.mainItem, t.itemCaption);
+        addNavAction(calcs, t.mainItem, withAccessLetter(t));
         if (t.pageId == QLatin1String("Menu"))
             calcs->addSeparator();
     }
+    // The button bar's two commands that had no menu item: the reset
+    // submenu follows with the popup menus.
+    calcs->addSeparator();
+    addAction(calcs, QStringLiteral("mnuCalculatorsPopupCalculator"),
+              QStringLiteral("Popup &Calculator..."), &TfrmMain::ShowPopupCalculator);
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
     internet->setObjectName(QStringLiteral("mnuInternet"));
@@ -523,9 +541,8 @@ void TfrmMain::buildPopupMenus()
     m_mnuPopCalcs = new QMenu(this);
     m_mnuPopCalcs->setObjectName(QStringLiteral("mnuPopCalcs"));
     for (const NavTarget& t : navTargets()) {
-        addNavAction(m_mnuPopup, t.popItem,
-                     t.itemCaption == QLatin1String("Main Menu") ? t.itemCaption : t.itemCaption);
-        addNavAction(m_mnuPopCalcs, t.popCalcsItem, t.itemCaption);
+        addNavAction(m_mnuPopup, t.popItem, withAccessLetter(t));
+        addNavAction(m_mnuPopCalcs, t.popCalcsItem, withAccessLetter(t));
         if (t.pageId == QLatin1String("Menu")) {
             m_mnuPopup->addSeparator();
             m_mnuPopCalcs->addSeparator();
@@ -567,6 +584,17 @@ void TfrmMain::buildPopupMenus()
               &TfrmMain::mnuResetAllSamplesClick);
     m_btnReset->setMenu(m_mnuPopReset);
     m_btnReset->setPopupMode(QToolButton::InstantPopup);
+    // The same four commands from the keyboard, under Calculators.
+    m_mnuPopReset->setTitle(QStringLiteral("Rese&t Values"));
+    if (auto* calcs = menuBar()->findChild<QMenu*>(QStringLiteral("mnuCalculators")))
+        calcs->addMenu(m_mnuPopReset);
+    m_actions.insert(QStringLiteral("mnuCalculatorsReset"), m_mnuPopReset->menuAction());
+}
+
+void TfrmMain::enableReset(bool enabled)
+{
+    m_btnReset->setEnabled(enabled);
+    m_mnuPopReset->menuAction()->setEnabled(enabled);
 }
 
 void TfrmMain::runGuarded(QObject* sender, const std::function<void()>& f)
@@ -733,7 +761,7 @@ void TfrmMain::enterTarget(const NavTarget& t)
         CloseCalculators();
         DisallowPrinting();
         setNavItemsEnabled(t, false);
-        m_btnReset->setEnabled(false);
+        enableReset(false);
         return;
     }
     EnableMnuCalcItems();
@@ -747,7 +775,7 @@ void TfrmMain::enterTarget(const NavTarget& t)
         AllowPrinting();
     else
         DisallowPrinting();
-    m_btnReset->setEnabled(true);
+    enableReset(true);
     p->onEnter();
 }
 

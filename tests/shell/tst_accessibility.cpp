@@ -14,7 +14,11 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +69,35 @@ QList<QWidget*> reachable(QWidget* page)
     return out;
 }
 
+// The access letter of a menu caption, or a null character for none.
+QChar accessLetter(const QString& caption)
+{
+    for (qsizetype k = 0; k + 1 < caption.size(); ++k) {
+        if (caption[k] != QLatin1Char('&'))
+            continue;
+        if (caption[k + 1] != QLatin1Char('&'))
+            return caption[k + 1].toLower();
+        ++k;
+    }
+    return {};
+}
+
+// The captions from the menu bar down to the action, empty when the action
+// is in none of its menus.
+QStringList menuPath(const QList<QAction*>& actions, const QAction* target)
+{
+    for (QAction* a : actions) {
+        if (a == target)
+            return {a->text()};
+        if (QMenu* sub = a->menu()) {
+            QStringList below = menuPath(sub->actions(), target);
+            if (!below.isEmpty())
+                return QStringList{a->text()} + below;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -91,6 +124,10 @@ private Q_SLOTS:
     void everyResultIsATabStop();
     void calculationIsAnnounced_data();
     void calculationIsAnnounced();
+    void barCommandsAreMenuItems_data();
+    void barCommandsAreMenuItems();
+    void menuLettersAreUnique();
+    void refusedKeyIsSaid();
     void gridIsWalkedCellByCell_data();
     void gridIsWalkedCellByCell();
 };
@@ -181,6 +218,77 @@ void TestAccessibility::calculationIsAnnounced()
     QTRY_COMPARE(m_notifications.shown, QStringList{heard});
     // Heard where the user is: the focus went on as Tab takes it.
     QVERIFY(QApplication::focusWidget() != f);
+}
+
+void TestAccessibility::barCommandsAreMenuItems_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("open") << "btnOpen"
+                          << "mnuFileOpen";
+    QTest::newRow("save") << "btnSave"
+                          << "mnuFileSave";
+    QTest::newRow("print") << "btnPrint"
+                           << "MnuFilePrint";
+    QTest::newRow("reset") << "btnReset"
+                           << "mnuCalculatorsReset";
+    QTest::newRow("popup calculator") << "btnPopupCalculator"
+                                      << "mnuCalculatorsPopupCalculator";
+    QTest::newRow("help") << "btnHelp"
+                          << "MnuHelpContents";
+    QTest::newRow("update") << "btnUpdate"
+                            << "mnuInternetCheckForUpdate";
+    QTest::newRow("exit") << "btnExit"
+                          << "MnuFileExit";
+}
+
+void TestAccessibility::barCommandsAreMenuItems()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, item);
+    auto* b = m_frm->findChild<QToolButton*>(button);
+    QVERIFY(b);
+    QAction* a = m_frm->action(item);
+    QVERIFY(a);
+    const QStringList path = menuPath(m_frm->menuBar()->actions(), a);
+    QVERIFY2(!path.isEmpty(), qPrintable(item + QStringLiteral(" is in no menu")));
+    // Reached from the keyboard: a letter at every step.
+    for (const QString& caption : path)
+        QVERIFY2(!accessLetter(caption).isNull(), qPrintable(caption));
+    // Offered when the button is, on the menu page and on a calculator.
+    for (const char* pageId : {"Menu", "BW"}) {
+        m_frm->gotoPage(QString::fromLatin1(pageId));
+        QCOMPARE(a->isEnabled(), b->isEnabled());
+    }
+}
+
+void TestAccessibility::menuLettersAreUnique()
+{
+    QStringList clashes;
+    QList<QMenu*> menus = m_frm->findChildren<QMenu*>();
+    for (QMenu* m : std::as_const(menus)) {
+        QHash<QChar, QString> taken;
+        for (QAction* a : m->actions()) {
+            const QChar c = accessLetter(a->text());
+            if (c.isNull() || a->isSeparator())
+                continue;
+            if (taken.contains(c))
+                clashes << taken[c] + QStringLiteral(" / ") + a->text();
+            taken.insert(c, a->text());
+        }
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+void TestAccessibility::refusedKeyIsSaid()
+{
+    m_frm->gotoPage(QStringLiteral("BW"));
+    NumericEdit* f = m_frm->page(QStringLiteral("BW"))->field(QStringLiteral("edtMortgageAmount"));
+    const QString before = f->text();
+    pellatra::test::typeInto(f, QStringLiteral("x"));
+    QCOMPARE(f->text(), before);
+    QCOMPARE(m_frm->statusBar()->currentMessage(),
+             QStringLiteral("Only a figure can be typed into this field"));
 }
 
 void TestAccessibility::gridIsWalkedCellByCell_data()
