@@ -1,6 +1,7 @@
 #include "calculators/CalcPage.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
 #include "widgets/Announcer.h"
 #include "widgets/ButtonKeys.h"
 #include "widgets/MessageBox.h"
@@ -79,6 +80,11 @@ NumericEdit* CalcPage::makeField(const QString& name, const QString& picture,
     auto* f = new NumericEdit(picture, name, this);
     f->setFieldLocale(host().locale());
     f->setAccessibleName(caption);
+    // The field shows a rate as a bare number ("8.7500"); heard alone it
+    // could be any figure.
+    if (picture == QLatin1String(masks::Rate) || picture == QLatin1String(masks::ShortRate) ||
+        picture == QLatin1String(masks::Ratio))
+        f->setAccessibleDescription(QStringLiteral("per cent"));
     f->setResult(result);
     f->installEventFilter(new EnterMovesOn(f));
     m_fields << f;

@@ -34,6 +34,7 @@
 #include "shell/UpdateCheck.h"
 #include "widgets/DeskCalculator.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 #include "widgets/ButtonKeys.h"
@@ -78,19 +80,42 @@ constexpr int kStatusBarHeight = 19;
 
 const char* const kWelcome = " Welcome to Corvane Software's Pellatra!";
 
-// A picture on the menu page that opens the About window when clicked.
-class ClickablePicture : public QLabel {
+// A picture on the menu page that opens the About window. A button, so that
+// the keyboard and a screen reader can press it as the mouse does.
+class ClickablePicture : public QAbstractButton {
 public:
-    using QLabel::QLabel;
+    explicit ClickablePicture(QWidget* parent) : QAbstractButton(parent)
+    {
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (onClick)
+                onClick();
+        });
+    }
     std::function<void()> onClick;
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
+    void setPixmap(const QPixmap& pixmap)
     {
-        QLabel::mouseReleaseEvent(e);
-        if (onClick)
-            onClick();
+        m_pixmap = pixmap;
+        update();
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QSize size = m_pixmap.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint(0, 0), size)
+                         .translated(rect().center() - QRect(QPoint(0, 0), size).center()),
+                     m_pixmap);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+
+private:
+    QPixmap m_pixmap;
 };
 
 } // namespace
@@ -317,6 +342,7 @@ void TfrmMain::buildMenuPage()
     picture->setGeometry(40, 18, 160, 128);
     picture->setCursor(Qt::PointingHandCursor);
     picture->setToolTip(QStringLiteral("About Pellatra"));
+    picture->setAccessibleName(picture->toolTip());
     picture->onClick = [this, picture] { runGuarded(picture, [this] { MnuHelpAboutClick(); }); };
 
     auto* product = new QLabel(QStringLiteral("Pellatra"), m_menuPage);

@@ -6,16 +6,20 @@
 #include "calculators/QuickCalc.h"
 #include "shell/Main.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/MessageBox.h"
 #include "widgets/NumericEdit.h"
+#include "widgets/ProgramAccessibility.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
@@ -25,6 +29,7 @@
 
 using namespace pellatra;
 using pellatra::test::focusedName;
+using pellatra::test::watchdog;
 
 namespace {
 
@@ -128,6 +133,11 @@ private Q_SLOTS:
     void barCommandsAreMenuItems();
     void menuLettersAreUnique();
     void refusedKeyIsSaid();
+    void smallNamesAndDescriptions_data();
+    void smallNamesAndDescriptions();
+    void programIsNamedWithoutTouchingCaptions();
+    void logoIsAButton();
+    void messageIconIsNamed();
     void gridIsWalkedCellByCell_data();
     void gridIsWalkedCellByCell();
 };
@@ -289,6 +299,91 @@ void TestAccessibility::refusedKeyIsSaid()
     QCOMPARE(f->text(), before);
     QCOMPARE(m_frm->statusBar()->currentMessage(),
              QStringLiteral("Only a figure can be typed into this field"));
+}
+
+void TestAccessibility::smallNamesAndDescriptions_data()
+{
+    QTest::addColumn<QString>("pageId");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a rate says its unit") << "BW"
+                                          << "edtMortgageInterest"
+                                          << "Interest Rate"
+                                          << "per cent";
+    QTest::newRow("a qualifying ratio too") << "MQ"
+                                            << "edtHousingRatio"
+                                            << "Qualifying Ratios Housing"
+                                            << "per cent";
+    QTest::newRow("an amount needs none") << "BW"
+                                          << "edtMortgageAmount"
+                                          << "Loan Amount" << QString();
+    QTest::newRow("the closing month's edit field") << "HSP"
+                                                    << "cbHSPClosingMonth/edit"
+                                                    << "Estimated Closing Month" << QString();
+}
+
+void TestAccessibility::smallNamesAndDescriptions()
+{
+    QFETCH(QString, pageId);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    CalcPage* page = m_frm->page(pageId);
+    const QStringList parts = control.split(QLatin1Char('/'));
+    QWidget* w = page->findChild<QWidget*>(parts[0]);
+    QVERIFY(w);
+    if (parts.size() > 1) {
+        auto* box = qobject_cast<QComboBox*>(w);
+        QVERIFY(box && box->lineEdit());
+        w = box->lineEdit();
+    }
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(a->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::programIsNamedWithoutTouchingCaptions()
+{
+    const QString caption = m_frm->windowTitle();
+    setProgramNameForScreenReaders(QStringLiteral("Pellatra"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Application);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Pellatra"));
+    // Settings and files keep their names, and no display name is added
+    // to the captions.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("KTLV"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("KTLV"));
+    QCOMPARE(m_frm->windowTitle(), caption);
+}
+
+void TestAccessibility::logoIsAButton()
+{
+    QWidget* logo = m_frm->findChild<QWidget*>(QStringLiteral("imgMenuPicture"));
+    QVERIFY(logo);
+    QVERIFY(logo->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(logo);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("About Pellatra"));
+    QVERIFY(a->actionInterface());
+    QVERIFY(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestAccessibility::messageIconIsNamed()
+{
+    QString iconName;
+    watchdog().expectDialog([&iconName](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            iconName = nameOf(icon);
+        box->accept();
+    });
+    errorBox(m_frm.get(), QStringLiteral("Valid results cannot be calculated"), QString());
+    QCOMPARE(iconName, QStringLiteral("Information"));
 }
 
 void TestAccessibility::gridIsWalkedCellByCell_data()
