@@ -566,7 +566,9 @@ void StringGrid::focusInEvent(QFocusEvent* e)
                                           QItemSelectionModel::NoUpdate);
         m_selecting = false;
     }
-    announceCurrent();
+    // After the window has told of the grid itself taking the focus, which
+    // comes once this event is done.
+    QMetaObject::invokeMethod(this, &StringGrid::announceCurrent, Qt::QueuedConnection);
 }
 
 void StringGrid::announceCurrent()
