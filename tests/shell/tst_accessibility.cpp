@@ -129,6 +129,7 @@ private Q_SLOTS:
     void everyResultIsATabStop();
     void calculationIsAnnounced_data();
     void calculationIsAnnounced();
+    void solvedFigureIsAnnounced();
     void barCommandsAreMenuItems_data();
     void barCommandsAreMenuItems();
     void menuLettersAreUnique();
@@ -228,6 +229,20 @@ void TestAccessibility::calculationIsAnnounced()
     QTRY_COMPARE(m_notifications.shown, QStringList{heard});
     // Heard where the user is: the focus went on as Tab takes it.
     QVERIFY(QApplication::focusWidget() != f);
+}
+
+void TestAccessibility::solvedFigureIsAnnounced()
+{
+    // The solved field is an entry field, not a result, so the page names
+    // it itself.
+    m_frm->gotoPage(QStringLiteral("QC"));
+    CalcPage* page = m_frm->page(QStringLiteral("QC"));
+    pellatra::test::clickButton(page, "btnCalcPMT");
+    pellatra::test::setFigures(page, {{"edtLA", 100000}, {"edtIR", 8.75}, {"edtN", 360}});
+    QCoreApplication::processEvents();
+    m_notifications.shown.clear();
+    pellatra::test::clickButton(page, "btnCalcQuickCalc");
+    QTRY_COMPARE(m_notifications.shown, QStringList{QStringLiteral("Payment (P&I) $786.70")});
 }
 
 void TestAccessibility::barCommandsAreMenuItems_data()
