@@ -244,15 +244,21 @@ def main():
         _, r2, c2 = cell_place(focused())
         check((r2, c2) == (row + 1, col), f"Amortization: Down moves one row ({row}->{r2})")
 
-    # Every bar command has a menu item with a letter.
-    key("alt+c")
-    menu = find(app, lambda o: role(o) in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM) and
-                o.name == "Reset Values")
-    popup = find(app, lambda o: role(o) == pyatspi.ROLE_MENU_ITEM and
-                 o.name == "Popup Calculator...")
-    check(menu is not None, "Calculators has the Reset Values submenu")
-    check(popup is not None, "Calculators has Popup Calculator...")
-    key("Escape", "Escape")
+    # Every bar command has a menu item, and these have access letters.
+    def letter(menu_key, name):
+        key(menu_key)
+        item = find(app, lambda o: role(o) in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM) and
+                    o.name == name)
+        keys = ""
+        if item is not None:
+            action = item.queryAction()
+            keys = ",".join(action.getKeyBinding(i) for i in range(action.nActions))
+        check(item is not None and keys != "", f"the menu item {name} has a letter ({keys})")
+        key("Escape", "Escape")
+
+    for menu_key, name in (("alt+c", "Reset Values"), ("alt+c", "Popup Calculator..."),
+                           ("alt+c", "Main Menu"), ("alt+f", "Print Setup...")):
+        letter(menu_key, name)
 
     # An impossible solve gives an alert with the reason.
     goto("q")
