@@ -7,6 +7,7 @@
 #include "shell/Help.h"
 #include "shell/ReportCommand.h"
 #include "shell/Splash.h"
+#include "widgets/ProgramAccessibility.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     nameApplication();
+    pellatra::setProgramNameForScreenReaders(QStringLiteral("Pellatra"));
     const pellatra::CommandLine line = pellatra::parseCommandLine(app.arguments());
     if (reportOnly && line.action == pellatra::CommandLine::Action::Report)
         return pellatra::writeReportFromCommandLine(line.reportPage, line.scenarioFile,

@@ -91,6 +91,9 @@ BiweeklyPage::BiweeklyPage(CalcHost& host, QWidget* parent)
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(left, top, kFieldWidth, kFieldHeight);
+        // Both schedules have a "Total Paid" and an "Interest Paid".
+        if (f.row == 1 || f.row == 2)
+            nameInGroup(e, QString::fromLatin1(rowCaptions[f.row - 1]));
         m_fields[k] = e;
         if (f.recalculates)
             onExit(e, [this] { CalcBW(); });

@@ -1,6 +1,8 @@
 #include "calculators/CalcPage.h"
 
 #include "common/EventGuard.h"
+#include "common/Mask.h"
+#include "widgets/Announcer.h"
 #include "widgets/ButtonKeys.h"
 #include "widgets/MessageBox.h"
 #include "widgets/NumericEdit.h"
@@ -78,9 +80,60 @@ NumericEdit* CalcPage::makeField(const QString& name, const QString& picture,
     auto* f = new NumericEdit(picture, name, this);
     f->setFieldLocale(host().locale());
     f->setAccessibleName(caption);
+    // The field shows a rate as a bare number ("8.7500"); heard alone it
+    // could be any figure.
+    if (picture == QLatin1String(masks::Rate) || picture == QLatin1String(masks::ShortRate) ||
+        picture == QLatin1String(masks::Ratio))
+        f->setAccessibleDescription(QStringLiteral("per cent"));
     f->setResult(result);
     f->installEventFilter(new EnterMovesOn(f));
+    m_fields << f;
+    connect(f, &QLineEdit::textChanged, this, [this, f] {
+        if (f->isResult())
+            noteChanged(f);
+    });
     return f;
+}
+
+void CalcPage::nameInGroup(QWidget* field, const QString& group)
+{
+    field->setAccessibleName(group + QStringLiteral(": ") + field->accessibleName());
+}
+
+void CalcPage::noteChanged(NumericEdit* field)
+{
+    // A hidden page changes only through a reset of all calculators or a
+    // file, which nobody asked to hear figure by figure.
+    if (!isVisible() || m_changed.contains(field))
+        return;
+    if (m_changed.isEmpty())
+        QMetaObject::invokeMethod(this, &CalcPage::announceChanges, Qt::QueuedConnection);
+    m_changed << field;
+}
+
+void CalcPage::announceChanges()
+{
+    // Three figures are as many as a listener keeps; the rest are a Tab away.
+    constexpr int kSpoken = 3;
+    QStringList said;
+    int more = 0;
+    for (NumericEdit* f : std::as_const(m_fields)) {
+        if (!m_changed.contains(f))
+            continue;
+        if (said.size() < kSpoken)
+            said << f->accessibleName() + QLatin1Char(' ') + f->text().trimmed();
+        else
+            ++more;
+    }
+    m_changed.clear();
+    if (said.isEmpty() || !isVisible())
+        return;
+    QString text = said.join(QStringLiteral(", "));
+    if (more > 0)
+        text += QStringLiteral(" and %1 more result%2").arg(more).arg(more == 1 ? "" : "s");
+    if (!m_announcer)
+        m_announcer = new Announcer(this);
+    m_announcer->announce(text);
 }
 
 void CalcPage::setCaptionStyle(Qt::Alignment align, bool wordWrap)

@@ -17,6 +17,7 @@ class QLabel;
 
 namespace pellatra {
 
+class Announcer;
 class GridExport;
 class NumericEdit;
 
@@ -107,16 +108,32 @@ protected:
     // and the exit handler run under the event guard.
     NumericEdit* makeField(const QString& name, const QString& picture, const QString& caption,
                            bool result = false);
+    // Names the field after the group it sits in, as "Current Loan: Payment",
+    // for a page that shows the same caption in two groups: a screen reader
+    // reads a field by itself, without the heading over it.
+    static void nameInGroup(QWidget* field, const QString& group);
     // Runs handler under the event guard whenever field is left.
     void onExit(NumericEdit* field, std::function<void()> handler);
     // An information message box with an OK button, modal to the window.
     void inform(const QString& text);
 
+    // Has the screen reader say the field's name and new figure once the
+    // current event is done, with the other results that changed with it.
+    // Result fields note themselves; a page notes an entry field it solved.
+    void noteChanged(NumericEdit* field);
+
 private:
+    void announceChanges();
+
     CalcHost& m_host;
     QString m_pageId;
     Qt::Alignment m_captionAlign = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_captionWrap = false;
+    // The page's fields in the order they were made, which is the order the
+    // page shows them in.
+    QList<NumericEdit*> m_fields;
+    QList<NumericEdit*> m_changed;
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace pellatra

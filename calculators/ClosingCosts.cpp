@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <stdexcept>
 #include <string>
@@ -323,6 +324,8 @@ void ClosingCostsPage::buildResults()
             m_btnCalcClosing->setGeometry(kResultLabelLeft - 4, top - 1, kResultLabelWidth,
                                           kFieldHeight + 2);
             installHoverColouring(m_btnCalcClosing);
+            // The button is the field's caption; it opens the line items.
+            m_btnCalcClosing->setAccessibleName(caption + QStringLiteral(": line items"));
         } else if (r.id == Field::Escrows) {
             m_btnCalcEscrows = makeButton(this, QStringLiteral("btnCalcEscrows"), caption,
                                           QStringLiteral("View line items"),
@@ -330,6 +333,7 @@ void ClosingCostsPage::buildResults()
             m_btnCalcEscrows->setGeometry(kResultLabelLeft - 4, top - 1, kResultLabelWidth,
                                           kFieldHeight + 2);
             installHoverColouring(m_btnCalcEscrows);
+            m_btnCalcEscrows->setAccessibleName(caption + QStringLiteral(": line items"));
         } else {
             makeLabel(caption, this, QRect(kResultLabelLeft, top, kResultLabelWidth, kFieldHeight));
         }
@@ -357,7 +361,8 @@ QLineEdit* ClosingCostsPage::makeTextResult(QWidget* parent, const QString& name
     f->setObjectName(name);
     f->setAccessibleName(caption);
     f->setReadOnly(true);
-    f->setFocusPolicy(Qt::ClickFocus);
+    // A result is a Tab stop, so a screen reader can reach it.
+    f->setFocusPolicy(Qt::StrongFocus);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f->setGeometry(r);
     QPalette pal = f->palette();
@@ -984,11 +989,16 @@ void ClosingCostsPage::setLocksLocked()
 
 void ClosingCostsPage::btnCalcClosingClick()
 {
-    m_btnCalcClosing->setEnabled(false);
-    m_btnCalcEscrows->setEnabled(false);
     // The panel shows the fees the page holds, a file's among them: what
     // the preferences keep only starts a page that holds none.
     m_pnlClosing->open();
+    // Only on the way out, after the focus has moved: a focused button that
+    // is disabled hands the focus to the next Tab stop, and leaving that
+    // result field would recalculate.
+    const auto disable = qScopeGuard([this] {
+        m_btnCalcClosing->setEnabled(false);
+        m_btnCalcEscrows->setEnabled(false);
+    });
     edit(Field::AppraisalFee)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1020,11 +1030,12 @@ void ClosingCostsPage::btnClosePnlClosingExit()
 
 void ClosingCostsPage::btnCalcEscrowsClick()
 {
-    m_btnCalcClosing->setEnabled(false);
-    m_btnCalcEscrows->setEnabled(false);
     // As the other panel: the counts the page holds.
     m_pnlEscrow->open();
     edit(Field::InterestDays)->setFocus(Qt::OtherFocusReason);
+    // After the focus has moved, as for the closing costs.
+    m_btnCalcClosing->setEnabled(false);
+    m_btnCalcEscrows->setEnabled(false);
 }
 
 void ClosingCostsPage::btnClosePnlEscrowClick()

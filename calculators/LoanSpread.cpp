@@ -213,7 +213,6 @@ LoanSpreadPage::LoanSpreadPage(CalcHost& host, QWidget* parent)
     // As the form starts: the payment looks computed but can still be typed
     // into; the first click on a radio group applies the mode fully.
     edit(LoanSpreadField::Payment)->setColors(Qt::yellow, Qt::black);
-    edit(LoanSpreadField::Payment)->setFocusPolicy(Qt::ClickFocus);
 
     m_rgLoan = new SpreadRadioGroup(QStringLiteral("rgLoan"), QString(),
                                     captions(loanSpreadSteps(LoanSpreadAxis::Loan)), 3, this);

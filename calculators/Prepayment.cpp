@@ -128,6 +128,10 @@ PrepaymentPage::PrepaymentPage(CalcHost& host, QWidget* parent)
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(g.fieldLeft, top, kFieldWidth, kFieldHeight);
+        // Both columns end in "Total Interest and Principal".
+        if (f.id == Field::TotalPrincipalAndInterest ||
+            f.id == Field::TotalInterestAndPrincipalWithPrepayments)
+            nameInGroup(e, QString::fromLatin1(headings[f.column]));
         m_fields[static_cast<std::size_t>(f.id)] = e;
         // The new term is the one field whose exit recalculates nothing.
         if (f.id != Field::NewTerm)

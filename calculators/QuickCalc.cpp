@@ -58,6 +58,7 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
 
     m_nbkQuickCalc = new QTabWidget(this);
     m_nbkQuickCalc->setObjectName(QStringLiteral("nbkQuickCalc"));
+    m_nbkQuickCalc->setAccessibleName(QStringLiteral("Quick Calculators"));
     m_nbkQuickCalc->setGeometry(20, 56, 547, 310);
 
     // Tab "Missing Loan Variables".
@@ -110,6 +111,8 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         e->setGeometry(250, top + 1, 150, 25);
         e->show();
         m_fields[k] = e;
+        // The button has the field's caption; it solves for the field.
+        tabOrder[k]->setAccessibleName(QStringLiteral("Calculate ") + accessible[k]);
         tabOrder << e;
         top += 40;
     }
@@ -152,8 +155,14 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         QString caption = QString::fromLatin1(mpi[k].caption);
         makeLabel(caption, tab2, mpi[k].labelRect, Qt::AlignRight | Qt::AlignVCenter);
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
-                                   caption.trimmed(), mpi[k].result);
+                                   caption.simplified(), mpi[k].result);
         e->setParent(tab2);
+        // "or %" offers the down payment as a share of the price; the loan's
+        // three figures have namesakes on the other tab of the page.
+        if (k == 2)
+            e->setAccessibleName(QStringLiteral("Down Payment %"));
+        else if (k >= 3 && k <= 5)
+            nameInGroup(e, QStringLiteral("Monthly Payment (P&I)"));
         e->setGeometry(mpi[k].fieldRect);
         e->show();
         m_fields[4 + k] = e;
@@ -231,6 +240,7 @@ void QuickCalcPage::btnCalcQuickCalcClick()
             solved->setValue(r.solved);
             solved->setEnabled(true);
             solved->setColors(QColor(Qt::yellow), QColor(Qt::black));
+            noteChanged(solved);
         } else {
             for (NumericEdit* f : variables()) {
                 normalColours(f, true);

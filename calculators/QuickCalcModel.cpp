@@ -31,6 +31,34 @@ double shownTerm(std::int32_t n)
     return shown(masks::Whole, n);
 }
 
+// Figures that have an answer only with a negative rate or an endless
+// term: the equation would give one (a rate of -720 %, a term of 0), and
+// the user gets the reason instead, with the figures that show it.
+QString impossibility(QuickCalcVariable which, const QuickCalcInputs& in)
+{
+    const QLocale loc = programLocale();
+    const double loan = in.loanAmount;
+    const double payment = in.payment;
+    if (loan <= 0 || payment <= 0)
+        return {};
+    if (which == QuickCalcVariable::IR) {
+        const double n = in.numberOfPayments;
+        if (n > 0 && payment * n < loan)
+            return QStringLiteral("%1 payments of %2 add up to %3, less than the loan amount of "
+                                  "%4: no interest rate repays it.")
+                .arg(numberText(n, loc), currencyText(payment, loc), currencyText(payment * n, loc),
+                     currencyText(loan, loc));
+    }
+    if (which == QuickCalcVariable::N && in.interestRate > 0) {
+        const double interest = loan * in.interestRate / 1200;
+        if (payment <= interest)
+            return QStringLiteral("A payment of %1 does not cover the first month's interest of "
+                                  "%2: the loan would never be repaid.")
+                .arg(currencyText(payment, loc), currencyText(interest, loc));
+    }
+    return {};
+}
+
 double solvedValue(QuickCalcVariable which, const QuickCalcInputs& in)
 {
     switch (which) {
@@ -78,6 +106,9 @@ QString quickCalcFailureText()
 QuickCalcResults solveQuickCalc(QuickCalcVariable which, const QuickCalcInputs& in)
 {
     QuickCalcResults out;
+    out.message = impossibility(which, in);
+    if (!out.message.isEmpty())
+        return out;
     try {
         out.solved = solvedValue(which, in);
     } catch (const std::exception&) {

@@ -92,6 +92,8 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
         NumericEdit* e = makeField(QString::fromLatin1(f.name), QString::fromLatin1(f.picture),
                                    caption, f.result);
         e->setGeometry(kRefiPlaces[k].field);
+        if (k < 12)
+            nameInGroup(e, k < 6 ? QStringLiteral("Current Loan") : QStringLiteral("New Loan"));
         l->setBuddy(e);
         onExit(e, [this, e] { CalcRefi(e); });
         if (!f.result)
@@ -131,7 +133,7 @@ RefinancePage::RefinancePage(CalcHost& host, QWidget* parent)
             QStringLiteral("The first month in which the monthly payment savings "
                            "have paid for the closing costs"));
         m_edtBreakEvenMonth->setReadOnly(true);
-        m_edtBreakEvenMonth->setFocusPolicy(Qt::ClickFocus);
+        m_edtBreakEvenMonth->setFocusPolicy(Qt::StrongFocus);
         m_edtBreakEvenMonth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_edtBreakEvenMonth->setGeometry(fieldRect);
         QPalette pal = m_edtBreakEvenMonth->palette();

@@ -134,6 +134,8 @@ SellerProceedsPage::SellerProceedsPage(CalcHost& host, QWidget* parent)
     m_cbHSPClosingMonth->setObjectName(QStringLiteral("cbHSPClosingMonth"));
     m_cbHSPClosingMonth->setAccessibleName(QStringLiteral("Estimated Closing Month"));
     m_cbHSPClosingMonth->setEditable(true);
+    // A screen reader lands in the edit field, not on the box around it.
+    m_cbHSPClosingMonth->lineEdit()->setAccessibleName(m_cbHSPClosingMonth->accessibleName());
     // Every edit is judged as typed: no completion may turn "J" into a month.
     m_cbHSPClosingMonth->setCompleter(nullptr);
     m_cbHSPClosingMonth->setInsertPolicy(QComboBox::NoInsert);

@@ -21,12 +21,14 @@ PELLATRA_PACKAGES_BUILD=(
 # and `file`, and is checked with lintian and readelf (dpkg-buildflags, in
 # dpkg-dev, gives the build its hardening flags); the desktop metadata is
 # checked with the desktop's own tools; window captions are read from a
-# virtual X display.
+# virtual X display, where the accessibility walk also drives the program
+# over the AT-SPI bus of a private D-Bus session.
 PELLATRA_PACKAGES_TEST=(
   libbenchmark-dev
   dpkg-dev file lintian binutils
   desktop-file-utils appstream shared-mime-info
   xvfb xauth x11-utils
+  python3-pyatspi at-spi2-core dbus openbox xdotool
 )
 # The fuzz pass builds with clang and links libFuzzer.
 PELLATRA_PACKAGES_FUZZ=(clang libclang-rt-14-dev)

@@ -34,6 +34,7 @@
 #include "shell/UpdateCheck.h"
 #include "widgets/DeskCalculator.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 #include "widgets/ButtonKeys.h"
@@ -78,19 +80,42 @@ constexpr int kStatusBarHeight = 19;
 
 const char* const kWelcome = " Welcome to Corvane Software's Pellatra!";
 
-// A picture on the menu page that opens the About window when clicked.
-class ClickablePicture : public QLabel {
+// A picture on the menu page that opens the About window. A button, so that
+// the keyboard and a screen reader can press it as the mouse does.
+class ClickablePicture : public QAbstractButton {
 public:
-    using QLabel::QLabel;
+    explicit ClickablePicture(QWidget* parent) : QAbstractButton(parent)
+    {
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (onClick)
+                onClick();
+        });
+    }
     std::function<void()> onClick;
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
+    void setPixmap(const QPixmap& pixmap)
     {
-        QLabel::mouseReleaseEvent(e);
-        if (onClick)
-            onClick();
+        m_pixmap = pixmap;
+        update();
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QSize size = m_pixmap.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint(0, 0), size)
+                         .translated(rect().center() - QRect(QPoint(0, 0), size).center()),
+                     m_pixmap);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+
+private:
+    QPixmap m_pixmap;
 };
 
 } // namespace
@@ -230,7 +255,7 @@ void TfrmMain::FormCreate()
     m_lblCalculatorName->setText(navTargets().front().name);
     EnableMnuCalcItems();
     setNavItemsEnabled(navTargets().front(), false);
-    m_btnReset->setEnabled(false);
+    enableReset(false);
     unsetCursor();
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -319,6 +344,7 @@ void TfrmMain::buildMenuPage()
     picture->setGeometry(40, 18, 160, 128);
     picture->setCursor(Qt::PointingHandCursor);
     picture->setToolTip(QStringLiteral("About Pellatra"));
+    picture->setAccessibleName(picture->toolTip());
     picture->onClick = [this, picture] { runGuarded(picture, [this] { MnuHelpAboutClick(); }); };
 
     auto* product = new QLabel(QStringLiteral("Pellatra"), m_menuPage);
@@ -367,6 +393,19 @@ void TfrmMain::buildMenuPage()
         top += 35;
     }
 }
+
+namespace {
+
+// The menu caption of a navigation target; the menu page's has no letter
+// of its own in the table, and the other captions leave "i" free.
+QString withAccessLetter(const NavTarget& t)
+{
+    if (t.pageId == QLatin1String("Menu") && !t.itemCaption.contains(QLatin1Char('&')))
+        return QStringLiteral("Ma&in Menu");
+    return t.itemCaption;
+}
+
+} // namespace
 
 QAction* TfrmMain::addAction(QMenu* menu, const QString& name, const QString& caption,
                              void (TfrmMain::*handler)(), const QKeySequence& shortcut)
@@ -452,7 +491,7 @@ void TfrmMain::buildMenus()
     file->addSeparator();
     addGridExportItems(*this, file, m_nbkMain);
     file->addSeparator();
-    addAction(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup..."),
+    addAction(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Set&up..."),
               &TfrmMain::MnuFilePrintSetupClick);
     addAction(file, QStringLiteral("MnuFilePrint"), QStringLiteral("&Print"), &TfrmMain::Print)
         ->setEnabled(false);
@@ -470,10 +509,15 @@ void TfrmMain::buildMenus()
     QMenu* calcs = bar->addMenu(QStringLiteral("&Calculators"));
     calcs->setObjectName(QStringLiteral("mnuCalculators"));
     for (const NavTarget& t : navTargets()) {
-        addNavAction(calcs, t.mainItem, t.itemCaption);
+        addNavAction(calcs, t.mainItem, withAccessLetter(t));
         if (t.pageId == QLatin1String("Menu"))
             calcs->addSeparator();
     }
+    // The button bar's two commands that had no menu item: the reset
+    // submenu follows with the popup menus.
+    calcs->addSeparator();
+    addAction(calcs, QStringLiteral("mnuCalculatorsPopupCalculator"),
+              QStringLiteral("Popup &Calculator..."), &TfrmMain::ShowPopupCalculator);
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
     internet->setObjectName(QStringLiteral("mnuInternet"));
@@ -521,9 +565,8 @@ void TfrmMain::buildPopupMenus()
     m_mnuPopCalcs = new QMenu(this);
     m_mnuPopCalcs->setObjectName(QStringLiteral("mnuPopCalcs"));
     for (const NavTarget& t : navTargets()) {
-        addNavAction(m_mnuPopup, t.popItem,
-                     t.itemCaption == QLatin1String("Main Menu") ? t.itemCaption : t.itemCaption);
-        addNavAction(m_mnuPopCalcs, t.popCalcsItem, t.itemCaption);
+        addNavAction(m_mnuPopup, t.popItem, withAccessLetter(t));
+        addNavAction(m_mnuPopCalcs, t.popCalcsItem, withAccessLetter(t));
         if (t.pageId == QLatin1String("Menu")) {
             m_mnuPopup->addSeparator();
             m_mnuPopCalcs->addSeparator();
@@ -565,6 +608,17 @@ void TfrmMain::buildPopupMenus()
               &TfrmMain::mnuResetAllSamplesClick);
     m_btnReset->setMenu(m_mnuPopReset);
     m_btnReset->setPopupMode(QToolButton::InstantPopup);
+    // The same four commands from the keyboard, under Calculators.
+    m_mnuPopReset->setTitle(QStringLiteral("Rese&t Values"));
+    if (auto* calcs = menuBar()->findChild<QMenu*>(QStringLiteral("mnuCalculators")))
+        calcs->addMenu(m_mnuPopReset);
+    m_actions.insert(QStringLiteral("mnuCalculatorsReset"), m_mnuPopReset->menuAction());
+}
+
+void TfrmMain::enableReset(bool enabled)
+{
+    m_btnReset->setEnabled(enabled);
+    m_mnuPopReset->menuAction()->setEnabled(enabled);
 }
 
 void TfrmMain::runGuarded(QObject* sender, const std::function<void()>& f)
@@ -731,7 +785,7 @@ void TfrmMain::enterTarget(const NavTarget& t)
         CloseCalculators();
         DisallowPrinting();
         setNavItemsEnabled(t, false);
-        m_btnReset->setEnabled(false);
+        enableReset(false);
         return;
     }
     EnableMnuCalcItems();
@@ -745,7 +799,7 @@ void TfrmMain::enterTarget(const NavTarget& t)
         AllowPrinting();
     else
         DisallowPrinting();
-    m_btnReset->setEnabled(true);
+    enableReset(true);
     p->onEnter();
 }
 

@@ -135,6 +135,8 @@ public:
     void Print();
 
     // The reset menu.
+    // The reset button and its menu under Calculators, together.
+    void enableReset(bool enabled);
     void mnuResetThisZeroClick();
     void mnuResetAllZeroClick();
     void mnuResetSamplesClick();

@@ -37,6 +37,31 @@ QString cutInMiddle(const QString& line)
     return line.left(head) + kEllipsis + line.right(tail);
 }
 
+// The picture says what kind of message this is; a screen reader says it
+// in words.
+void nameIcon(QMessageBox& box, QMessageBox::Icon icon)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!label)
+        return;
+    switch (icon) {
+    case QMessageBox::Information:
+        label->setAccessibleName(QStringLiteral("Information"));
+        break;
+    case QMessageBox::Question:
+        label->setAccessibleName(QStringLiteral("Question"));
+        break;
+    case QMessageBox::Warning:
+        label->setAccessibleName(QStringLiteral("Warning"));
+        break;
+    case QMessageBox::Critical:
+        label->setAccessibleName(QStringLiteral("Error"));
+        break;
+    case QMessageBox::NoIcon:
+        break;
+    }
+}
+
 int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
         const QString& informative, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton)
@@ -48,6 +73,7 @@ int run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QSt
     QMessageBox box(icon, title, boundedBoxText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setProperty("sourceText", text);
+    nameIcon(box, icon);
     if (!informative.isEmpty())
         box.setInformativeText(boundedBoxText(informative));
     // The box makes its informative label only when that text is set, in

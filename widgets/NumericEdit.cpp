@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -70,8 +71,15 @@ NumericEdit::NumericEdit(const QString& picture, QWidget* parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setFocusPolicy(Qt::StrongFocus);
     setValidator(new Validator(this));
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        QApplication::beep();
+        // The bell is often silent, and a screen reader does not hear it;
+        // the window's status line says it too.
+        QStatusTipEvent tip(QStringLiteral("Only a figure can be typed into this field"));
+        QCoreApplication::sendEvent(this, &tip);
+    });
     connect(this, &QLineEdit::textChanged, this, [this] { updateValidity(hasFocus()); });
     showText(maskText(m_mask, 0.0, m_locale));
     applyColors();
@@ -113,7 +121,6 @@ void NumericEdit::setResult(bool result)
 {
     m_result = result;
     setReadOnly(result);
-    setFocusPolicy(result ? Qt::ClickFocus : Qt::StrongFocus);
     applyColors();
 }
 

@@ -29,8 +29,9 @@ public:
     // its decimal text (ConversionError when the text holds a fraction).
     int intValue() const;
 
-    // A result field: read-only, yellow, outside the Tab order, still
-    // selectable with the mouse.
+    // A result field: read-only and yellow, but a Tab stop like any other
+    // field, so that its figure can be reached, heard and copied without a
+    // mouse.
     void setResult(bool result);
     bool isResult() const { return m_result; }
 

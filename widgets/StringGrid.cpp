@@ -1,9 +1,12 @@
 #include "widgets/StringGrid.h"
 
 #include "widgets/LayoutScale.h"
+#include "widgets/StringGridAccessible.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -216,8 +219,8 @@ private:
 
 namespace {
 
-// Body cells as plain item-view cells without the style's own selection and
-// focus marks (the grid draws its selection through the cell colours); fixed
+// Body cells as plain item-view cells without the style's own selection mark
+// (the grid draws its selection through the cell colours); fixed
 // columns like the header sections above them.
 class StringGridDelegate : public QStyledItemDelegate {
 public:
@@ -228,7 +231,9 @@ public:
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        // The focus mark stays: a keyboard user walks the grid by it, apart
+        // from the selected cell.
+        opt.state &= ~QStyle::State_Selected;
         opt.state |= QStyle::State_Enabled;
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
@@ -257,7 +262,8 @@ private:
 
 } // namespace
 
-StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new StringGridModel(this))
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(withStringGridAccessibility(parent)), m_model(new StringGridModel(this))
 {
     setModel(m_model);
     setItemDelegate(new StringGridDelegate(this));
@@ -265,6 +271,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab goes on to the next control, as everywhere else in the window.
+    setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -282,6 +290,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), m_model(new String
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { onCurrentChanged(current); });
     afterReset();
+    claimAccessibleInterface(this);
 }
 
 StringGrid::~StringGrid() = default;
@@ -478,10 +487,14 @@ void StringGrid::setSelectedCell(int col, int row)
     m_selRow = row;
     if (m_model->batching())
         return; // the block's reset applies it
-    m_selecting = true;
-    selectionModel()->setCurrentIndex(col < 0 ? QModelIndex() : m_model->index(row, col),
-                                      QItemSelectionModel::NoUpdate);
-    m_selecting = false;
+    // Told of a user's move, the owner may mark another cell; the user
+    // stays on the cell the keys took them to.
+    if (!m_userMove) {
+        m_selecting = true;
+        selectionModel()->setCurrentIndex(col < 0 ? QModelIndex() : m_model->index(row, col),
+                                          QItemSelectionModel::NoUpdate);
+        m_selecting = false;
+    }
     refreshCell(oldCol, oldRow);
     refreshCell(col, row);
 }
@@ -564,6 +577,10 @@ void StringGrid::applyGeometry()
 void StringGrid::afterReset()
 {
     applyGeometry();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
     if (!m_model->inside(m_selCol, m_selRow) || isFixedCell(m_selCol, m_selRow)) {
         m_selCol = -1;
         m_selRow = -1;
@@ -589,7 +606,45 @@ void StringGrid::onCurrentChanged(const QModelIndex& current)
     m_selRow = row;
     refreshCell(oldCol, oldRow);
     refreshCell(col, row);
+    m_userMove = true;
     Q_EMIT cellClicked(col, row);
+    m_userMove = false;
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // The table view would tell a screen reader of the move in its own
+    // count of cells, which is not the one this grid's interface keeps.
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && hasFocus())
+        announceCurrent();
+}
+
+void StringGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    // The view looks for a current cell in the first row and column, which
+    // are headers here; the keys would then have nothing to move.
+    if (!currentIndex().isValid() && e->reason() != Qt::MouseFocusReason &&
+        m_model->inside(fixedCols(), fixedRows())) {
+        m_selecting = true;
+        selectionModel()->setCurrentIndex(m_model->index(fixedRows(), fixedCols()),
+                                          QItemSelectionModel::NoUpdate);
+        m_selecting = false;
+    }
+    // After the window has told of the grid itself taking the focus, which
+    // comes once this event is done.
+    QMetaObject::invokeMethod(this, &StringGrid::announceCurrent, Qt::QueuedConnection);
+}
+
+void StringGrid::announceCurrent()
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(accessibleChildIndex(this, i.column(), i.row()));
+    QAccessible::updateAccessibility(&event);
 }
 
 void StringGrid::refreshCell(int col, int row)

@@ -11,6 +11,12 @@
 // stays in place while the body scrolls; the model still holds it as row 0
 // (hidden in the body). Fixed columns are drawn like header sections, never
 // take the selection and are not reached with the keyboard.
+//
+// The arrow keys move the current cell, which a screen reader follows with
+// its headers; Tab leaves the grid. The selected cell is the one the grid
+// marks in colour: a user's move selects the cell moved to, unless the
+// owner puts the selection elsewhere while it is told of the move, and then
+// the current cell stays where the user went.
 
 #include <QColor>
 #include <QHash>
@@ -113,8 +119,14 @@ Q_SIGNALS:
     // The user moved the selection to a cell, with the mouse or the keys.
     void cellClicked(int col, int row);
 
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* e) override;
+
 private:
     friend class StringGridModel;
+    // Tells a screen reader that the current cell has the focus.
+    void announceCurrent();
     void applyGeometry();
     void afterReset();
     void onCurrentChanged(const QModelIndex& current);
@@ -136,6 +148,7 @@ private:
     int m_selCol = -1;
     int m_selRow = -1;
     bool m_selecting = false; // the grid itself moves the current index
+    bool m_userMove = false;  // the owner is being told of a user's move
 };
 
 } // namespace pellatra

@@ -46,8 +46,8 @@ void TestBreakEven::resultField()
     QCOMPARE(f->objectName(), QStringLiteral("edtBreakEvenMonth"));
     QCOMPARE(f->accessibleName(), QStringLiteral("Break-even Month"));
     QVERIFY(f->isReadOnly());
-    // Outside the Tab order like every result.
-    QVERIFY(!(f->focusPolicy() & Qt::TabFocus));
+    // A Tab stop like every result.
+    QCOMPARE(f->focusPolicy(), Qt::StrongFocus);
     // The samples save nothing each month; zeros neither.
     page->resetValues(true);
     QCOMPARE(f->text(), QStringLiteral("never"));

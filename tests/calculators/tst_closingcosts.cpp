@@ -380,10 +380,16 @@ void TestClosingCosts::closingPanelKeepsTabInside()
     NumericEdit* af = f(QStringLiteral("edtAF"));
     QPushButton* ok = button(QStringLiteral("btnClosePnlClosing"));
 
+    // The computed lines above the first fee are Tab stops too, so the
+    // round goes from the panel's first line to OK and back.
     QTest::keyClick(af, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtLOF")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtOriginationFee")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), ok);
     QTest::keyClick(ok, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), af);
+    QCOMPARE(QApplication::focusWidget(), f(QStringLiteral("edtOriginationFee")));
 
     // Leaving the OK button for a control outside the panel brings the focus
     // back to the first fee.
@@ -469,7 +475,7 @@ void TestClosingCosts::aprFieldIsAResult()
     QLineEdit* field = m_page->aprField();
     QCOMPARE(field->objectName(), QStringLiteral("edtEccAPR"));
     QVERIFY(field->isReadOnly());
-    QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(field->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
     QCOMPARE(field->accessibleName(), QStringLiteral("Annual Percentage Rate"));
     // The hint says what is counted.

@@ -78,7 +78,6 @@ private Q_SLOTS:
                  QStringLiteral("Interest Rate Increment:"));
         NumericEdit* payment = edit("edtPayment");
         QVERIFY(!payment->isReadOnly());
-        QCOMPARE(payment->focusPolicy(), Qt::ClickFocus);
         QVERIFY(payment->statusTip().isEmpty());
         QCOMPARE(page()->rgCalculate()->itemIndex(), 0);
         QCOMPARE(page()->rgLoan()->itemIndex(), 3);
@@ -218,7 +217,7 @@ private Q_SLOTS:
             const bool isComputed = computed == QLatin1String(f.name);
             QCOMPARE(e->isReadOnly(), isComputed);
             QCOMPARE(e->isResult(), isComputed);
-            QCOMPARE(e->focusPolicy(), isComputed ? Qt::ClickFocus : Qt::StrongFocus);
+            QCOMPARE(e->focusPolicy(), Qt::StrongFocus);
             QCOMPARE(e->statusTip(), QString::fromLatin1(isComputed ? "Calculated " : "Enter ") +
                                          QString::fromLatin1(f.what));
         }

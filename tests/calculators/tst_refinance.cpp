@@ -119,9 +119,11 @@ void TestRefinance::calculationErrorKeepsWhatWasWritten()
     const double newPayment = f("edtNewPayment")->value();
 
     // A monthly rate of -100 % has no payment.
+    // Typed into first: the focus comes from a result field, whose exit
+    // recalculates too.
+    typeInto(f("edtOldInterestRate"), "-1200");
     f("edtOldTerm")->setValue(240);
     f("edtNewLoan")->setValue(50000);
-    typeInto(f("edtOldInterestRate"), "-1200");
     watchdog().expectMessage(QMessageBox::Ok);
     QTest::keyClick(f("edtOldInterestRate"), Qt::Key_Tab);
 

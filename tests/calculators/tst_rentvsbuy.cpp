@@ -101,8 +101,10 @@ void TestRentVsBuy::calculationErrorShowsMessage()
     // At -99.9999 % a year the rent carries a loan of some 1E22 over 50
     // years, beyond any whole dollar amount. Nothing is written before the
     // price, so the results stay as they were.
-    f("edtRVBLoanTerm")->setValue(50);
+    // Typed into first: the focus comes from a result field, whose exit
+    // recalculates too.
     typeInto(f("edtRVBInterestRate"), "-99.9999");
+    f("edtRVBLoanTerm")->setValue(50);
     watchdog().expectMessage(QMessageBox::Ok);
     QTest::keyClick(f("edtRVBInterestRate"), Qt::Key_Tab);
 

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void solve();
     void noAnswer_data();
     void noAnswer();
+    void impossibleSolveSaysWhy_data();
+    void impossibleSolveSaysWhy();
     void monthlyPayment_data();
     void monthlyPayment();
     void monthlyPaymentFaultKeepsTheLoan();
@@ -62,8 +64,6 @@ void TestQuickCalcModel::solve_data()
     QTest::newRow("loan at rate 0, 15.5 rounds to even 16")
         << V::LA << 0.0 << 0.0 << 5.0 << 3.0 << 16.0;
     QTest::newRow("loan at rate 0, 15.8 rounds to 16") << V::LA << 0.0 << 0.0 << 5.1 << 3.0 << 16.0;
-    QTest::newRow("term when the payment does not cover the interest")
-        << V::N << 100000.0 << 12.0 << 1000.0 << 0.0 << 0.0;
     QTest::newRow("payment at rate 0") << V::PMT << 1200.0 << 0.0 << 0.0 << 12.0 << 100.0;
     QTest::newRow("term at rate 0") << V::N << 1200.0 << 0.0 << 100.0 << 0.0 << 12.0;
     QTest::newRow("rate of a loan repaid at loan / term")
@@ -123,6 +123,44 @@ void TestQuickCalcModel::noAnswer()
     const QuickCalcResults r = solveQuickCalc(which, variables(loan, rate, payment, term));
     QCOMPARE(r.message,
              QStringLiteral("Cannot calculate using the values you entered.  Please try again."));
+    QCOMPARE(r.solved, 0.0);
+}
+
+void TestQuickCalcModel::impossibleSolveSaysWhy_data()
+{
+    QTest::addColumn<QuickCalcVariable>("which");
+    QTest::addColumn<double>("loan");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<double>("term");
+    QTest::addColumn<QString>("message");
+
+    using V = QuickCalcVariable;
+    // The equation alone gives -720.2806 %.
+    QTest::newRow("rate when the payments add up to less than the loan")
+        << V::IR << 100000.0 << 0.0 << 1.0 << 12.0
+        << "12 payments of $1.00 add up to $12.00, less than the loan amount of $100,000.00: no "
+           "interest rate repays it.";
+    // The equation alone gives 0 payments.
+    QTest::newRow("term when the payment is below the interest")
+        << V::N << 100000.0 << 8.75 << 100.0 << 0.0
+        << "A payment of $100.00 does not cover the first month's interest of $729.17: the loan "
+           "would never be repaid.";
+    QTest::newRow("term when the payment is just the interest")
+        << V::N << 100000.0 << 12.0 << 1000.0 << 0.0
+        << "A payment of $1,000.00 does not cover the first month's interest of $1,000.00: the "
+           "loan would never be repaid.";
+}
+
+void TestQuickCalcModel::impossibleSolveSaysWhy()
+{
+    QFETCH(QuickCalcVariable, which);
+    QFETCH(double, loan);
+    QFETCH(double, rate);
+    QFETCH(double, payment);
+    QFETCH(double, term);
+    const QuickCalcResults r = solveQuickCalc(which, variables(loan, rate, payment, term));
+    QTEST(r.message, "message");
     QCOMPARE(r.solved, 0.0);
 }
 

@@ -356,7 +356,7 @@ void TestMainWindow::menusHaveTheirCaptionsAndShortcuts()
         {"mnuFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"mnuFileSaveAs", "Save &As...", {}},
-        {"MnuFilePrintSetup", "Print Setup...", {}},
+        {"MnuFilePrintSetup", "Print Set&up...", {}},
         {"MnuFileExit", "E&xit", {}},
         {"mnuPopCalcsDisclaimer", "&Disclaimer ...", {}},
         {"mnuResetThisZero", "&Reset THIS Calculator to Zero Values", {}},
@@ -364,6 +364,10 @@ void TestMainWindow::menusHaveTheirCaptionsAndShortcuts()
         {"mnuInternetCheckForUpdate", "Check for &New Version ...", {}},
         {"CorvaneFreewarePage1", "Corvane' &Freeware Page", {}},
         {"mnuCalculatorsRVB", "Rent &vs Buy Calculator", {}},
+        {"mnuCalculatorsMain", "Ma&in Menu", {}},
+        {"mnuPopMain", "Ma&in Menu", {}},
+        {"mnuCalculatorsPopupCalculator", "Popup &Calculator...", {}},
+        {"mnuCalculatorsReset", "Rese&t Values", {}},
     };
     for (const Item& i : items) {
         QAction* a = m_frm->action(i.name);

@@ -316,7 +316,7 @@ void TestSmallWindows::menuPagePictureOpensAbout()
         seenClass = QString::fromLatin1(dialog->metaObject()->className());
         QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     });
-    QTest::mouseClick(frm->findChild<QLabel*>("imgMenuPicture"), Qt::LeftButton);
+    QTest::mouseClick(frm->findChild<QWidget*>("imgMenuPicture"), Qt::LeftButton);
     QCOMPARE(seenClass, QStringLiteral("pellatra::TAboutBox"));
 }
 

@@ -449,7 +449,7 @@ void TestNumericEdit::exitNormalizes()
     QVERIFY(page.open());
     typeInto(page.field, keys, true);
     QTest::keyClick(page.field, Qt::Key_Tab);
-    QVERIFY(page.after->hasFocus());
+    QVERIFY(page.result->hasFocus());
     QCOMPARE(page.field->text(), text);
     QCOMPARE(page.field->isInvalid(), invalid);
     QCOMPARE(base(page.field), invalid ? QColor(Qt::red) : QColor(Qt::white));
@@ -529,6 +529,7 @@ void TestNumericEdit::exitFiresOnlyForAnotherControlOfTheWindow()
     switch (leave) {
     case Leave::Tab:
         QTest::keyClick(page.field, Qt::Key_Tab);
+        expectedFocus = page.result;
         break;
     case Leave::Backtab:
         QTest::keyClick(page.field, Qt::Key_Tab, Qt::ShiftModifier);
@@ -596,9 +597,8 @@ void TestNumericEdit::entrySelectsAll()
         QTest::keyClick(page.before, Qt::Key_Tab);
         break;
     case Leave::Backtab:
-        page.after->setFocus();
-        // Shift+Tab from the next input passes the result field by.
-        QTest::keyClick(page.after, Qt::Key_Tab, Qt::ShiftModifier);
+        page.result->setFocus();
+        QTest::keyClick(page.result, Qt::Key_Tab, Qt::ShiftModifier);
         break;
     case Leave::Click:
         page.before->setFocus();
@@ -648,14 +648,17 @@ void TestNumericEdit::resultField()
     page.result->setValue(1234.5);
     QVERIFY(page.open());
     QVERIFY(page.result->isReadOnly());
-    QCOMPARE(page.result->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(base(page.result), QColor(Qt::yellow));
 
-    // Tab passes it by...
+    // Tab stops on it with the figure selected, ready to be heard and
+    // copied...
     QTest::keyClick(page.field, Qt::Key_Tab);
+    QVERIFY(page.result->hasFocus());
+    QCOMPARE(page.result->selectedText(), QStringLiteral("$1,234.50"));
+    QTest::keyClick(page.result, Qt::Key_Tab);
     QVERIFY(page.after->hasFocus());
 
-    // ...a click selects its text for copying, typing changes nothing, and
+    // ...a click selects its text as well, typing changes nothing, and
     // leaving it is an exit like any other.
     QSignalSpy exited(page.result, &NumericEdit::exited);
     QTest::mouseClick(page.result, Qt::LeftButton, {}, QPoint(4, page.result->height() / 2));
@@ -668,7 +671,6 @@ void TestNumericEdit::resultField()
 
     page.result->setResult(false);
     QVERIFY(!page.result->isReadOnly());
-    QCOMPARE(page.result->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(base(page.result), QColor(Qt::white));
 }
 

@@ -223,6 +223,46 @@ private Q_SLOTS:
         QCOMPARE(g.selectedRow(), 3);
     }
 
+    void ownerMarkStaysWhileTheKeysMove()
+    {
+        // As the loan spread does: every move puts the mark back on one cell.
+        QWidget window;
+        StringGrid g(&window);
+        auto* after = new QWidget(&window);
+        after->setFocusPolicy(Qt::StrongFocus);
+        after->move(0, 220);
+        fillSmall(g);
+        g.resize(400, 200);
+        connect(&g, &StringGrid::cellClicked, &g, [&g] { g.setSelectedCell(2, 2); });
+        g.setSelectedCell(2, 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        g.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&g, Qt::Key_Right);
+        QTest::keyClick(&g, Qt::Key_Right);
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(g.currentIndex(), g.model()->index(3, 3));
+        QCOMPARE(g.selectedCol(), 2);
+        QCOMPARE(g.selectedRow(), 2);
+        // Tab leaves at once instead of walking the cells.
+        QTest::keyClick(&g, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+    }
+
+    void keysStartOnTheFirstBodyCell()
+    {
+        // Nothing selected: the view would look for a cell among the headers.
+        StringGrid g;
+        fillSmall(g);
+        g.resize(400, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.setFocus(Qt::TabFocusReason);
+        QCOMPARE(g.currentIndex(), g.model()->index(1, 1));
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(g.currentIndex(), g.model()->index(2, 1));
+    }
+
     void selectionSurvivesReset()
     {
         StringGrid g;
