@@ -1,10 +1,13 @@
 #include "calculators/Qualifier.h"
 
+#include <QScopeGuard>
+
 #include "common/EventGuard.h"
 #include "common/Mask.h"
 #include "widgets/NumericEdit.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -236,17 +239,35 @@ void QualifierPage::CalcMQ()
 
     const QualifierResults r = calcQualifier(in);
     for (int row = 0; row < 3; ++row) {
-        const std::optional<QualifierRow>& figures = r.rows[static_cast<std::size_t>(row)];
-        if (!figures)
+        const auto k = static_cast<std::size_t>(row);
+        const std::optional<QualifierRow>& figures = r.rows[k];
+        if (figures) {
+            edit(MQPayment1, row)->setValue(figures->payment);
+            edit(MQLoan1, row)->setValue(figures->loan);
+            edit(MQPurchasePrice1, row)->setValue(figures->purchasePrice);
+        } else if (r.zeroRate[k] && r.payment) {
+            edit(MQPayment1, row)->setValue(*r.payment);
+            // Last time's figures would read as this rate's answer.
+            edit(MQLoan1, row)->clearResult();
+            edit(MQPurchasePrice1, row)->clearResult();
+        } else {
             break;
-        edit(MQPayment1, row)->setValue(figures->payment);
-        edit(MQLoan1, row)->setValue(figures->loan);
-        edit(MQPurchasePrice1, row)->setValue(figures->purchasePrice);
+        }
     }
     if (r.calculatedHousingRatio)
         edit(CalculatedHousingRatio)->setValue(*r.calculatedHousingRatio);
     if (r.calculatedDebtRatio)
         edit(CalculatedDebtRatio)->setValue(*r.calculatedDebtRatio);
+    // Every field exit recalculates, leaving the page among them: the
+    // message comes once for the rates that caused it, not on every exit;
+    // and only to someone working the page: a file read with such a rate
+    // shows the empty rows, and the next field exit says why.
+    if (r.zeroRate != m_reportedZeroRates && !m_reading && host().activePageId() == pageId()) {
+        m_reportedZeroRates = r.zeroRate;
+        const QString message = qualifierZeroRateText(r.zeroRate);
+        if (!message.isEmpty())
+            inform(message);
+    }
     if (r.error)
         std::rethrow_exception(r.error);
 }
@@ -286,6 +307,8 @@ double QualifierPage::calculatedDebtRatio() const
 
 void QualifierPage::afterRead()
 {
+    m_reading = true;
+    const auto done = qScopeGuard([this] { m_reading = false; });
     CalcMQ();
 }
 

@@ -77,6 +77,9 @@ private:
     void writeValueSet(bool sample, bool withCalculatedRatios);
 
     std::array<NumericEdit*, FieldCount> m_fields{};
+    // The rows whose 0 % rate the user was last told about.
+    std::array<bool, 3> m_reportedZeroRates{};
+    bool m_reading = false;
 };
 
 } // namespace pellatra

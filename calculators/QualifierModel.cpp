@@ -5,6 +5,10 @@
 #include "finance/Rw_money.h"
 #include "finance/WholeNumber.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace pellatra {
 
 namespace {
@@ -37,11 +41,19 @@ QualifierResults calcQualifier(const QualifierInputs& in)
     try {
         for (std::size_t k = 0; k < out.rows.size(); ++k) {
             const int years = wholeFromFloat(in.terms[k]);
+            // A payment over a term at no interest is 0 / 0 to the present
+            // value; the row says so instead of ending the calculation.
+            const bool zeroRate = in.rates[k] == 0 && payment != 0 && years != 0;
             // The first row sees the payment unclamped; a negative payment
             // gives a negative loan there, which the clamp below turns into 0.
-            double loan = PresentValueOfPayments(payment, in.rates[k], years);
+            double loan = zeroRate ? 0 : PresentValueOfPayments(payment, in.rates[k], years);
             if (!(payment > 0))
                 payment = 0;
+            out.payment = shown(masks::Amount, payment);
+            if (zeroRate) {
+                out.zeroRate[k] = true;
+                continue;
+            }
             if (!(loan > 0))
                 loan = 0;
             out.rows[k] = QualifierRow{shown(masks::Amount, payment), shown(masks::Amount, loan),
@@ -60,9 +72,30 @@ QualifierResults calcQualifier(const QualifierInputs& in)
     return out;
 }
 
+QString qualifierZeroRateText(const std::array<bool, 3>& zeroRate)
+{
+    QStringList rows;
+    for (std::size_t k = 0; k < zeroRate.size(); ++k) {
+        if (zeroRate[k])
+            rows << QString::number(k + 1);
+    }
+    if (rows.isEmpty())
+        return {};
+    const QString fields =
+        rows.size() == 1
+            ? QStringLiteral("Interest Rate %1 is").arg(rows.front())
+            : QStringLiteral("Interest Rates %1 and %2 are")
+                  .arg(rows.mid(0, rows.size() - 1).join(QStringLiteral(", ")), rows.back());
+    return QStringLiteral("%1 0 %: a loan amount and purchase price are worked out only for a "
+                          "rate above 0 %. Enter the yearly rate of the loan.")
+        .arg(fields);
+}
+
 std::array<double, 2> qualifierLaterRates(double firstRate)
 {
-    return {shown(masks::Rate, firstRate - 0.25), shown(masks::Rate, firstRate - 0.5)};
+    // No lender offers a rate below zero; the lower offers stop at 0 %.
+    return {shown(masks::Rate, std::max(0.0, firstRate - 0.25)),
+            shown(masks::Rate, std::max(0.0, firstRate - 0.5))};
 }
 
 } // namespace pellatra

@@ -5,6 +5,8 @@
 // rates and terms, and the ratios that payment gives. Figures go in and come
 // out as the fields hold them.
 
+#include <QString>
+
 #include <array>
 #include <exception>
 #include <optional>
@@ -34,21 +36,32 @@ struct QualifierRow {
     double purchasePrice = 0;
 };
 
-// The rows top to bottom, then "Your Ratios". A row that was not reached
-// stays empty.
+// The rows top to bottom, then "Your Ratios". A row that was not reached,
+// or that has no answer, stays empty.
 struct QualifierResults {
     std::array<std::optional<QualifierRow>, 3> rows;
+    // The rows left without an answer by a rate of 0 % for a payment over a
+    // term; the other rows and "Your Ratios" are worked out all the same.
+    std::array<bool, 3> zeroRate{};
+    // The payment every row shows, a zero-rate row included (it depends on
+    // the incomes, debts and ratios alone).
+    std::optional<double> payment;
     std::optional<double> calculatedHousingRatio;
     std::optional<double> calculatedDebtRatio;
-    // The fault that stopped the calculation (a zero rate for a payment
-    // over a term), if one did; the rows before it are filled in and stay
+    // The fault that stopped the calculation (an overflow at an extreme
+    // rate or term), if one did; the rows before it are filled in and stay
     // shown.
     std::exception_ptr error;
 };
 
 QualifierResults calcQualifier(const QualifierInputs& in);
 
-// Rates 2 and 3 offered a quarter and a half point below the first.
+// The message for the rows of zeroRate, naming their rate fields; empty
+// when there are none.
+QString qualifierZeroRateText(const std::array<bool, 3>& zeroRate);
+
+// Rates 2 and 3 offered a quarter and a half point below the first, never
+// below 0 %.
 std::array<double, 2> qualifierLaterRates(double firstRate);
 
 } // namespace pellatra

@@ -2,13 +2,21 @@
 
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "widgets/Announcer.h"
+#include "widgets/ButtonKeys.h"
 #include "widgets/NumericEdit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QToolTip>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -36,6 +44,25 @@ const QcField kQcFields[] = {
     {"edtMPIInterestRate", masks::Rate, 8.75},
     {"edtMPITermInMonths", masks::Whole, 360},
     {"edtMPIPayment", masks::Amount, 786.7},
+};
+
+// Runs `handle` on each key press the field gets, before the field; a
+// press it handles goes no further.
+class KeyPressHook : public QObject {
+public:
+    KeyPressHook(QObject* parent, std::function<bool(const QKeyEvent&)> handle)
+        : QObject(parent), m_handle(std::move(handle))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && m_handle(*static_cast<const QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(const QKeyEvent&)> m_handle;
 };
 
 } // namespace
@@ -111,11 +138,49 @@ QuickCalcPage::QuickCalcPage(CalcHost& host, QWidget* parent)
         e->setGeometry(250, top + 1, 150, 25);
         e->show();
         m_fields[k] = e;
+        // Enter in one of the four calculates at once: the figures are all
+        // on the tab, and moving on to the button first is a keystroke that
+        // does nothing. Shift+Enter still goes back as on every page.
+        // Installed after the page's own filter, so it sees Enter first.
+        e->installEventFilter(new KeyPressHook(e, [this, e](const QKeyEvent& key) {
+            if (!enterKeyPress(&key) || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+                return false;
+            guarded(e, [this, e] {
+                e->normalize();
+                if (m_solveFor == SolveFor::None)
+                    inform(QStringLiteral("Choose the variable to calculate first: Loan Amount "
+                                          "(Alt+L), Interest Rate (Alt+I), Payment (Alt+P) or "
+                                          "Number Payments (Alt+N)."));
+                else
+                    calculate();
+            });
+            return true;
+        }));
         // The button has the field's caption; it solves for the field.
         tabOrder[k]->setAccessibleName(QStringLiteral("Calculate ") + accessible[k]);
         tabOrder << e;
         top += 40;
     }
+
+    // A loan amount below zero is refused as it is typed or pasted: the text
+    // goes back to what it was, and the field says why.
+    NumericEdit* la = edit(LA);
+    m_lastLoanText = la->text();
+    connect(la, &QLineEdit::textChanged, this, [this, la] {
+        if (!la->text().contains(QLatin1Char('-')))
+            m_lastLoanText = la->text();
+    });
+    la->installEventFilter(new KeyPressHook(la, [this](const QKeyEvent& key) {
+        if (key.text() != QLatin1String("-"))
+            return false;
+        refuseNegativeLoan();
+        return true;
+    }));
+    // A pasted text has no keystroke to refuse.
+    connect(la, &QLineEdit::textEdited, this, [this, la] {
+        if (la->text().contains(QLatin1Char('-')))
+            refuseNegativeLoan();
+    });
 
     m_btnCalcQuickCalc = new QPushButton(QStringLiteral("Calculate"), tab1);
     m_btnCalcQuickCalc->setObjectName(QStringLiteral("btnCalcQuickCalc"));
@@ -208,15 +273,15 @@ void QuickCalcPage::choose(SolveFor which)
 {
     m_solveFor = which;
     m_btnCalcQuickCalc->setEnabled(true);
+    // Only the unknown is cleared: the figures typed into the other three
+    // are what it will be solved from.
     NumericEdit* chosen = fieldFor(which);
     chosen->setValue(0);
     chosen->setEnabled(false);
     chosen->setColors(QColor(), QColor());
     for (NumericEdit* f : variables()) {
-        if (f == chosen)
-            continue;
-        f->setValue(0);
-        normalColours(f, true);
+        if (f != chosen)
+            normalColours(f, true);
     }
     edit(which == SolveFor::LA ? IR : LA)->setFocus(Qt::OtherFocusReason);
 }
@@ -231,26 +296,48 @@ QuickCalcInputs QuickCalcPage::readVariables() const
     return in;
 }
 
+bool QuickCalcPage::calculate()
+{
+    if (m_solveFor == SolveFor::None)
+        return false;
+    const QuickCalcResults r = solveQuickCalc(m_solveFor, readVariables());
+    if (!r.message.isEmpty()) {
+        inform(r.message);
+        if (NumericEdit* culprit = fieldFor(r.culprit))
+            culprit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    NumericEdit* solved = fieldFor(m_solveFor);
+    solved->setValue(r.solved);
+    solved->setEnabled(true);
+    solved->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    noteChanged(solved);
+    return true;
+}
+
 void QuickCalcPage::btnCalcQuickCalcClick()
 {
-    if (m_solveFor != SolveFor::None) {
-        const QuickCalcResults r = solveQuickCalc(m_solveFor, readVariables());
-        if (r.message.isEmpty()) {
-            NumericEdit* solved = fieldFor(m_solveFor);
-            solved->setValue(r.solved);
-            solved->setEnabled(true);
-            solved->setColors(QColor(Qt::yellow), QColor(Qt::black));
-            noteChanged(solved);
-        } else {
-            for (NumericEdit* f : variables()) {
-                normalColours(f, true);
-                f->setValue(0);
-            }
-            m_btnCalcQuickCalc->setEnabled(false);
-            inform(r.message);
-        }
+    calculate();
+}
+
+void QuickCalcPage::refuseNegativeLoan()
+{
+    NumericEdit* la = edit(LA);
+    if (la->text() != m_lastLoanText) {
+        const int cursor = la->cursorPosition();
+        la->setText(m_lastLoanText);
+        la->setCursorPosition(std::max(0, cursor - 1));
     }
-    m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
+    QApplication::beep();
+    const QString text = quickCalcNegativeLoanText();
+    // At the field for the eye, in the status line for whoever missed the
+    // tip, and aloud for a screen reader.
+    QToolTip::showText(la->mapToGlobal(QPoint(0, la->height())), text, la);
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(la, &tip);
+    if (!m_refusal)
+        m_refusal = new Announcer(this);
+    m_refusal->announce(text);
 }
 
 void QuickCalcPage::CalcMPI(QObject* sender)
@@ -284,10 +371,19 @@ void QuickCalcPage::CalcMPI(QObject* sender)
 
 void QuickCalcPage::nbkQuickCalcTabClick()
 {
-    if (m_nbkQuickCalc->currentIndex() == 0)
-        m_btnCalcLA->setFocus(Qt::OtherFocusReason);
-    else
-        edit(MPISalesPrice)->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = entryFocus())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* QuickCalcPage::entryFocus()
+{
+    if (m_nbkQuickCalc->currentIndex() != 0)
+        return edit(MPISalesPrice);
+    for (NumericEdit* f : variables()) {
+        if (f->isEnabled())
+            return f;
+    }
+    return m_btnCalcLA;
 }
 
 void QuickCalcPage::writeValues(bool sample)
@@ -303,12 +399,7 @@ void QuickCalcPage::resetValues(bool sample)
         normalColours(f, true);
     m_btnCalcQuickCalc->setEnabled(false);
     if (host().activePageId() == pageId())
-        m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
-}
-
-void QuickCalcPage::onEnter()
-{
-    m_nbkQuickCalc->setFocus(Qt::OtherFocusReason);
+        onEnter();
 }
 
 void QuickCalcPage::afterRead()

@@ -11,6 +11,8 @@ class QTabWidget;
 
 namespace pellatra {
 
+class Announcer;
+
 // The "QC" page: a loan-equation solver for whichever variable is missing,
 // and a monthly payment from a price and a down payment.
 class QuickCalcPage : public CalcPage {
@@ -25,7 +27,9 @@ public:
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
     void afterRead() override;
-    void onEnter() override;
+    // The first field a figure can be typed into on the tab that shows, so
+    // that digits typed on entering the page are not lost.
+    QWidget* entryFocus() override;
 
     void btnCalcLAClick() { choose(SolveFor::LA); }
     void btnCalcIRClick() { choose(SolveFor::IR); }
@@ -60,6 +64,10 @@ private:
     };
 
     void choose(SolveFor which);
+    // Solves for the chosen variable; a failure keeps every figure and
+    // returns the focus to the figure at fault.
+    bool calculate();
+    void refuseNegativeLoan();
     NumericEdit* fieldFor(SolveFor which) const;
     QuickCalcInputs readVariables() const;
     void normalColours(NumericEdit* f, bool enabled);
@@ -72,6 +80,9 @@ private:
     }
 
     SolveFor m_solveFor = SolveFor::None;
+    Announcer* m_refusal = nullptr;
+    // The loan amount's text before the keystroke that made it negative.
+    QString m_lastLoanText;
     QTabWidget* m_nbkQuickCalc = nullptr;
     QPushButton* m_btnCalcLA = nullptr;
     QPushButton* m_btnCalcQuickCalc = nullptr;

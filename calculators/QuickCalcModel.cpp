@@ -31,30 +31,100 @@ double shownTerm(std::int32_t n)
     return shown(masks::Whole, n);
 }
 
-// Figures that have an answer only with a negative rate or an endless
-// term: the equation would give one (a rate of -720 %, a term of 0), and
-// the user gets the reason instead, with the figures that show it.
-QString impossibility(QuickCalcVariable which, const QuickCalcInputs& in)
+QString rateText(double v, const QLocale& loc)
 {
+    return maskText(parseMask(QString::fromLatin1(masks::Rate)), v, loc) + QStringLiteral(" %");
+}
+
+QString termText(double v, const QLocale& loc)
+{
+    return maskText(parseMask(QString::fromLatin1(masks::Whole)), v, loc);
+}
+
+struct Fault {
+    QuickCalcVariable culprit;
+    QString message;
+};
+
+// The given figures that leave the equation without a usable answer: a
+// figure below zero, a figure the answer needs left at 0, or figures that
+// would give a negative rate or an endless term. The equation itself would
+// often return something (a rate of -720 %, a term of 0 payments); the user
+// gets the reason instead, with the figures that show it.
+std::optional<Fault> impossibility(QuickCalcVariable which, const QuickCalcInputs& in)
+{
+    using V = QuickCalcVariable;
     const QLocale loc = programLocale();
     const double loan = in.loanAmount;
+    const double rate = in.interestRate;
     const double payment = in.payment;
-    if (loan <= 0 || payment <= 0)
-        return {};
-    if (which == QuickCalcVariable::IR) {
-        const double n = in.numberOfPayments;
-        if (n > 0 && payment * n < loan)
-            return QStringLiteral("%1 payments of %2 add up to %3, less than the loan amount of "
-                                  "%4: no interest rate repays it.")
-                .arg(numberText(n, loc), currencyText(payment, loc), currencyText(payment * n, loc),
-                     currencyText(loan, loc));
+    const double n = in.numberOfPayments;
+
+    if (which != V::LA && loan < 0)
+        return Fault{V::LA, QStringLiteral("A loan amount of %1 is below zero: enter the amount "
+                                           "borrowed.")
+                                .arg(currencyText(loan, loc))};
+    if (which != V::IR && rate < 0)
+        return Fault{V::IR, QStringLiteral("An interest rate of %1 is below zero: enter the "
+                                           "loan's yearly rate, 0 or more.")
+                                .arg(rateText(rate, loc))};
+    if (which != V::PMT && payment < 0)
+        return Fault{V::PMT, QStringLiteral("A payment of %1 is below zero: enter the monthly "
+                                            "payment of principal and interest.")
+                                 .arg(currencyText(payment, loc))};
+    if (which != V::N && n < 0)
+        return Fault{V::N, QStringLiteral("A number of payments of %1 is below zero: enter how "
+                                          "many monthly payments repay the loan.")
+                               .arg(termText(n, loc))};
+    if (which != V::LA && loan == 0)
+        return Fault{V::LA, QStringLiteral("A loan amount of %1 leaves nothing to repay: enter "
+                                           "the amount borrowed.")
+                                .arg(currencyText(0, loc))};
+    if (which != V::PMT && payment == 0)
+        return Fault{V::PMT, QStringLiteral("A payment of %1 repays nothing: enter the monthly "
+                                            "payment of principal and interest.")
+                                 .arg(currencyText(0, loc))};
+    if (which != V::N && n == 0)
+        return Fault{V::N, QStringLiteral("A number of payments of 0 repays nothing: enter how "
+                                          "many monthly payments repay the loan.")};
+
+    if (which == V::IR && payment * n < loan)
+        return Fault{V::PMT,
+                     QStringLiteral("%1 payments of %2 add up to %3, less than the loan amount of "
+                                    "%4: no interest rate repays it.")
+                         .arg(numberText(n, loc), currencyText(payment, loc),
+                              currencyText(payment * n, loc), currencyText(loan, loc))};
+    if (which == V::N) {
+        const double interest = loan * rate / 1200;
+        if (rate > 0 && payment <= interest)
+            return Fault{V::PMT, QStringLiteral("A payment of %1 does not cover the first "
+                                                "month's interest of %2: the loan would never "
+                                                "be repaid.")
+                                     .arg(currencyText(payment, loc), currencyText(interest, loc))};
     }
-    if (which == QuickCalcVariable::N && in.interestRate > 0) {
-        const double interest = loan * in.interestRate / 1200;
-        if (payment <= interest)
-            return QStringLiteral("A payment of %1 does not cover the first month's interest of "
-                                  "%2: the loan would never be repaid.")
-                .arg(currencyText(payment, loc), currencyText(interest, loc));
+    return std::nullopt;
+}
+
+// The answer the equation gave does not fit the field it goes into (or the
+// arithmetic overflowed on the way to it).
+QString beyondItsField(QuickCalcVariable which)
+{
+    switch (which) {
+    case QuickCalcVariable::LA:
+        return QStringLiteral("The loan amount these figures give is larger than the Loan Amount "
+                              "field holds: enter a smaller payment or fewer payments.");
+    case QuickCalcVariable::IR:
+        return QStringLiteral("The interest rate these figures give is larger than the Interest "
+                              "Rate field holds: enter a smaller payment or more payments.");
+    case QuickCalcVariable::PMT:
+        return QStringLiteral("The payment these figures give is larger than the Payment field "
+                              "holds: enter a smaller loan amount or a lower rate.");
+    case QuickCalcVariable::N:
+        return QStringLiteral("These figures take more than %1 payments, the most the Number "
+                              "Payments field holds: enter a larger payment.")
+            .arg(termText(kWholeFieldMax, programLocale()));
+    case QuickCalcVariable::None:
+        break;
     }
     return {};
 }
@@ -98,24 +168,38 @@ double solvedValue(QuickCalcVariable which, const QuickCalcInputs& in)
 
 } // namespace
 
-QString quickCalcFailureText()
+QString quickCalcNegativeLoanText()
 {
-    return QStringLiteral("Cannot calculate using the values you entered.  Please try again.");
+    return QStringLiteral("A loan amount cannot be below zero: enter the amount borrowed.");
 }
 
 QuickCalcResults solveQuickCalc(QuickCalcVariable which, const QuickCalcInputs& in)
 {
     QuickCalcResults out;
-    out.message = impossibility(which, in);
-    if (!out.message.isEmpty())
+    if (which == QuickCalcVariable::None)
         return out;
+    if (const std::optional<Fault> fault = impossibility(which, in)) {
+        out.message = fault->message;
+        out.culprit = fault->culprit;
+        return out;
+    }
     try {
         out.solved = solvedValue(which, in);
     } catch (const std::exception&) {
-        // Whatever went wrong, the user hears the same: these four figures
-        // have no answer.
+        // Every given figure is usable on its own, so what failed is the
+        // size of the answer.
         out.solved = 0;
-        out.message = quickCalcFailureText();
+        out.message = beyondItsField(which);
+        return out;
+    }
+    // Rounded to whole payments, a payment that repays the loan in less
+    // than half a month comes out as 0 payments.
+    if (which == QuickCalcVariable::N && out.solved == 0) {
+        const QLocale loc = programLocale();
+        out.message = QStringLiteral("A payment of %1 is more than the loan amount of %2: the "
+                                     "loan is repaid at once, with no monthly payments.")
+                          .arg(currencyText(in.payment, loc), currencyText(in.loanAmount, loc));
+        out.culprit = QuickCalcVariable::PMT;
     }
     return out;
 }

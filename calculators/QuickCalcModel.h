@@ -28,13 +28,17 @@ struct QuickCalcInputs {
 struct QuickCalcResults {
     // The solved variable as its field shows it.
     double solved = 0;
-    // Empty, or the message shown instead of an answer; the page then clears
-    // all four variables.
+    // Empty, or the message shown instead of an answer: which figure cannot
+    // work and why, with the figures. The typed figures stay as they are.
     QString message;
+    // The given figure the message is about, for the page to return to;
+    // None when no single figure is at fault (the answer does not fit its
+    // field).
+    QuickCalcVariable culprit = QuickCalcVariable::None;
 };
 
-// The text the tab shows when the four variables have no answer.
-QString quickCalcFailureText();
+// What a refused negative loan amount is told at its field.
+QString quickCalcNegativeLoanText();
 
 // Solves for `which`. Nothing to solve (None) gives 0 and no message.
 QuickCalcResults solveQuickCalc(QuickCalcVariable which, const QuickCalcInputs& in);

@@ -134,7 +134,7 @@ void NumericEdit::setColors(const QColor& background, const QColor& text)
 void NumericEdit::setFieldLocale(const QLocale& loc)
 {
     double v = 0;
-    const bool isNumber = maskValue(m_mask, text(), m_locale, &v);
+    const bool isNumber = maskValue(m_mask, text(), m_locale, &v) || (m_result && text().isEmpty());
     m_locale = effectiveLocale(loc);
     if (isNumber)
         showText(maskText(m_mask, v, m_locale));
@@ -147,13 +147,21 @@ void NumericEdit::normalize()
     const QString shown = text();
     double v = 0;
     if (shown.trimmed().isEmpty()) {
-        showText(maskText(m_mask, 0.0, m_locale));
+        // An empty result is one the page could not work out, which 0
+        // would misstate.
+        if (!m_result)
+            showText(maskText(m_mask, 0.0, m_locale));
     } else if (maskValue(m_mask, shown, m_locale, &v)) {
         const QString normal = maskText(m_mask, v, m_locale);
         if (normal != shown)
             showText(normal);
     }
     updateValidity(false);
+}
+
+void NumericEdit::clearResult()
+{
+    showText(QString());
 }
 
 void NumericEdit::showText(const QString& text)
@@ -338,7 +346,7 @@ bool NumericEdit::event(QEvent* e)
 void NumericEdit::updateValidity(bool editing)
 {
     double v = 0;
-    const bool isNumber = maskValue(m_mask, text(), m_locale, &v);
+    const bool isNumber = maskValue(m_mask, text(), m_locale, &v) || (m_result && text().isEmpty());
     // While the user types, a half-finished text ("-") is not flagged yet;
     // a text that becomes a number again clears the flag at once.
     const bool invalid = editing ? (m_invalid && !isNumber) : !isNumber;

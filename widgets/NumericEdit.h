@@ -34,6 +34,9 @@ public:
     // mouse.
     void setResult(bool result);
     bool isResult() const { return m_result; }
+    // A result field shows no figure at all: its page could not work it
+    // out. It reads as 0 and is not shown as a failed validation.
+    void clearResult();
 
     // Explicit colours (the Quick Calculators' states); an invalid colour
     // goes back to the field's own colour for its state.

@@ -262,7 +262,9 @@ def main():
 
     # An impossible solve gives an alert with the reason.
     goto("q")
-    key("Tab", "Tab", "space")  # Calculate Interest Rate; the focus goes to the loan amount
+    # Entering the page puts the focus in the loan amount; the variable
+    # buttons come before the fields.
+    key("shift+Tab", "shift+Tab", "shift+Tab", "space")  # Calculate Interest Rate
     key("ctrl+a")
     type_text("100000")
     key("Tab")  # the rate, being solved, is passed by

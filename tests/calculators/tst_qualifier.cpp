@@ -1,5 +1,5 @@
 // The Mortgage Qualifier in its window: a calculation from the fields to the
-// fields, the rows that stay shown when a later one fails, the first rate's
+// fields, a rate of 0 % told once and its rows left empty, the first rate's
 // change handler, the value sets and the ratios handed to the closing-costs
 // page. The arithmetic of the rows and ratios is covered by
 // models/qualifiermodel.
@@ -9,6 +9,7 @@
 #include "tests/support/GuiTest.h"
 #include "widgets/NumericEdit.h"
 
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -24,7 +25,8 @@ private Q_SLOTS:
 
     void calcMQ_data();
     void calcMQ();
-    void zeroRateFaultKeepsEarlierRows();
+    void zeroRateIsToldOnceAndLeavesItsRowEmpty();
+    void zeroFirstRateWritesNoNegativeRate();
     void firstRateRewritesTheOthersWithoutRecalculating();
     void valueSets_data();
     void valueSets();
@@ -109,7 +111,7 @@ void TestQualifier::calcMQ()
     QVERIFY(m_frm->printingAllowed());
 }
 
-void TestQualifier::zeroRateFaultKeepsEarlierRows()
+void TestQualifier::zeroRateIsToldOnceAndLeavesItsRowEmpty()
 {
     m_page->resetValues(true);
     for (const char* name : {"edtMQLoan1", "edtMQLoan2", "edtMQLoan3", "edtCalculatedDebtRatio"})
@@ -119,15 +121,52 @@ void TestQualifier::zeroRateFaultKeepsEarlierRows()
 
     watchdog().expectMessage(QMessageBox::Ok);
     QTest::keyClick(f(QStringLiteral("edtIncome1")), Qt::Key_Tab);
-    QCOMPARE(watchdog().takeMessages(), QStringList{calculationErrorText()});
+    QCOMPARE(watchdog().takeMessages(),
+             QStringList{"Interest Rate 2 is 0 %: a loan amount and purchase price are worked out "
+                         "only for a rate above 0 %. Enter the yearly rate of the loan."});
 
+    // The rows on either side and "Your Ratios" are worked out all the same.
     QCOMPARE(f(QStringLiteral("edtMQPayment1"))->value(), 1150.0);
     QCOMPARE(f(QStringLiteral("edtMQLoan1"))->value(), 164470.27);
-    QCOMPARE(f(QStringLiteral("edtMQLoan2"))->value(), 1.0);
-    QCOMPARE(f(QStringLiteral("edtMQLoan3"))->value(), 1.0);
-    QCOMPARE(f(QStringLiteral("edtCalculatedDebtRatio"))->value(), 1.0);
-    // The ratios were handed on before the fault.
+    QVERIFY(f(QStringLiteral("edtMQLoan3"))->value() > 1.0);
+    QCOMPARE(f(QStringLiteral("edtCalculatedDebtRatio"))->value(), 40.0);
+    // The payment stands on the incomes and ratios alone.
+    QCOMPARE(f(QStringLiteral("edtMQPayment2"))->value(), 1150.0);
+    for (const char* name : {"edtMQLoan2", "edtMQPurchasePrice2"}) {
+        NumericEdit* result = f(QLatin1String(name));
+        QCOMPARE(result->text(), QString());
+        QVERIFY2(!result->isInvalid(), name);
+    }
     QCOMPARE(m_frm->state().QualDebtRatio, 40.0);
+
+    // Every later exit, leaving the page among them, recalculates without a
+    // second box (the fixture fails on one).
+    QTest::keyClick(f(QStringLiteral("edtIncome1")), Qt::Key_Tab);
+    QTest::keyClick(f(QStringLiteral("edtMQTerm2")), Qt::Key_Tab);
+    m_frm->gotoPage(QStringLiteral("Menu"));
+    QCOMPARE(m_frm->activePageId(), QStringLiteral("Menu"));
+    QCOMPARE(f(QStringLiteral("edtMQLoan2"))->text(), QString());
+}
+
+// Typed as a person would: the first rate cleared to 0, then Tab.
+void TestQualifier::zeroFirstRateWritesNoNegativeRate()
+{
+    m_page->resetValues(true);
+    NumericEdit* ir1 = f(QStringLiteral("edtMQir1"));
+    ir1->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(ir1), 2000);
+    ir1->selectAll();
+    QTest::keyClicks(ir1, QStringLiteral("0"));
+    watchdog().expectMessage(QMessageBox::Ok);
+    QTest::keyClick(ir1, Qt::Key_Tab);
+    QCOMPARE(watchdog().takeMessages().size(), 1);
+
+    for (const char* name : {"edtMQir2", "edtMQir3"})
+        QCOMPARE(f(QLatin1String(name))->text(), QStringLiteral("0.0000"));
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(f(QStringLiteral("edtMQLoan") + QString::number(k))->text(), QString());
+    // Your Ratios stand on the payment alone.
+    QCOMPARE(f(QStringLiteral("edtCalculatedHousingRatio"))->value(), 19.0);
 }
 
 void TestQualifier::firstRateRewritesTheOthersWithoutRecalculating()

@@ -1,6 +1,7 @@
 // The Mortgage Qualifier's arithmetic without a window: the payment both
 // ratios allow, the loans and prices of the three rows, "Your Ratios", the
-// rows kept when a later one fails, and the rates offered below the first.
+// rows a 0 % rate leaves without an answer, and the rates offered below the
+// first.
 
 #include "calculators/QualifierModel.h"
 #include "finance/FpError.h"
@@ -20,9 +21,11 @@ class TestQualifierModel : public QObject {
 private Q_SLOTS:
     void calcMQ_data();
     void calcMQ();
-    void zeroRateFaultKeepsEarlierRows_data();
-    void zeroRateFaultKeepsEarlierRows();
+    void zeroRateLeavesOnlyItsRowEmpty_data();
+    void zeroRateLeavesOnlyItsRowEmpty();
     void firstRowSeesThePaymentUnclamped();
+    void zeroRateText_data();
+    void zeroRateText();
     void laterRates_data();
     void laterRates();
 };
@@ -145,43 +148,47 @@ void TestQualifierModel::calcMQ()
     QCOMPARE(r.calculatedDebtRatio, std::optional<double>(yourRatios[1]));
 }
 
-void TestQualifierModel::zeroRateFaultKeepsEarlierRows_data()
+void TestQualifierModel::zeroRateLeavesOnlyItsRowEmpty_data()
 {
-    QTest::addColumn<int>("zeroRateRow");
-    QTest::addColumn<QList<double>>("loans"); // of the rows before it
-    // Debt limit 40 % of 5000 less 850: a payment of 1150.
-    QTest::newRow("second row") << 1 << QList<double>{164470.27};
-    QTest::newRow("third row") << 2 << QList<double>{164470.27, 145500.37};
-    QTest::newRow("first row: nothing") << 0 << QList<double>{};
+    QTest::addColumn<QList<int>>("zeroRateRows");
+    QTest::newRow("first row") << QList<int>{0};
+    QTest::newRow("second row") << QList<int>{1};
+    QTest::newRow("third row") << QList<int>{2};
+    QTest::newRow("all three, as an empty first rate writes them") << QList<int>{0, 1, 2};
 }
 
-void TestQualifierModel::zeroRateFaultKeepsEarlierRows()
+// The other rows and "Your Ratios" come out as they would without the zero.
+void TestQualifierModel::zeroRateLeavesOnlyItsRowEmpty()
 {
-    QFETCH(int, zeroRateRow);
-    QFETCH(QList<double>, loans);
+    QFETCH(QList<int>, zeroRateRows);
 
     QualifierInputs in = sampleInputs();
     in.debtRatio = 40;
-    in.rates[static_cast<std::size_t>(zeroRateRow)] = 0;
+    const QualifierResults whole = calcQualifier(in);
+    QVERIFY(!whole.error);
+    for (int k : zeroRateRows)
+        in.rates[static_cast<std::size_t>(k)] = 0;
     const QualifierResults r = calcQualifier(in);
 
-    QVERIFY(r.error);
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, std::rethrow_exception(r.error));
-    for (int k = 0; k < 3; ++k) {
-        const std::optional<QualifierRow>& row = r.rows[static_cast<std::size_t>(k)];
-        QCOMPARE(row.has_value(), k < zeroRateRow);
-        if (row) {
-            QCOMPARE(row->payment, 1150.0);
-            QCOMPARE(row->loan, loans[k]);
-            QCOMPARE(row->purchasePrice, loans[k] + 20000);
+    QVERIFY(!r.error);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const bool zero = zeroRateRows.contains(static_cast<int>(k));
+        QCOMPARE(r.zeroRate[k], zero);
+        QCOMPARE(r.rows[k].has_value(), !zero);
+        if (!zero) {
+            QCOMPARE(r.rows[k]->payment, 1150.0);
+            QCOMPARE(r.rows[k]->loan, whole.rows[k]->loan);
+            QCOMPARE(r.rows[k]->purchasePrice, whole.rows[k]->purchasePrice);
         }
     }
-    QCOMPARE(r.calculatedHousingRatio, std::nullopt);
-    QCOMPARE(r.calculatedDebtRatio, std::nullopt);
+    QCOMPARE(r.payment, std::optional<double>(1150.0));
+    QCOMPARE(r.calculatedHousingRatio, whole.calculatedHousingRatio);
+    QCOMPARE(r.calculatedDebtRatio, whole.calculatedDebtRatio);
 }
 
 // Debts above the debt ratio make the payment negative; only after the
-// first row is it clamped, so a zero rate there still has no answer.
+// first row is it clamped, so a zero rate there still has no answer, and
+// the rows after it are worked out with the clamped payment.
 void TestQualifierModel::firstRowSeesThePaymentUnclamped()
 {
     QualifierInputs in = sampleInputs();
@@ -190,8 +197,33 @@ void TestQualifierModel::firstRowSeesThePaymentUnclamped()
     in.borrowers[0].cards = 1200;
     in.rates[0] = 0;
     const QualifierResults r = calcQualifier(in);
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, std::rethrow_exception(r.error));
+    QVERIFY(!r.error);
+    QVERIFY(r.zeroRate[0]);
     QCOMPARE(r.rows[0].has_value(), false);
+    QVERIFY(r.rows[1]);
+    QCOMPARE(r.rows[1]->payment, 0.0);
+    QCOMPARE(r.rows[1]->purchasePrice, 20000.0);
+}
+
+void TestQualifierModel::zeroRateText_data()
+{
+    QTest::addColumn<QList<int>>("zeroRateRows");
+    QTest::addColumn<QString>("message");
+    const QString rest = " 0 %: a loan amount and purchase price are worked out only for a rate "
+                         "above 0 %. Enter the yearly rate of the loan.";
+    QTest::newRow("none") << QList<int>{} << QString();
+    QTest::newRow("one") << QList<int>{1} << "Interest Rate 2 is" + rest;
+    QTest::newRow("two") << QList<int>{0, 2} << "Interest Rates 1 and 3 are" + rest;
+    QTest::newRow("three") << QList<int>{0, 1, 2} << "Interest Rates 1, 2 and 3 are" + rest;
+}
+
+void TestQualifierModel::zeroRateText()
+{
+    QFETCH(QList<int>, zeroRateRows);
+    std::array<bool, 3> zeroRate{};
+    for (int k : zeroRateRows)
+        zeroRate[static_cast<std::size_t>(k)] = true;
+    QTEST(qualifierZeroRateText(zeroRate), "message");
 }
 
 void TestQualifierModel::laterRates_data()
@@ -201,8 +233,9 @@ void TestQualifierModel::laterRates_data()
     QTest::addColumn<double>("third");
     QTest::newRow("sample") << 7.5 << 7.25 << 7.0;
     QTest::newRow("typed 8") << 8.0 << 7.75 << 7.5;
-    QTest::newRow("below a half point goes negative") << 0.1 << -0.15 << -0.4;
-    QTest::newRow("empty field reads 0") << 0.0 << -0.25 << -0.5;
+    QTest::newRow("below a quarter point stops at 0") << 0.1 << 0.0 << 0.0;
+    QTest::newRow("between a quarter and a half point") << 0.3 << 0.05 << 0.0;
+    QTest::newRow("empty field reads 0") << 0.0 << 0.0 << 0.0;
 }
 
 void TestQualifierModel::laterRates()

@@ -96,20 +96,59 @@ void TestQuickCalcModel::noAnswer_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("payment");
     QTest::addColumn<double>("term");
+    QTest::addColumn<QuickCalcVariable>("culprit");
+    QTest::addColumn<QString>("message");
 
     using V = QuickCalcVariable;
-    QTest::newRow("payment with rate 0 and term 0") << V::PMT << 1000.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("term with rate 0 and payment 0") << V::N << 1000.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("rate with no payment") << V::IR << 1000.0 << 0.0 << 0.0 << 12.0;
-    QTest::newRow("rate over a negative term") << V::IR << 1000.0 << 0.0 << 100.0 << -12.0;
+    QTest::newRow("payment with rate 0 and term 0")
+        << V::PMT << 1000.0 << 0.0 << 0.0 << 0.0 << V::N
+        << "A number of payments of 0 repays nothing: enter how many monthly payments repay the "
+           "loan.";
+    QTest::newRow("term with rate 0 and payment 0")
+        << V::N << 1000.0 << 0.0 << 0.0 << 0.0 << V::PMT
+        << "A payment of $0.00 repays nothing: enter the monthly payment of principal and "
+           "interest.";
+    QTest::newRow("rate with no payment")
+        << V::IR << 1000.0 << 0.0 << 0.0 << 12.0 << V::PMT
+        << "A payment of $0.00 repays nothing: enter the monthly payment of principal and "
+           "interest.";
+    QTest::newRow("payment of no loan")
+        << V::PMT << 0.0 << 8.75 << 0.0 << 360.0 << V::LA
+        << "A loan amount of $0.00 leaves nothing to repay: enter the amount borrowed.";
+    // Read from a file: the field refuses a minus as it is typed.
+    QTest::newRow("payment of a negative loan")
+        << V::PMT << -5000.0 << 8.75 << 0.0 << 360.0 << V::LA
+        << "A loan amount of ($5,000.00) is below zero: enter the amount borrowed.";
+    QTest::newRow("rate over a negative term")
+        << V::IR << 1000.0 << 0.0 << 100.0 << -12.0 << V::N
+        << "A number of payments of -12 is below zero: enter how many monthly payments repay the "
+           "loan.";
+    QTest::newRow("payment at a rate of -100 % a month")
+        << V::PMT << 100000.0 << -1200.0 << 0.0 << 360.0 << V::IR
+        << "An interest rate of -1,200.0000 % is below zero: enter the loan's yearly rate, 0 or "
+           "more.";
+    QTest::newRow("loan amount of a negative payment")
+        << V::LA << 0.0 << 8.75 << -1.0 << 360.0 << V::PMT
+        << "A payment of ($1.00) is below zero: enter the monthly payment of principal and "
+           "interest.";
+    // The equation gives 0.1 payments, which rounds to none.
+    QTest::newRow("term of a payment above the whole loan")
+        << V::N << 100.0 << 0.0 << 1000.0 << 0.0 << V::PMT
+        << "A payment of $1,000.00 is more than the loan amount of $100.00: the loan is repaid at "
+           "once, with no monthly payments.";
     // The term field holds 16-bit whole numbers only.
-    QTest::newRow("term one past the field's range") << V::N << 32768.0 << 0.0 << 1.0 << 0.0;
-    QTest::newRow("term far past the field's range") << V::N << 1e9 << 0.0 << 1.0 << 0.0;
+    const QString tooManyPayments =
+        "These figures take more than 32767 payments, the most the Number Payments field holds: "
+        "enter a larger payment.";
+    QTest::newRow("term one past the field's range")
+        << V::N << 32768.0 << 0.0 << 1.0 << 0.0 << V::None << tooManyPayments;
+    QTest::newRow("term far past the field's range")
+        << V::N << 1e9 << 0.0 << 1.0 << 0.0 << V::None << tooManyPayments;
     // The whole-dollar step takes the amount as a 32-bit whole number.
     QTest::newRow("loan amount beyond 32-bit whole dollars")
-        << V::LA << 0.0 << 0.0 << 9999999999.99 << 360.0;
-    QTest::newRow("payment at a rate of -100 % a month")
-        << V::PMT << 100000.0 << -1200.0 << 0.0 << 360.0;
+        << V::LA << 0.0 << 0.0 << 9999999999.99 << 360.0 << V::None
+        << "The loan amount these figures give is larger than the Loan Amount field holds: enter "
+           "a smaller payment or fewer payments.";
 }
 
 void TestQuickCalcModel::noAnswer()
@@ -121,8 +160,8 @@ void TestQuickCalcModel::noAnswer()
     QFETCH(double, term);
 
     const QuickCalcResults r = solveQuickCalc(which, variables(loan, rate, payment, term));
-    QCOMPARE(r.message,
-             QStringLiteral("Cannot calculate using the values you entered.  Please try again."));
+    QTEST(r.message, "message");
+    QTEST(r.culprit, "culprit");
     QCOMPARE(r.solved, 0.0);
 }
 
@@ -161,6 +200,8 @@ void TestQuickCalcModel::impossibleSolveSaysWhy()
     QFETCH(double, term);
     const QuickCalcResults r = solveQuickCalc(which, variables(loan, rate, payment, term));
     QTEST(r.message, "message");
+    // The payment is the figure that cannot work in each of these.
+    QCOMPARE(r.culprit, QuickCalcVariable::PMT);
     QCOMPARE(r.solved, 0.0);
 }
 

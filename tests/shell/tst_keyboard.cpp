@@ -175,9 +175,10 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     QTest::addColumn<QString>("first"); // clicked before, to enable the button
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
-    QTest::newRow("page push button, Return") << "QC"
-                                              << "btnCalcLA"
-                                              << "btnCalcQuickCalc" << int(Qt::Key_Return);
+    // Calculate over the empty fields would now say which figure is
+    // missing; choosing the unknown is a push button all the same.
+    QTest::newRow("page push button, Return")
+        << "QC" << QString() << "btnCalcPMT" << int(Qt::Key_Return);
     QTest::newRow("page push button, keypad Enter")
         << "Amort" << QString() << "btnCalculate" << int(Qt::Key_Enter);
     QTest::newRow("key picture button")

@@ -113,7 +113,8 @@ void TestMainWindow::navigation_data()
         const char* focus;
     };
     const Row rows[] = {
-        {"QC", "Quick Calculators", false, "nbkQuickCalc"},
+        // The first field to type, so that digits typed at once are kept.
+        {"QC", "Quick Calculators", false, "edtLA"},
         {"MQ", "Mortgage Qualifier", true, "edtIncome1"},
         {"LS", "Loan Spread Calculator", true, "edtLoan"},
         {"Amort", "Loan Amortizations", true, "edtMortAmt"},
