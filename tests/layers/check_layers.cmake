@@ -20,15 +20,13 @@ set(below_shell finance common widgets calculators persistence reports)
 set(below_app finance common widgets calculators persistence reports shell)
 set(layers finance common widgets calculators persistence reports shell app)
 
-# The core's files in the two layers that also hold views: the page models,
-# the read rules and the chart lines among the calculators, the report
-# engine and its builders among the reports. They include no widget and
-# no page, so that the core can go without Qt Widgets.
-set(core_files "^calculators/([A-Za-z]+Model|ScenarioRules|ScheduleLines)\\.(h|cpp)$"
-               "^reports/(Qr[A-Za-z]+|ReportEngine|ReportParts)\\.(h|cpp)$")
+# The core's files in the two layers that also hold views (the list is the
+# build's own) include no widget and no page, so that the core can go
+# without Qt Widgets.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CoreFiles.cmake)
 function(is_core name out)
   set(${out} FALSE PARENT_SCOPE)
-  foreach(pattern IN LISTS core_files)
+  foreach(pattern IN LISTS PELLATRA_CORE_FILES)
     if(name MATCHES "${pattern}")
       set(${out} TRUE PARENT_SCOPE)
     endif()

@@ -5,7 +5,7 @@
 #include "reports/ReportEngine.h"
 #include "reports/ReportParts.h"
 #include "tests/reports/PdfText.h"
-#include "tests/support/GuiTest.h"
+#include "tests/support/CoreTest.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -307,5 +307,5 @@ void TestReportEngine::packedItemsReadBackWhole()
     QCOMPARE(page.bandCount(QStringLiteral("Footer")), 1);
 }
 
-PELLATRA_GUI_TEST_MAIN(TestReportEngine)
+PELLATRA_CORE_TEST_MAIN(TestReportEngine)
 #include "tst_reportengine.moc"
