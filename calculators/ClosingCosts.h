@@ -5,6 +5,8 @@
 #include "common/MainState.h"
 #include "widgets/OverlayPanel.h"
 
+#include <QDate>
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -68,6 +70,14 @@ public:
     // Marks all three as locked without touching buttons or colours (start-up
     // and the reset of all calculators to zero).
     void setLocksLocked();
+    ClosingCostLocks locks() const { return m_locks; }
+    // The three locks as a file keeps them, buttons and colours with them,
+    // without calculating; the file never has price and loan both unlocked.
+    void setLocks(const ClosingCostLocks& locks);
+    // The closing and first payment dates while the page uses them; setting
+    // them does not calculate.
+    std::optional<std::pair<QDate, QDate>> closingDates() const;
+    void setClosingDates(const std::optional<std::pair<QDate, QDate>>& dates);
 
     void btnCalcClosingClick();
     void btnClosePnlClosingClick();

@@ -7,6 +7,7 @@
 
 #include "calculators/CalcPage.h"
 #include "common/ScenarioDocument.h"
+#include "common/ScenarioExtension.h"
 
 #include <QList>
 
@@ -59,6 +60,19 @@ public:
     // always has: each field's own rounding applies, the loan spread mode's
     // change runs its handler, the closing month is written as text.
     void showDocument();
+
+    // What the pages hold that a file keeps after its 184 lines.
+    ScenarioExtension extensionFigures() const;
+    // A file's extension into the pages, in two steps around the pages'
+    // working out of the file's figures (CalcPage::afterRead): first what
+    // they read in doing so (the locks, the dates, the standard deduction,
+    // the solve-for choice), then what goes onto their results (the extra
+    // payments, a prepayment typed but not yet calculated).
+    void showExtension(const ScenarioExtension& ext);
+    void settleExtension(const ScenarioExtension& ext);
+    // Shows the page of an id ("Menu" or a calculator's), as choosing it
+    // would; a workspace without a window shows nothing.
+    virtual void showPageOf(const QString& /*pageId*/) {}
 
     // The page of a class (made if it was not yet), by the id the class
     // gives itself.
