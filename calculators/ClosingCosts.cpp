@@ -622,12 +622,7 @@ ClosingCostsPage::dates() const
 {
     if (!m_cbDates || !m_cbDates->isChecked())
         return std::nullopt;
-    auto ymd = [](const QDate& d) {
-        return std::chrono::year_month_day{std::chrono::year(d.year()),
-                                           std::chrono::month(static_cast<unsigned>(d.month())),
-                                           std::chrono::day(static_cast<unsigned>(d.day()))};
-    };
-    return std::pair{ymd(m_dates[0]->date()), ymd(m_dates[1]->date())};
+    return std::pair{dayOf(m_dates[0]->date()), dayOf(m_dates[1]->date())};
 }
 
 OverlayPanel* ClosingCostsPage::makePanel(const QString& name, const QString& title, int height)

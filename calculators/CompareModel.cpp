@@ -9,6 +9,7 @@
 #include "calculators/RentVsBuyModel.h"
 #include "calculators/SellerProceedsModel.h"
 #include "common/TextForms.h"
+#include "finance/Apr.h"
 
 #include <cmath>
 #include <limits>
@@ -170,6 +171,9 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     in.counts.pmiMonths = l.whole(Line::edtPMIIMonths);
     in.locks = s.locks;
     in.daysInYear = s.daysInYear;
+    if (s.closingDates)
+        in.interestDaysFromDates =
+            prepaidInterestDays(dayOf(s.closingDates->first), dayOf(s.closingDates->second));
 
     const ClosingCostsResults r = calcClosingCosts(in, s.pmi);
     if (!r.fault.isEmpty())
@@ -192,6 +196,13 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     lines.fees = in.fees;
     lines.pmi = r.pmi.value_or(0);
     setCharges(a, lines, r.prepaidInterest.value_or(0), s.marks);
+    if (s.closingDates) {
+        if (const std::optional<FirstPeriod> p =
+                firstPeriodBetween(dayOf(s.closingDates->first), dayOf(s.closingDates->second))) {
+            a.firstPeriods = p->months;
+            a.firstFraction = p->fraction();
+        }
+    }
     const std::optional<LoanTerms> t = loanTerms(a);
     if (!t)
         return;
@@ -302,6 +313,14 @@ QString letterOf(std::size_t column)
 std::span<const CompareRowSpec, kCompareRowCount> compareRows()
 {
     return std::span<const CompareRowSpec, kCompareRowCount>(kRows);
+}
+
+CompareSettings withFileFigures(CompareSettings settings, const ScenarioExtension& ext)
+{
+    settings.locks = {ext.priceLocked, ext.downLocked, ext.loanLocked};
+    settings.standardDeduction = ext.standardDeduction;
+    settings.closingDates = ext.closingDates;
+    return settings;
 }
 
 CompareFigures compareFigures(const ScenarioDocument& doc, const CompareSettings& settings,

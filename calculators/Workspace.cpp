@@ -224,11 +224,13 @@ ScenarioExtension Workspace::extensionFigures() const
     }
     if (AmortizationPage* amort = amortizationPage())
         ext.extraPayments = amort->extraPayments();
+    ext.unknown = m_unknownKeys;
     return ext;
 }
 
 void Workspace::showExtension(const ScenarioExtension& ext)
 {
+    m_unknownKeys = ext.unknown;
     if (QuickCalcPage* qc = quickCalcPage()) {
         qc->tabs()->setCurrentIndex(ext.quickCalcTab);
         qc->setSolveFor(static_cast<QuickCalcPage::SolveFor>(ext.solveFor));

@@ -106,6 +106,9 @@ private:
     // than building the pages' fields.
     template <class T> T* lineControl(int line) const;
     std::vector<QWidget*> m_lineControls;
+    // The extension keys of the file read last that this version does not
+    // know: no page holds them, and saving writes them back.
+    std::vector<std::pair<QString, QString>> m_unknownKeys;
 };
 
 } // namespace pellatra
