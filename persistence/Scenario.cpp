@@ -584,8 +584,12 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
     }
     ws.setCurrentFileName(path);
     rememberChoice(path);
-    if (!ext.page.isEmpty() && ext.page != ws.activePageId())
+    if (!ext.page.isEmpty() && ext.page != ws.activePageId()) {
         ws.showPageOf(ext.page);
+        // Entering a page works its figures out anew: the schedule, for
+        // one, without the file's extra payments.
+        ws.settleExtension(ext);
+    }
 }
 
 void writeScenarioFile(Workspace& ws, const QString& path, ScenarioTarget how)
