@@ -254,7 +254,7 @@ private:
     QPushButton* m_btnClosePnlLoanTerms = nullptr;
     std::array<QLineEdit*, kLoanTermsRowCount> m_loanTerms{};
     // The marks and the day count, as the preferences keep them; the dates
-    // belong to this run only, since no scenario file holds them yet.
+    // go with the scenario file.
     LoanDisclosureSettings m_disclosure;
     bool m_disclosureChanged = false;
     std::array<QCheckBox*, kChargeLineCount> m_marks{};

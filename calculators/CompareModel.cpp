@@ -124,15 +124,17 @@ void qualifier(const Lines& l, CompareFigures& f)
             set(f, rows[k], r.rows[k]->loan);
 }
 
-void amortization(const Lines& l, CompareFigures& f)
+void amortization(const Lines& l, const CompareSettings& s, CompareFigures& f)
 {
     AmortizationInputs in;
     in.loanAmount = l.number(Line::edtMortAmt);
     in.interestRate = l.number(Line::edtIRate);
     in.numPayments = l.whole(Line::edtNumPmts);
-    const AmortizationResults r = calculateAmortization(in);
+    AmortizationResults r = calculateAmortization(in);
     if (r.error)
         return;
+    if (!s.extraPayments.empty())
+        r = withExtraPaymentRuns(r.schedule, s.extraPayments);
     set(f, CompareRow::AmortPayment, r.payment);
     const double interest = r.rows.empty() ? 0.0 : r.rows.back()[AmortizationMoney::InterestToDate];
     set(f, CompareRow::AmortInterest, interest);
@@ -320,6 +322,7 @@ CompareSettings withFileFigures(CompareSettings settings, const ScenarioExtensio
     settings.locks = {ext.priceLocked, ext.downLocked, ext.loanLocked};
     settings.standardDeduction = ext.standardDeduction;
     settings.closingDates = ext.closingDates;
+    settings.extraPayments = ext.extraPayments;
     return settings;
 }
 
@@ -330,7 +333,7 @@ CompareFigures compareFigures(const ScenarioDocument& doc, const CompareSettings
     CompareFigures f{};
     eachPage([&] { quickCalc(l, f); });
     eachPage([&] { qualifier(l, f); });
-    eachPage([&] { amortization(l, f); });
+    eachPage([&] { amortization(l, settings, f); });
     eachPage([&] { closingCosts(l, settings, f); });
     eachPage([&] { refinance(l, loc, f); });
     eachPage([&] { rentVsBuy(l, settings, f); });

@@ -83,10 +83,13 @@ struct CompareSettings {
     // The closing and first payment dates where the page uses them; none:
     // a regular first month.
     std::optional<std::pair<QDate, QDate>> closingDates;
+    // The amortization schedule's extra principal.
+    std::vector<ExtraPaymentRun> extraPayments;
 };
 
 // The settings with what a file keeps beyond its 184 lines in their place:
-// the locks, the dates and the standard deduction are the file's, as its pages take
+// the locks, the dates, the standard deduction and the extra payments are
+// the file's, as its pages take
 // them on opening it.
 CompareSettings withFileFigures(CompareSettings settings, const ScenarioExtension& ext);
 

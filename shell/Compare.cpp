@@ -1,5 +1,6 @@
 #include "shell/Compare.h"
 
+#include "calculators/Amortization.h"
 #include "calculators/ClosingCosts.h"
 #include "calculators/GridExport.h"
 #include "calculators/RentVsBuy.h"
@@ -89,6 +90,8 @@ CompareColumn onScreenColumn(Workspace& ws)
         s.sellerPaid = ecc->sellerPaid();
         s.closingDates = ecc->closingDates();
     }
+    if (AmortizationPage* amort = ws.amortizationPage())
+        s.extraPayments = amort->extraPayments();
     if (auto* rvb = ws.pageOf<RentVsBuyPage>())
         s.standardDeduction = rvb->inputs().standardDeduction;
     // The closing costs as entering their page shows them.

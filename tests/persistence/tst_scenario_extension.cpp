@@ -311,8 +311,9 @@ void TestScenarioExtension::windowRestoresEveryFigure()
     QVERIFY(writeFile(bare, saved.left(saved.indexOf("\r\nPellatraExtension"))));
     const CompareColumn withoutExtension =
         readCompareColumn(bare, compareSettingsFromPreferences(kUs), kUs);
-    QVERIFY(withoutExtension.figures[static_cast<std::size_t>(CompareRow::RvbGain)] !=
-            fromFile.figures[static_cast<std::size_t>(CompareRow::RvbGain)]);
+    for (const CompareRow row : {CompareRow::RvbGain, CompareRow::AmortInterest})
+        QVERIFY(withoutExtension.figures[static_cast<std::size_t>(row)] !=
+                fromFile.figures[static_cast<std::size_t>(row)]);
 
     const QString again = path("again.ktl");
     writeScenarioFile(*m_frm, again);
