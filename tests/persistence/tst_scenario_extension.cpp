@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -245,6 +246,12 @@ void TestScenarioExtension::windowRestoresEveryFigure()
     m_frm->controlNamed<QCheckBox>(QStringLiteral("cbEccDates"))->setChecked(true);
     m_frm->controlNamed<QDateEdit>(QStringLiteral("edtEccClosingDate"))->setDate({2027, 1, 15});
     m_frm->controlNamed<QDateEdit>(QStringLiteral("edtEccFirstPaymentDate"))->setDate({2027, 3, 1});
+    // The origination fee needs no key: the points give it on every read.
+    pellatra::test::typeAndLeave(m_frm.get(), QStringLiteral("edtEccOriginationPoints"),
+                                 QStringLiteral("1.5"));
+    const double originationFee = ecc->originationFee();
+    QVERIFY(originationFee > 0);
+    const QString apr = ecc->aprField()->text();
 
     m_frm->gotoPage(QStringLiteral("RVB"));
     pellatra::test::typeAndLeave(m_frm.get(), QStringLiteral("edtRVBStandardDeduction"),
@@ -300,6 +307,8 @@ void TestScenarioExtension::windowRestoresEveryFigure()
     QVERIFY(!ecc->downPaymentLocked());
     QVERIFY(!ecc->loanAmountLocked());
     QCOMPARE(m_frm->prepaymentPage()->extraAmount(), 250.0);
+    QCOMPARE(ecc->originationFee(), originationFee);
+    QCOMPARE(ecc->aprField()->text(), apr);
 
     // The comparison reads the file as the window shows it.
     const CompareColumn fromFile =
