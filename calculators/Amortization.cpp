@@ -427,6 +427,14 @@ void AmortizationPage::onEnter()
     CalcAmortization();
 }
 
+void AmortizationPage::setExtraPayments(const std::vector<ExtraPaymentRun>& runs)
+{
+    if (runs == extraPayments())
+        return;
+    WaitCursor wait;
+    FillAmortizationGrid(withExtraPaymentRuns(m_engine, runs));
+}
+
 void AmortizationPage::afterRead()
 {
     CalcAmortization();

@@ -58,6 +58,10 @@ public:
     GridExport* gridExport() const override { return m_export; }
 
     ExtraChoice extraChoice() const;
+    // The extra principal the schedule holds, as a file keeps it; setting
+    // it recalculates the schedule with exactly those extras.
+    std::vector<ExtraPaymentRun> extraPayments() const { return extraPaymentRuns(m_engine); }
+    void setExtraPayments(const std::vector<ExtraPaymentRun>& runs);
     const TMortgage& engine() const { return m_engine; }
     StringGrid* grid() const { return m_grdAmortization; }
     QFrame* extraPanel() const { return m_pnlAddExtra; }

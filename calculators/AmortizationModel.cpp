@@ -102,4 +102,32 @@ QString amortizationCellText(const AmortizationRow& row, int col, const QLocale&
     return currencyText(row.money[static_cast<std::size_t>(col) - 1], loc, 2);
 }
 
+std::vector<ExtraPaymentRun> extraPaymentRuns(const TMortgage& schedule)
+{
+    std::vector<ExtraPaymentRun> runs;
+    for (const TPayment& p : schedule.Payments()) {
+        if (p.ExtraPrincipal == 0)
+            continue;
+        if (!runs.empty() && runs.back().last == p.Number - 1 &&
+            runs.back().amount == p.ExtraPrincipal)
+            runs.back().last = p.Number;
+        else
+            runs.push_back({p.Number, p.Number, p.ExtraPrincipal});
+    }
+    return runs;
+}
+
+AmortizationResults withExtraPaymentRuns(const TMortgage& schedule,
+                                         const std::vector<ExtraPaymentRun>& runs)
+{
+    TMortgage s = schedule;
+    for (std::int32_t k = 1; k <= s.NumPayments(); ++k)
+        s.StoreExtraPrincipal(k, 0);
+    for (const ExtraPaymentRun& r : runs)
+        for (std::int32_t k = r.first; k <= r.last; ++k)
+            s.StoreExtraPrincipal(k, r.amount);
+    s.Recalculate();
+    return amortizationResults(std::move(s));
+}
+
 } // namespace pellatra

@@ -5,6 +5,7 @@
 // step takes the schedule it works on and hands back the one the page keeps,
 // so the page's engine changes only when a step succeeds.
 
+#include "common/ScenarioExtension.h"
 #include "finance/MortLib.h"
 
 #include <QLocale>
@@ -83,6 +84,15 @@ AmortizationResults recalculateWithExtra(const TMortgage& schedule,
 
 // Remove Extra: the schedule's terms without any extra principal.
 AmortizationResults removeExtraPayments(const TMortgage& schedule);
+
+// The extra principal a schedule holds, each run of payments with the same
+// amount once, in payment order.
+std::vector<ExtraPaymentRun> extraPaymentRuns(const TMortgage& schedule);
+
+// The schedule with exactly those extras instead of its own. A run outside
+// the schedule throws std::out_of_range and changes nothing.
+AmortizationResults withExtraPaymentRuns(const TMortgage& schedule,
+                                         const std::vector<ExtraPaymentRun>& runs);
 
 // The payment and the rows a schedule shows: a record whose principal and
 // balance both read as 0 comes after the payoff and ends the rows.

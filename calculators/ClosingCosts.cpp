@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 
 #include <stdexcept>
 #include <string>
@@ -626,12 +627,7 @@ ClosingCostsPage::dates() const
 {
     if (!m_cbDates || !m_cbDates->isChecked())
         return std::nullopt;
-    auto ymd = [](const QDate& d) {
-        return std::chrono::year_month_day{std::chrono::year(d.year()),
-                                           std::chrono::month(static_cast<unsigned>(d.month())),
-                                           std::chrono::day(static_cast<unsigned>(d.day()))};
-    };
-    return std::pair{ymd(m_dates[0]->date()), ymd(m_dates[1]->date())};
+    return std::pair{dayOf(m_dates[0]->date()), dayOf(m_dates[1]->date())};
 }
 
 OverlayPanel* ClosingCostsPage::makePanel(const QString& name, const QString& title, int height)
@@ -1199,10 +1195,42 @@ void ClosingCostsPage::onEnter()
 
 void ClosingCostsPage::afterRead()
 {
-    // A file holds no locks: its figures are read as the page derives them,
-    // from income and ratios, as a comparison of files reads them too.
-    lockTheUnlocked();
+    // The locks are the file's by now (all locked for a file that keeps
+    // none), as a comparison of files reads them too.
     CalcECC();
+}
+
+void ClosingCostsPage::setLocks(const ClosingCostLocks& locks)
+{
+    lockTheUnlocked();
+    if (!locks.down)
+        unlockKey(Key::Down);
+    if (!locks.price)
+        unlockKey(Key::Price);
+    else if (!locks.loan)
+        unlockKey(Key::Loan);
+    afterLockAction();
+}
+
+std::optional<std::pair<QDate, QDate>> ClosingCostsPage::closingDates() const
+{
+    if (!m_cbDates->isChecked())
+        return std::nullopt;
+    return std::pair{m_dates[0]->date(), m_dates[1]->date()};
+}
+
+void ClosingCostsPage::setClosingDates(const std::optional<std::pair<QDate, QDate>>& dates)
+{
+    const QSignalBlocker box(m_cbDates);
+    const QSignalBlocker closing(m_dates[0]);
+    const QSignalBlocker first(m_dates[1]);
+    m_cbDates->setChecked(dates.has_value());
+    if (dates) {
+        m_dates[0]->setDate(dates->first);
+        m_dates[1]->setDate(dates->second);
+    }
+    for (QDateEdit* d : m_dates)
+        d->setEnabled(dates.has_value());
 }
 
 void ClosingCostsPage::lockTheUnlocked()

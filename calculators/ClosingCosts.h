@@ -5,6 +5,8 @@
 #include "common/MainState.h"
 #include "widgets/OverlayPanel.h"
 
+#include <QDate>
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -68,6 +70,14 @@ public:
     // Marks all three as locked without touching buttons or colours (start-up
     // and the reset of all calculators to zero).
     void setLocksLocked();
+    ClosingCostLocks locks() const { return m_locks; }
+    // The three locks as a file keeps them, buttons and colours with them,
+    // without calculating; the file never has price and loan both unlocked.
+    void setLocks(const ClosingCostLocks& locks);
+    // The closing and first payment dates while the page uses them; setting
+    // them does not calculate.
+    std::optional<std::pair<QDate, QDate>> closingDates() const;
+    void setClosingDates(const std::optional<std::pair<QDate, QDate>>& dates);
 
     void btnCalcClosingClick();
     void btnClosePnlClosingClick();
@@ -244,7 +254,7 @@ private:
     QPushButton* m_btnClosePnlLoanTerms = nullptr;
     std::array<QLineEdit*, kLoanTermsRowCount> m_loanTerms{};
     // The marks and the day count, as the preferences keep them; the dates
-    // belong to this run only, since no scenario file holds them yet.
+    // go with the scenario file.
     LoanDisclosureSettings m_disclosure;
     bool m_disclosureChanged = false;
     std::array<QCheckBox*, kChargeLineCount> m_marks{};

@@ -417,4 +417,11 @@ QString aprText(std::optional<double> apr, const QLocale& loc)
     return grouped.toString(*apr, 'f', 3) + QLatin1Char('%');
 }
 
+std::chrono::year_month_day dayOf(const QDate& d)
+{
+    return std::chrono::year_month_day{std::chrono::year(d.year()),
+                                       std::chrono::month(static_cast<unsigned>(d.month())),
+                                       std::chrono::day(static_cast<unsigned>(d.day()))};
+}
+
 } // namespace pellatra

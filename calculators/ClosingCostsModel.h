@@ -7,10 +7,12 @@
 
 #include "common/MainState.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -297,5 +299,8 @@ LoanTermsTexts loanTermsTexts(const std::optional<LoanTerms>& terms, const QLoca
 // The rate as the page and the report show it: three decimals and "%", or
 // an empty text where there is none.
 QString aprText(std::optional<double> apr, const QLocale& loc);
+
+// A date of a date field as the day arithmetic takes it.
+std::chrono::year_month_day dayOf(const QDate& d);
 
 } // namespace pellatra

@@ -9,6 +9,7 @@
 #include "calculators/RentVsBuyModel.h"
 #include "calculators/SellerProceedsModel.h"
 #include "common/TextForms.h"
+#include "finance/Apr.h"
 
 #include <cmath>
 #include <limits>
@@ -123,15 +124,17 @@ void qualifier(const Lines& l, CompareFigures& f)
             set(f, rows[k], r.rows[k]->loan);
 }
 
-void amortization(const Lines& l, CompareFigures& f)
+void amortization(const Lines& l, const CompareSettings& s, CompareFigures& f)
 {
     AmortizationInputs in;
     in.loanAmount = l.number(Line::edtMortAmt);
     in.interestRate = l.number(Line::edtIRate);
     in.numPayments = l.whole(Line::edtNumPmts);
-    const AmortizationResults r = calculateAmortization(in);
+    AmortizationResults r = calculateAmortization(in);
     if (r.error)
         return;
+    if (!s.extraPayments.empty())
+        r = withExtraPaymentRuns(r.schedule, s.extraPayments);
     set(f, CompareRow::AmortPayment, r.payment);
     const double interest = r.rows.empty() ? 0.0 : r.rows.back()[AmortizationMoney::InterestToDate];
     set(f, CompareRow::AmortInterest, interest);
@@ -170,6 +173,9 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     in.counts.pmiMonths = l.whole(Line::edtPMIIMonths);
     in.locks = s.locks;
     in.daysInYear = s.daysInYear;
+    if (s.closingDates)
+        in.interestDaysFromDates =
+            prepaidInterestDays(dayOf(s.closingDates->first), dayOf(s.closingDates->second));
 
     const ClosingCostsResults r = calcClosingCosts(in, s.pmi);
     if (!r.fault.isEmpty())
@@ -192,6 +198,13 @@ void closingCosts(const Lines& l, const CompareSettings& s, CompareFigures& f)
     lines.fees = in.fees;
     lines.pmi = r.pmi.value_or(0);
     setCharges(a, lines, r.prepaidInterest.value_or(0), s.marks);
+    if (s.closingDates) {
+        if (const std::optional<FirstPeriod> p =
+                firstPeriodBetween(dayOf(s.closingDates->first), dayOf(s.closingDates->second))) {
+            a.firstPeriods = p->months;
+            a.firstFraction = p->fraction();
+        }
+    }
     const std::optional<LoanTerms> t = loanTerms(a);
     if (!t)
         return;
@@ -304,6 +317,15 @@ std::span<const CompareRowSpec, kCompareRowCount> compareRows()
     return std::span<const CompareRowSpec, kCompareRowCount>(kRows);
 }
 
+CompareSettings withFileFigures(CompareSettings settings, const ScenarioExtension& ext)
+{
+    settings.locks = {ext.priceLocked, ext.downLocked, ext.loanLocked};
+    settings.standardDeduction = ext.standardDeduction;
+    settings.closingDates = ext.closingDates;
+    settings.extraPayments = ext.extraPayments;
+    return settings;
+}
+
 CompareFigures compareFigures(const ScenarioDocument& doc, const CompareSettings& settings,
                               const QLocale& loc)
 {
@@ -311,7 +333,7 @@ CompareFigures compareFigures(const ScenarioDocument& doc, const CompareSettings
     CompareFigures f{};
     eachPage([&] { quickCalc(l, f); });
     eachPage([&] { qualifier(l, f); });
-    eachPage([&] { amortization(l, f); });
+    eachPage([&] { amortization(l, settings, f); });
     eachPage([&] { closingCosts(l, settings, f); });
     eachPage([&] { refinance(l, loc, f); });
     eachPage([&] { rentVsBuy(l, settings, f); });

@@ -7,6 +7,7 @@
 
 #include "calculators/ClosingCostsModel.h"
 #include "common/ScenarioDocument.h"
+#include "common/ScenarioExtension.h"
 
 #include <QLocale>
 #include <QString>
@@ -76,11 +77,21 @@ struct CompareSettings {
     ClosingCostLocks locks;
     double standardDeduction = 0;
     // Which closing-cost lines are finance charges, and the prepaid
-    // interest's year; a file holds no dates, so its loan has a regular
-    // first month.
+    // interest's year.
     FinanceChargeMarks marks = kDefaultFinanceChargeMarks;
     std::int32_t daysInYear = 365;
+    // The closing and first payment dates where the page uses them; none:
+    // a regular first month.
+    std::optional<std::pair<QDate, QDate>> closingDates;
+    // The amortization schedule's extra principal.
+    std::vector<ExtraPaymentRun> extraPayments;
 };
+
+// The settings with what a file keeps beyond its 184 lines in their place:
+// the locks, the dates, the standard deduction and the extra payments are
+// the file's, as its pages take
+// them on opening it.
+CompareSettings withFileFigures(CompareSettings settings, const ScenarioExtension& ext);
 
 // One figure per row; a row whose page cannot work out its figures (a
 // rate no loan has, an overflow) has none.

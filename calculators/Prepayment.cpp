@@ -267,6 +267,11 @@ double PrepaymentPage::extraAmount() const
     return edit(Field::ExtraAmount)->value();
 }
 
+void PrepaymentPage::setExtraAmount(double amount)
+{
+    edit(Field::ExtraAmount)->setValue(amount);
+}
+
 void PrepaymentPage::afterRead()
 {
     // The file's prepayment, not the one the page held before it.

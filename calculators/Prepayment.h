@@ -51,9 +51,10 @@ public:
     void afterRead() override;
     void startOwnReset() override { resetValues(); }
     QWidget* entryFocus() override;
-    // The prepayment added to every payment, for the report; no file holds
-    // it.
+    // The prepayment added to every payment, as its field holds it; setting
+    // it does not calculate.
     double extraAmount() const;
+    void setExtraAmount(double amount);
 
     void CalcPPC();
     void btnPPCClearClick();

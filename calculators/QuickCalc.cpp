@@ -286,6 +286,23 @@ void QuickCalcPage::choose(SolveFor which)
     edit(which == SolveFor::LA ? IR : LA)->setFocus(Qt::OtherFocusReason);
 }
 
+void QuickCalcPage::setSolveFor(SolveFor which)
+{
+    m_solveFor = which;
+    m_btnCalcQuickCalc->setEnabled(which != SolveFor::None);
+    for (NumericEdit* f : variables())
+        normalColours(f, true);
+    if (which == SolveFor::None)
+        return;
+    NumericEdit* chosen = fieldFor(which);
+    if (chosen->value() != 0) {
+        chosen->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    } else {
+        chosen->setEnabled(false);
+        chosen->setColors(QColor(), QColor());
+    }
+}
+
 QuickCalcInputs QuickCalcPage::readVariables() const
 {
     QuickCalcInputs in;

@@ -40,6 +40,10 @@ public:
     void nbkQuickCalcTabClick();
 
     SolveFor solveFor() const { return m_solveFor; }
+    // The choice as a file keeps it, without clearing the figures: the
+    // chosen field shows as solved when it holds a figure, as waiting for
+    // Calculate when it is zero.
+    void setSolveFor(SolveFor which);
     QTabWidget* tabs() const { return m_nbkQuickCalc; }
 
 protected:

@@ -1,9 +1,11 @@
 #include "calculators/Workspace.h"
 
 #include "calculators/Amortization.h"
+#include "calculators/ClosingCosts.h"
 #include "calculators/LoanSpread.h"
 #include "calculators/Prepayment.h"
 #include "calculators/QuickCalc.h"
+#include "calculators/RentVsBuy.h"
 #include "finance/FpError.h"
 #include "finance/WholeNumber.h"
 #include "widgets/NumericEdit.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 #include <stdexcept>
 
@@ -183,6 +186,68 @@ AmortizationPage* Workspace::amortizationPage() const
 PrepaymentPage* Workspace::prepaymentPage() const
 {
     return pageOf<PrepaymentPage>();
+}
+
+namespace {
+
+const QString kStandardDeductionField = QStringLiteral("edtRVBStandardDeduction");
+
+} // namespace
+
+ScenarioExtension Workspace::extensionFigures() const
+{
+    ScenarioExtension ext;
+    const QString showing = activePageId();
+    if (showing != QLatin1String("Menu"))
+        ext.page = showing;
+    if (QuickCalcPage* qc = quickCalcPage()) {
+        ext.solveFor = static_cast<int>(qc->solveFor());
+        ext.quickCalcTab = qc->tabs()->currentIndex();
+    }
+    if (auto* ecc = pageOf<ClosingCostsPage>()) {
+        const ClosingCostLocks locks = ecc->locks();
+        ext.priceLocked = locks.price;
+        ext.downLocked = locks.down;
+        ext.loanLocked = locks.loan;
+        ext.closingDates = ecc->closingDates();
+    }
+    ext.standardDeduction = controlNamed<NumericEdit>(kStandardDeductionField)->value();
+    if (PrepaymentPage* ppc = prepaymentPage()) {
+        // Where the payments show the prepayment, reading them gives it back;
+        // a prepayment of no loan (the start's, which zeroing keeps) is no
+        // figure anybody needs back.
+        const ScenarioDocument& doc = document();
+        const double shown = prepaymentOfPayments(doc.number(Line::edtPPCPayment),
+                                                  doc.number(Line::edtPPCNewPayment));
+        if (ppc->extraAmount() != shown && doc.number(Line::edtPPCAmountBorrowed) != 0)
+            ext.prepayment = ppc->extraAmount();
+    }
+    if (AmortizationPage* amort = amortizationPage())
+        ext.extraPayments = amort->extraPayments();
+    ext.unknown = m_unknownKeys;
+    return ext;
+}
+
+void Workspace::showExtension(const ScenarioExtension& ext)
+{
+    m_unknownKeys = ext.unknown;
+    if (QuickCalcPage* qc = quickCalcPage()) {
+        qc->tabs()->setCurrentIndex(ext.quickCalcTab);
+        qc->setSolveFor(static_cast<QuickCalcPage::SolveFor>(ext.solveFor));
+    }
+    if (auto* ecc = pageOf<ClosingCostsPage>()) {
+        ecc->setLocks({ext.priceLocked, ext.downLocked, ext.loanLocked});
+        ecc->setClosingDates(ext.closingDates);
+    }
+    controlNamed<NumericEdit>(kStandardDeductionField)->setValue(ext.standardDeduction);
+}
+
+void Workspace::settleExtension(const ScenarioExtension& ext)
+{
+    if (AmortizationPage* amort = amortizationPage())
+        amort->setExtraPayments(ext.extraPayments);
+    if (PrepaymentPage* ppc = prepaymentPage(); ppc && ext.prepayment)
+        ppc->setExtraAmount(*ext.prepayment);
 }
 
 } // namespace pellatra

@@ -7,6 +7,7 @@
 
 #include "calculators/CalcPage.h"
 #include "common/ScenarioDocument.h"
+#include "common/ScenarioExtension.h"
 
 #include <QList>
 
@@ -60,6 +61,19 @@ public:
     // change runs its handler, the closing month is written as text.
     void showDocument();
 
+    // What the pages hold that a file keeps after its 184 lines.
+    ScenarioExtension extensionFigures() const;
+    // A file's extension into the pages, in two steps around the pages'
+    // working out of the file's figures (CalcPage::afterRead): first what
+    // they read in doing so (the locks, the dates, the standard deduction,
+    // the solve-for choice), then what goes onto their results (the extra
+    // payments, a prepayment typed but not yet calculated).
+    void showExtension(const ScenarioExtension& ext);
+    void settleExtension(const ScenarioExtension& ext);
+    // Shows the page of an id ("Menu" or a calculator's), as choosing it
+    // would; a workspace without a window shows nothing.
+    virtual void showPageOf(const QString& /*pageId*/) {}
+
     // The page of a class (made if it was not yet), by the id the class
     // gives itself.
     template <class T> T* pageOf() const
@@ -92,6 +106,9 @@ private:
     // than building the pages' fields.
     template <class T> T* lineControl(int line) const;
     std::vector<QWidget*> m_lineControls;
+    // The extension keys of the file read last that this version does not
+    // know: no page holds them, and saving writes them back.
+    std::vector<std::pair<QString, QString>> m_unknownKeys;
 };
 
 } // namespace pellatra

@@ -229,6 +229,14 @@ void TMortgage::ClearExtraPayments()
     Recalculate();
 }
 
+void TMortgage::StoreExtraPrincipal(std::int32_t k, double amount)
+{
+    if (k < 1 || k > m_numPayments)
+        throw std::out_of_range("Payment " + std::to_string(k) + " is not in the schedule");
+    finiteInput(amount);
+    m_payments[static_cast<std::size_t>(k - 1)].ExtraPrincipal = amount;
+}
+
 const TPayment& TMortgage::payment(std::int32_t k) const
 {
     if (k < 1 || k > m_numPayments)

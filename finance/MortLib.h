@@ -91,6 +91,11 @@ public:
     // firstPayment below 1 or an empty schedule.
     void SetExtraFrom(std::int32_t firstPayment, double amount);
     void ClearExtraPayments();
+    // Stores the extra principal of payment k as it was kept, without the
+    // setters' recalculation or clearing: a schedule is restored by storing
+    // each payment's extra, then one Recalculate(). std::out_of_range
+    // outside 1 ... NumPayments.
+    void StoreExtraPrincipal(std::int32_t k, double amount);
 
     std::int32_t NumPayments() const { return m_numPayments; }
     std::int32_t PaymentsPerYear() const { return m_paymentsPerYear; }

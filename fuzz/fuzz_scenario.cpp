@@ -1,7 +1,7 @@
-// A scenario file's lines read into a run-wide state and a document, with no
-// window. A bad file may only end in the conversion error, and then nothing
-// may have changed; a file that is taken must write back lines that read
-// again to the same lines.
+// A scenario file's lines read into a run-wide state, a document and the
+// extension after line 184, with no window. A bad file may only end in the
+// conversion error, and then nothing may have changed; a file that is taken
+// must write back lines that read again to the same lines and figures.
 
 #include "common/MainState.h"
 #include "common/ScenarioDocument.h"
@@ -37,20 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MainState state;
     ScenarioDocument doc;
+    ScenarioExtension ext;
+    ext.page = QStringLiteral("RC"); // not a default, so that a change shows
     const MainState stateBefore = state;
     const ScenarioDocument docBefore = doc;
+    const ScenarioExtension extBefore = ext;
     try {
-        ReadScenario(state, doc, lines, loc);
+        ReadScenario(state, doc, lines, loc, &ext);
     } catch (const ConversionError&) {
-        if (!sameState(state, stateBefore) || !(doc == docBefore))
+        if (!sameState(state, stateBefore) || !(doc == docBefore) || !(ext == extBefore))
             std::abort(); // a refused file changed a figure
         return 0;
     }
-    const QStringList written = WriteScenario(state, doc, loc);
+    const QStringList written = WriteScenario(state, doc, loc, ext);
     MainState again;
     ScenarioDocument againDoc;
-    ReadScenario(again, againDoc, written, loc);
-    if (WriteScenario(again, againDoc, loc) != written)
+    ScenarioExtension againExt;
+    ReadScenario(again, againDoc, written, loc, &againExt);
+    if (WriteScenario(again, againDoc, loc, againExt) != written)
         std::abort(); // what was written does not read back
     return 0;
 }

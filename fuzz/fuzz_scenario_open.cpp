@@ -1,8 +1,8 @@
 // A scenario file taken into one main window that lives as long as the
 // process, as the Open command takes it: the lines stored, the document
 // shown, the showing page recalculated. A file is taken whole or not at all:
-// when the take fails, every figure, the state's lines, the current file and
-// the caption must be as before.
+// when the take fails, every figure (those after line 184 too), the state's
+// lines, the current file and the caption must be as before.
 
 #include "common/MainState.h"
 #include "common/ScenarioDocument.h"
@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MainState stateBefore = frm->state();
     const ScenarioDocument docBefore = frm->document();
     const QString captionBefore = frm->windowTitle();
+    const ScenarioExtension extBefore = frm->extensionFigures();
     try {
         takeScenario(*frm, splitScenarioText(fuzz::latin1Text(data, size)),
                      QStringLiteral("fuzz.ktl"));
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool same = (frm->state() == stateBefore && frm->document() == docBefore) ||
                           WriteScenario(frm->state(), frm->document(), frm->locale()) ==
                               WriteScenario(stateBefore, docBefore, frm->locale());
-        if (!same || frm->state().CurrentFileName != stateBefore.CurrentFileName ||
+        if (!same || !(frm->extensionFigures() == extBefore) ||
+            frm->state().CurrentFileName != stateBefore.CurrentFileName ||
             frm->windowTitle() != captionBefore)
             std::abort(); // a refused file left some of itself behind
     }

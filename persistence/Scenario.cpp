@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cctype>
 
 #include <cerrno>
 #include <cmath>
@@ -115,6 +119,247 @@ ScenarioValue convert(const ScenarioLine& l, const QString& text, const QLocale&
     return v;
 }
 
+// ------------------------------------------------------------- extension
+
+// The keys in the order they are written.
+namespace key {
+constexpr char Page[] = "page";
+constexpr char SolveFor[] = "qc.solveFor";
+constexpr char QuickCalcTab[] = "qc.tab";
+constexpr char PriceLocked[] = "ecc.priceLocked";
+constexpr char DownLocked[] = "ecc.downLocked";
+constexpr char LoanLocked[] = "ecc.loanLocked";
+constexpr char ClosingDate[] = "ecc.closingDate";
+constexpr char FirstPaymentDate[] = "ecc.firstPaymentDate";
+constexpr char StandardDeduction[] = "rvb.standardDeduction";
+constexpr char Prepayment[] = "ppc.prepayment";
+constexpr char ExtraPayment[] = "amort.extra";
+} // namespace key
+
+const char* const kPageIds[] = {"Menu", "QC", "MQ",    "ECC", "RVB", "RC",
+                                "BW",   "LS", "Amort", "PPC", "HSP"};
+const char* const kSolveForNames[] = {"", "LA", "IR", "PMT", "N"};
+constexpr char kDateForm[] = "yyyy-MM-dd";
+
+QString extensionMarker()
+{
+    return QStringLiteral("%1=%2")
+        .arg(QLatin1String(kScenarioExtensionName))
+        .arg(kScenarioExtensionVersion);
+}
+
+// What a key may be made of, so that a key never needs quoting and reads
+// the same in any code page.
+bool isExtensionKey(const QString& k)
+{
+    if (k.isEmpty())
+        return false;
+    for (const QChar c : k) {
+        const char a = c.toLatin1();
+        if (c.unicode() > 0x7f ||
+            !(std::isalnum(static_cast<unsigned char>(a)) || a == '.' || a == '_' || a == '-'))
+            return false;
+    }
+    return true;
+}
+
+[[noreturn]] void refuseLine(int line, const QString& cause)
+{
+    throw ConversionError(QStringLiteral("Line %1 %2").arg(line).arg(cause).toStdString());
+}
+
+// A number of the file's form that its field could show.
+double extensionNumber(int line, const QString& text, const char* picture, const QLocale& loc)
+{
+    double v = 0;
+    try {
+        v = readNumberText(text, loc);
+    } catch (const ConversionError&) {
+        refuseLine(
+            line,
+            QStringLiteral("is not a valid floating point value: %1").arg(quotedForMessage(text)));
+    }
+    if (widerThanMask(v, picture))
+        refuseLine(line, QStringLiteral("is wider than its field: %1").arg(quotedForMessage(text)));
+    return v;
+}
+
+std::int32_t extensionWhole(int line, const QString& text, std::int32_t min, std::int32_t max)
+{
+    std::int32_t v = 0;
+    try {
+        v = wholeFromText(text.toStdString());
+    } catch (const ConversionError&) {
+        refuseLine(line,
+                   QStringLiteral("is not a valid integer value: %1").arg(quotedForMessage(text)));
+    }
+    if (v < min || v > max)
+        refuseLine(line, QStringLiteral("is out of range: %1").arg(quotedForMessage(text)));
+    return v;
+}
+
+QDate extensionDate(int line, const QString& text)
+{
+    const QDate d = QDate::fromString(text, QLatin1String(kDateForm));
+    // The earliest day a date field takes.
+    if (!d.isValid() || d < QDate(1752, 9, 14))
+        refuseLine(
+            line,
+            QStringLiteral("is not a valid date (year-month-day): %1").arg(quotedForMessage(text)));
+    return d;
+}
+
+// "<first> <last> <amount>": payments first through last of a schedule of
+// `term` payments, after the runs before it.
+ExtraPaymentRun extraPaymentRun(int line, const QString& text, std::int32_t term,
+                                const std::vector<ExtraPaymentRun>& before, const QLocale& loc)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() != 3)
+        refuseLine(line, QStringLiteral("is not a first payment, a last payment and an amount: %1")
+                             .arg(quotedForMessage(text)));
+    ExtraPaymentRun run;
+    run.first = extensionWhole(line, parts[0], 1, kWholeFieldMax);
+    run.last = extensionWhole(line, parts[1], run.first, kWholeFieldMax);
+    run.amount = extensionNumber(line, parts[2], masks::Amount, loc);
+    if (run.last > term)
+        refuseLine(line, QStringLiteral("names a payment after the last of the loan's %1: %2")
+                             .arg(term)
+                             .arg(quotedForMessage(text)));
+    if (!before.empty() && run.first <= before.back().last)
+        refuseLine(line, QStringLiteral("does not follow the payments before it: %1")
+                             .arg(quotedForMessage(text)));
+    if (run.amount == 0)
+        refuseLine(line, QStringLiteral("has no extra amount: %1").arg(quotedForMessage(text)));
+    return run;
+}
+
+// The lines after the marker; doc holds the 184 lines' figures, already read.
+ScenarioExtension readExtension(const QStringList& texts, int firstLine,
+                                const ScenarioDocument& doc, const QLocale& loc)
+{
+    ScenarioExtension ext;
+    QSet<QString> seen;
+    int lockLine = 0;
+    int closingLine = 0;
+    int firstPaymentLine = 0;
+    QDate closing;
+    QDate firstPayment;
+    for (int k = firstLine - 1; k < texts.size(); ++k) {
+        const int line = k + 1;
+        const QString& text = texts[k];
+        const qsizetype eq = text.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? QString() : text.left(eq);
+        const QString value = eq < 0 ? QString() : text.mid(eq + 1);
+        if (!isExtensionKey(name))
+            refuseLine(line,
+                       QStringLiteral("is not a key=value line: %1").arg(quotedForMessage(text)));
+        if (name != QLatin1String(key::ExtraPayment) && seen.contains(name))
+            refuseLine(line, QStringLiteral("repeats the key %1").arg(quotedForMessage(name)));
+        seen.insert(name);
+        if (name == QLatin1String(key::Page)) {
+            if (std::none_of(std::begin(kPageIds), std::end(kPageIds),
+                             [&](const char* id) { return value == QLatin1String(id); }))
+                refuseLine(line, QStringLiteral("names no page: %1").arg(quotedForMessage(value)));
+            ext.page = value == QLatin1String("Menu") ? QString() : value;
+        } else if (name == QLatin1String(key::SolveFor)) {
+            const auto* at = std::find_if(std::begin(kSolveForNames) + 1, std::end(kSolveForNames),
+                                          [&](const char* n) { return value == QLatin1String(n); });
+            if (at == std::end(kSolveForNames))
+                refuseLine(
+                    line,
+                    QStringLiteral("names no loan variable: %1").arg(quotedForMessage(value)));
+            ext.solveFor = static_cast<int>(at - std::begin(kSolveForNames));
+        } else if (name == QLatin1String(key::QuickCalcTab)) {
+            ext.quickCalcTab = extensionWhole(line, value, 0, 1);
+        } else if (name == QLatin1String(key::PriceLocked)) {
+            ext.priceLocked = extensionWhole(line, value, 0, 1) != 0;
+            lockLine = line;
+        } else if (name == QLatin1String(key::DownLocked)) {
+            ext.downLocked = extensionWhole(line, value, 0, 1) != 0;
+        } else if (name == QLatin1String(key::LoanLocked)) {
+            ext.loanLocked = extensionWhole(line, value, 0, 1) != 0;
+            lockLine = line;
+        } else if (name == QLatin1String(key::ClosingDate)) {
+            closing = extensionDate(line, value);
+            closingLine = line;
+        } else if (name == QLatin1String(key::FirstPaymentDate)) {
+            firstPayment = extensionDate(line, value);
+            firstPaymentLine = line;
+        } else if (name == QLatin1String(key::StandardDeduction)) {
+            ext.standardDeduction = extensionNumber(line, value, masks::Amount7, loc);
+        } else if (name == QLatin1String(key::Prepayment)) {
+            ext.prepayment = extensionNumber(line, value, masks::Amount, loc);
+        } else if (name == QLatin1String(key::ExtraPayment)) {
+            ext.extraPayments.push_back(
+                extraPaymentRun(line, value, doc.whole(Line::edtNumPmts), ext.extraPayments, loc));
+        } else {
+            ext.unknown.emplace_back(name, value);
+        }
+    }
+    if (!ext.priceLocked && !ext.loanLocked)
+        refuseLine(lockLine, QStringLiteral("unlocks both the purchase price and the loan "
+                                            "amount, one of which is always worked out"));
+    if ((closingLine == 0) != (firstPaymentLine == 0))
+        refuseLine(std::max(closingLine, firstPaymentLine),
+                   QStringLiteral("needs both the closing date and the first payment date"));
+    if (closingLine != 0)
+        ext.closingDates = std::pair{closing, firstPayment};
+    return ext;
+}
+
+QStringList writeExtension(const ScenarioExtension& ext, const QLocale& loc)
+{
+    QStringList out;
+    const auto put = [&out](const char* name, const QString& value) {
+        out << QLatin1String(name) + QLatin1Char('=') + value;
+    };
+    if (!ext.page.isEmpty())
+        put(key::Page, ext.page);
+    if (ext.solveFor > 0 && ext.solveFor < static_cast<int>(std::size(kSolveForNames)))
+        put(key::SolveFor, QLatin1String(kSolveForNames[ext.solveFor]));
+    if (ext.quickCalcTab != 0)
+        put(key::QuickCalcTab, QString::number(ext.quickCalcTab));
+    const std::pair<const char*, bool> locks[] = {{key::PriceLocked, ext.priceLocked},
+                                                  {key::DownLocked, ext.downLocked},
+                                                  {key::LoanLocked, ext.loanLocked}};
+    for (const auto& [name, locked] : locks)
+        if (!locked)
+            put(name, QStringLiteral("0"));
+    if (ext.closingDates) {
+        put(key::ClosingDate, ext.closingDates->first.toString(QLatin1String(kDateForm)));
+        put(key::FirstPaymentDate, ext.closingDates->second.toString(QLatin1String(kDateForm)));
+    }
+    if (ext.standardDeduction != 0)
+        put(key::StandardDeduction, numberText(ext.standardDeduction, loc));
+    if (ext.prepayment)
+        put(key::Prepayment, numberText(*ext.prepayment, loc));
+    for (const ExtraPaymentRun& r : ext.extraPayments)
+        put(key::ExtraPayment,
+            QStringLiteral("%1 %2 %3").arg(r.first).arg(r.last).arg(numberText(r.amount, loc)));
+    for (const auto& [name, value] : ext.unknown)
+        out << name + QLatin1Char('=') + value;
+    if (!out.isEmpty())
+        out.prepend(extensionMarker());
+    return out;
+}
+
+// Whether line 185 opens an extension: a line that does not start with the
+// extension's name is left alone, as any line after the 184th always was.
+bool opensExtension(const QStringList& texts)
+{
+    if (texts.size() <= kScenarioLineCount)
+        return false;
+    const QString& marker = texts[kScenarioLineCount];
+    if (marker == extensionMarker())
+        return true;
+    if (marker.startsWith(QLatin1String(kScenarioExtensionName) + QLatin1Char('=')))
+        refuseLine(kScenarioLineCount + 1,
+                   QStringLiteral("names an extension this program cannot read: %1")
+                       .arg(quotedForMessage(marker)));
+    return false;
+}
+
 } // namespace
 
 QStringList splitScenarioText(const QString& text)
@@ -129,7 +374,8 @@ QStringList splitScenarioText(const QString& text)
     return lines;
 }
 
-QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, const QLocale& loc)
+QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, const QLocale& loc,
+                          const ScenarioExtension& ext)
 {
     MainState& s = const_cast<MainState&>(state); // the lookups hand out pointers
     QStringList out;
@@ -154,11 +400,12 @@ QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, c
             break;
         }
     }
+    out << writeExtension(ext, loc);
     return out;
 }
 
 void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& texts,
-                  const QLocale& loc)
+                  const QLocale& loc, ScenarioExtension* ext)
 {
     const auto& lines = scenarioLines();
 
@@ -170,6 +417,16 @@ void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& te
         const int index = l.line - 1;
         values.push_back(convert(l, index < texts.size() ? texts[index] : QString(), loc));
     }
+    // The extension's payments are checked against the file's own term.
+    ScenarioDocument read = doc;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].form != ScenarioForm::State)
+            read.set(lines[k].line, values[k]);
+    ScenarioExtension extension;
+    if (opensExtension(texts))
+        extension = readExtension(texts, kScenarioLineCount + 2, read, loc);
+    if (ext)
+        *ext = std::move(extension);
 
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const ScenarioLine& l = lines[k];
@@ -296,11 +553,15 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
     ScenarioDocument& doc = ws.document();
     const MainState stateBefore = state;
     const ScenarioDocument docBefore = doc;
-    ReadScenario(state, doc, lines, ws.locale());
+    const ScenarioExtension extBefore = ws.extensionFigures();
+    ScenarioExtension ext;
+    ReadScenario(state, doc, lines, ws.locale(), &ext);
     try {
         settleReadScenario(state, doc);
         ws.showDocument();
+        ws.showExtension(ext);
         settlePages(ws);
+        ws.settleExtension(ext);
     } catch (...) {
         // Taken whole or not at all: a half-taken file would be saved over
         // the file still named as the current one.
@@ -309,7 +570,9 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
         doc = docBefore;
         try {
             ws.showDocument();
+            ws.showExtension(extBefore);
             settlePages(ws);
+            ws.settleExtension(extBefore);
         } catch (...) {
             // The figures are back; the grid of figures that worked before
             // may stay empty. The error to report is the new file's.
@@ -321,6 +584,12 @@ void takeScenario(Workspace& ws, const QStringList& lines, const QString& path)
     }
     ws.setCurrentFileName(path);
     rememberChoice(path);
+    if (!ext.page.isEmpty() && ext.page != ws.activePageId()) {
+        ws.showPageOf(ext.page);
+        // Entering a page works its figures out anew: the schedule, for
+        // one, without the file's extra payments.
+        ws.settleExtension(ext);
+    }
 }
 
 void writeScenarioFile(Workspace& ws, const QString& path, ScenarioTarget how)
@@ -341,9 +610,14 @@ void writeScenarioFile(Workspace& ws, const QString& path, ScenarioTarget how)
         // Else the file itself takes the link's place.
     }
     // The old file stays whole until the new one has been written in full.
-    const QByteArray bytes = WriteScenario(ws.state(), ws.document(), ws.locale())
-                                 .join(QLatin1String("\r\n"))
-                                 .toLatin1();
+    const QByteArray bytes =
+        WriteScenario(ws.state(), ws.document(), ws.locale(), ws.extensionFigures())
+            .join(QLatin1String("\r\n"))
+            .toLatin1();
+    // A file that could not be opened again is not written.
+    if (bytes.size() > kMaxScenarioFileSize)
+        cannotCreate(path, QStringLiteral("the extra payments would make it larger than any "
+                                          "scenario file"));
     QString reason;
     if (!writeFileAtomically(target, bytes, &reason))
         cannotCreate(path, reason);

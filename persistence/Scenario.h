@@ -7,6 +7,7 @@
 // document of figures.
 
 #include "common/ScenarioDocument.h"
+#include "common/ScenarioExtension.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,14 +22,20 @@ class Workspace;
 // A larger file is refused before it is read into anything.
 constexpr qint64 kMaxScenarioFileSize = 64 * 1024;
 
-// The 184 lines of a state and a document, in file order.
-QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, const QLocale& loc);
+// The 184 lines of a state and a document, in file order, then the
+// extension's lines when it holds anything to keep (common/ScenarioExtension.h).
+QStringList WriteScenario(const MainState& state, const ScenarioDocument& doc, const QLocale& loc,
+                          const ScenarioExtension& ext = {});
 
-// Takes lines 1-184 into the state and the document. All lines are checked
-// first: a line that is no value of its form, or a number wider than its
-// field's mask, raises ConversionError and nothing at all is stored.
+// Takes lines 1-184 into the state and the document, and the extension
+// after them into ext (when given; a file without one gives its defaults).
+// All lines are checked first, the extension's too: a line that is no value
+// of its form, a number wider than its field's mask, or an extension line
+// that is no known key's value raises ConversionError naming the line, and
+// nothing at all is stored. Lines after the 184th that do not open an
+// extension are ignored, as they always were.
 void ReadScenario(MainState& state, ScenarioDocument& doc, const QStringList& lines,
-                  const QLocale& loc);
+                  const QLocale& loc, ScenarioExtension* ext = nullptr);
 
 // Splits a file's text at CR LF, LF or CR.
 QStringList splitScenarioText(const QString& text);

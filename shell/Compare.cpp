@@ -1,5 +1,6 @@
 #include "shell/Compare.h"
 
+#include "calculators/Amortization.h"
 #include "calculators/ClosingCosts.h"
 #include "calculators/GridExport.h"
 #include "calculators/RentVsBuy.h"
@@ -67,10 +68,11 @@ CompareColumn readCompareColumn(const QString& path, const CompareSettings& sett
     try {
         MainState state;
         ScenarioDocument doc;
-        ReadScenario(state, doc, readScenarioFile(QFileInfo(path).absoluteFilePath()), loc);
+        ScenarioExtension ext;
+        ReadScenario(state, doc, readScenarioFile(QFileInfo(path).absoluteFilePath()), loc, &ext);
         // As opening the file in the window leaves it.
         settleReadScenario(state, doc);
-        c.figures = compareFigures(doc, settings, loc);
+        c.figures = compareFigures(doc, withFileFigures(settings, ext), loc);
     } catch (...) {
         c.error = whatOf(std::current_exception());
     }
@@ -86,7 +88,10 @@ CompareColumn onScreenColumn(Workspace& ws)
         s.locks.down = ecc->downPaymentLocked();
         s.locks.loan = ecc->loanAmountLocked();
         s.sellerPaid = ecc->sellerPaid();
+        s.closingDates = ecc->closingDates();
     }
+    if (AmortizationPage* amort = ws.amortizationPage())
+        s.extraPayments = amort->extraPayments();
     if (auto* rvb = ws.pageOf<RentVsBuyPage>())
         s.standardDeduction = rvb->inputs().standardDeduction;
     // The closing costs as entering their page shows them.

@@ -86,6 +86,7 @@ public:
     void gotoChosenCalculator(QObject* sender);
     // The same by page identifier, as the sender of that page would.
     void gotoPage(const QString& pageId);
+    void showPageOf(const QString& pageId) override { gotoPage(pageId); }
     void CloseCalculators();
     void EnableMnuCalcItems();
     void nbkMainPageChanged();

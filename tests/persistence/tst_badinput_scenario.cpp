@@ -409,8 +409,8 @@ void TestBadInputScenario::failedRecalculationTakesNothing()
     QVERIFY(loadScenarioFile(*m_frm, old));
     m_frm->gotoPage(QStringLiteral("Amort"));
     const QStringList before = allShown(*m_frm);
-    const QStringList linesBefore =
-        WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale());
+    const QStringList linesBefore = WriteScenario(m_frm->state(), m_frm->document(),
+                                                  m_frm->locale(), m_frm->extensionFigures());
     const QString caption = m_frm->windowTitle();
 
     const QString bad = m_dir->filePath(QStringLiteral("bad.ktl"));
@@ -420,7 +420,9 @@ void TestBadInputScenario::failedRecalculationTakesNothing()
     guarded(m_frm.get(), [&] { m_frm->MRUFileListMRUItemClick(bad); });
     QCOMPARE(watchdog().takeMessages(), QStringList{"An unidentified error has occurred."});
     QCOMPARE(allShown(*m_frm), before);
-    QCOMPARE(WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale()), linesBefore);
+    QCOMPARE(WriteScenario(m_frm->state(), m_frm->document(), m_frm->locale(),
+                           m_frm->extensionFigures()),
+             linesBefore);
     QCOMPARE(m_frm->state().CurrentFileName, old);
     QCOMPARE(m_frm->windowTitle(), caption);
     try {

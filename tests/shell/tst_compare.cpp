@@ -157,7 +157,7 @@ void TestCompare::figuresOnScreen()
     QCOMPARE(w.grid()->cell(2, row), QStringLiteral("$822.68"));
     QCOMPARE(w.grid()->cell(4, row), QStringLiteral("($35.98)"));
 
-    // No file holds the standard deduction: the page's counts on screen only.
+    // samples.ktl keeps no standard deduction: the page's counts on screen only.
     m_frm->page(QStringLiteral("RVB"))
         ->field(QStringLiteral("edtRVBStandardDeduction"))
         ->setValue(9000);
