@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mortgage Qualifier in its window: a calculation from the fields to the
 // fields, the rows that stay shown when a later one fails, the first rate's
 // change handler, the value sets and the ratios handed to the closing-costs
