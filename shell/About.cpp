@@ -3,6 +3,7 @@
 
 #include "common/MakerAddresses.h"
 #include "common/Resources.h"
+#include "shell/ProgramVersion.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/MessageBox.h"
@@ -103,7 +104,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::FormCreate()
 {
-    m_lblVersion->setText(QStringLiteral("1.0.05"));
+    m_lblVersion->setText(programVersion());
     m_lblDate->setText(QStringLiteral("January 23, 2000"));
 }
 

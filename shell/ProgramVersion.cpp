@@ -5,7 +5,7 @@ namespace pellatra {
 
 QString programVersion()
 {
-    return QStringLiteral("1.0.05");
+    return QStringLiteral(PELLATRA_VERSION);
 }
 
 QString programCompileDate()

@@ -5,7 +5,7 @@
 
 namespace pellatra {
 
-// This program's own version and compile date, both fixed texts.
+// This program's own version, the project's, and its compile date, a fixed text.
 QString programVersion();
 QString programCompileDate();
 

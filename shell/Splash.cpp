@@ -3,6 +3,7 @@
 
 #include "common/MakerAddresses.h"
 #include "common/Resources.h"
+#include "shell/ProgramVersion.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/SvgIcon.h"
 
@@ -79,7 +80,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     bar->setPalette(green);
     bar->setGeometry(120, 72, 213, 5);
 
-    auto* version = new QLabel(QStringLiteral("1.0.05"), bevel);
+    auto* version = new QLabel(programVersion(), bevel);
     version->setObjectName(QStringLiteral("Label2"));
     QPalette grey = version->palette();
     grey.setColor(QPalette::WindowText, Qt::gray);
