@@ -257,6 +257,14 @@ if(PELLATRA_BUILD_TESTS)
       # the build folder, so two at once could read each other's half file.
       RESOURCE_LOCK pellatra_build_install)
   endforeach()
+  # debian/ against the build: the Build-Depends against scripts/deps.sh, the
+  # changelog's version against the project's.
+  foreach(script build_depends version)
+    add_test(NAME packaging/${script}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/${script}.sh)
+    set_tests_properties(packaging/${script} PROPERTIES LABELS "packaging" ENVIRONMENT
+      "PELLATRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR};PELLATRA_VERSION=${PROJECT_VERSION};PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}")
+  endforeach()
   # These drive CPack and lintian, the desktop's validators or an X server,
   # which a package build (debian/rules) has not got.
   set_tests_properties(install/debian_package install/validate_metadata install/window_captions

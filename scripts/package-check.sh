@@ -9,8 +9,11 @@
 # the build; then runs lintian on the dpkg-buildpackage upload (source and
 # binary packages), where an error or a warning fails. The builds leave the
 # suites out (nocheck); the README's test command runs them.
-#   scripts/package-check.sh [--worktree] [--route deb|cpack] [--no-lintian] [--out DIR]
+#   scripts/package-check.sh [--worktree] [--route deb|cpack] [--suites] [--no-lintian] [--out DIR]
 #     --worktree    build the working tree as it stands, not the last commit
+#                   (always so in a tree that is not a git checkout)
+#     --suites      run the suites in the first dpkg-buildpackage build, which
+#                   proves too that leaving them out changes no package
 #     --route       one route only (default: both)
 #     --no-lintian  leave lintian out (the clean-machine check runs it after
 #                   the builds, on a root that had only the Build-Depends)
@@ -20,6 +23,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 worktree=0
+suites=0
 routes=(deb cpack)
 lint=1
 out=
@@ -31,12 +35,13 @@ while [ $# -gt 0 ]; do
     shift
     ;;
   --no-lintian) lint=0 ;;
+  --suites) suites=1 ;;
   --out)
     out=$2
     shift
     ;;
   *)
-    echo "usage: scripts/package-check.sh [--worktree] [--route deb|cpack] [--no-lintian] [--out DIR]" >&2
+    echo "usage: scripts/package-check.sh [--worktree] [--route deb|cpack] [--suites] [--no-lintian] [--out DIR]" >&2
     exit 2
     ;;
   esac
@@ -56,10 +61,14 @@ SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/debian/changelog" -STimestamp)
 export SOURCE_DATE_EPOCH
 release_day=$(date -u -d "@$SOURCE_DATE_EPOCH" +%F)
 
+git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 || worktree=2
+
 # A clean copy of the project in $1, under the caller's umask.
 copy_project() {
   mkdir -p "$1"
-  if [ $worktree -eq 1 ]; then
+  if [ $worktree -eq 2 ]; then
+    (cd "$root" && tar --exclude='./build*' --exclude='./obj-*' -cf - .) | tar -C "$1" -xf -
+  elif [ $worktree -eq 1 ]; then
     (cd "$root" && git ls-files -z -co --exclude-standard | tar --null -T - -cf -) | tar -C "$1" -xf -
   else
     git clone -q --no-local "$root" "$1"
@@ -72,9 +81,10 @@ first=$work/a/pellatra
 second=$work/second-build/b/pellatra
 jobs=$(nproc)
 
+# build_deb FOLDER [DEB_BUILD_OPTIONS]
 build_deb() {
   copy_project "$1"
-  (cd "$1" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc) \
+  (cd "$1" && DEB_BUILD_OPTIONS="${2-nocheck} parallel=$jobs" dpkg-buildpackage -us -uc) \
     >"$1.log" 2>&1 || {
     tail -n 40 "$1.log"
     return 1
@@ -142,7 +152,11 @@ for route in "${routes[@]}"; do
   case $route in
   deb)
     say "dpkg-buildpackage, twice"
-    build_deb "$first" || fail "dpkg-buildpackage failed in $first"
+    if [ $suites -eq 1 ]; then
+      build_deb "$first" "" || fail "dpkg-buildpackage with the suites failed in $first"
+    else
+      build_deb "$first" || fail "dpkg-buildpackage failed in $first"
+    fi
     (umask 002 && TZ=Etc/GMT-14 build_deb "$second") || fail "dpkg-buildpackage failed in $second"
     [ ${#failures[@]} -eq 0 ] || break
     for deb in "$(dirname "$first")"/*.deb; do
