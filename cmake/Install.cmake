@@ -133,7 +133,7 @@ install(CODE "
     endforeach()
   endif()
 ")
-install(FILES ${CMAKE_BINARY_DIR}/KTLV.qhc ${CMAKE_BINARY_DIR}/KTLV.qch
+install(FILES ${PELLATRA_HELP_INSTALL_DIR}/KTLV.qhc ${PELLATRA_HELP_INSTALL_DIR}/KTLV.qch
         DESTINATION ${PELLATRA_INSTALL_DATADIR}/help)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pellatra.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
