@@ -19,6 +19,10 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Read at configure time, so a change to either configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/control
+                                                              ${CMAKE_SOURCE_DIR}/debian/changelog)
+
 option(PELLATRA_INSTALL_PACKAGE_DOCS
        "Install the copyright and changelog into share/doc/pellatra (debhelper installs its own)" ON)
 

@@ -291,7 +291,7 @@ if in_root "$r4" bash -c 'apt-get update -qq &&
     fail "dpkg-buildpackage twice with only the Build-Depends, the same .deb files"
   fi
   start=$SECONDS
-  if in_root "$r4" /src/pellatra/scripts/package-check.sh --route cpack; then
+  if in_root "$r4" /src/pellatra/scripts/package-check.sh --route cpack --out /tmp/upload; then
     pass "CPack twice, the same .deb file ($((SECONDS - start)) s)"
   else
     fail "CPack twice, the same .deb file"

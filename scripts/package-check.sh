@@ -17,7 +17,9 @@
 #     --route       one route only (default: both)
 #     --no-lintian  leave lintian out (the clean-machine check runs it after
 #                   the builds, on a root that had only the Build-Depends)
-#     --out DIR     keep the first dpkg-buildpackage build's files in DIR
+#     --out DIR     keep the first dpkg-buildpackage build's files in DIR;
+#                   a CPack route run later with the same DIR checks that
+#                   its package has the same files and Depends
 # Needs debian/control's Build-Depends, lintian, and for CPack `file`.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -80,6 +82,7 @@ copy_project() {
 first=$work/a/pellatra
 second=$work/second-build/b/pellatra
 jobs=$(nproc)
+kept=${out:-$work/kept}
 
 # build_deb FOLDER [DEB_BUILD_OPTIONS]
 build_deb() {
@@ -162,10 +165,8 @@ for route in "${routes[@]}"; do
     for deb in "$(dirname "$first")"/*.deb; do
       compare deb "$(basename "$deb")" "$deb" "$(dirname "$second")/$(basename "$deb")"
     done
-    if [ -n "$out" ]; then
-      mkdir -p "$out"
-      find "$(dirname "$first")" -maxdepth 1 -type f -exec cp {} "$out/" \;
-    fi
+    mkdir -p "$kept"
+    find "$(dirname "$first")" -maxdepth 1 -type f -exec cp {} "$kept/" \;
     if [ $lint -eq 1 ]; then
       say "lintian on the upload"
       lintian --fail-on error,warning --no-cfg --display-info --tag-display-limit 0 \
@@ -179,6 +180,17 @@ for route in "${routes[@]}"; do
     [ ${#failures[@]} -eq 0 ] || break
     for deb in "$first"/build-tests/*.deb; do
       compare cpack "$(basename "$deb")" "$deb" "$second/build-tests/$(basename "$deb")"
+      # The two routes install one package: the same files (dpkg-buildpackage's
+      # adds its lintian overrides) and the same dependencies.
+      other=$kept/$(basename "$deb")
+      if [ -f "$other" ]; then
+        files() { dpkg-deb -c "$1" | awk '{ print $1, $6 }' | grep -v ' \./usr/share/lintian/' | grep -v ' \./$' | sort -k2; }
+        diff <(files "$other") <(files "$deb") ||
+          fail "CPack's package and dpkg-buildpackage's hold different files (above)"
+        [ "$(dpkg-deb -f "$other" Depends)" = "$(dpkg-deb -f "$deb" Depends)" ] ||
+          fail "CPack's package and dpkg-buildpackage's depend on different packages"
+        echo "cpack: the same files and Depends as dpkg-buildpackage's package"
+      fi
     done
     ;;
   *)
