@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Financial engine timings: the rate solver, one loan spread grid's worth of
 // solver calls, and schedules up to the longest term the pages accept,
 // against a plain loop doing the same arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page timings of the loan spread and amortization pages, widgets included:
 // one spread regeneration in each mode (77 solver calls, the centre fields
 // and the 96 texts written into the grid), and a schedule calculated and put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for, with the main window shown: from the click on
 // Calculate to the painted grid (and chart, when its window is open), from
 // the click on Chart to the painted chart, and from the print command to the

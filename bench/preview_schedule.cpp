@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the first painted page of the 32,767-payment schedule's
 // preview (566 pages), then quit: the whole process's time and peak memory,
 // timed from outside. With --no-preview the same run stops after Calculate,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for startup_pellatra: a bare main window with a menu bar and
 // a status bar, built the same way and quitting on its first paint.
 

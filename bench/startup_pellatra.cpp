@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the first painted main window: the program's own start
 // sequence (main window creation with its preferences and resets), then
 // quit as soon as the window has painted once. Timed from outside.

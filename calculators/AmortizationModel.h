@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Loan Amortizations page as plain data: the loan's terms, the extra

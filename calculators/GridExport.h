@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "Export to CSV…" and "Copy" for a page's grid: the two commands on the

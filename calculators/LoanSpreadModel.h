@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The loan spread as plain data: one loan variable over an 11 x 7 grid of

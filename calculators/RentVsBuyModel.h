@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Rent vs. Buy Calculator as plain data: the rent, the cash for a down

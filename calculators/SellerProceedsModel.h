@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Home Seller's Proceeds calculation as plain data: the sale, the loans

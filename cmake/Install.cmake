@@ -11,7 +11,43 @@
 #   <prefix>/share/icons/hicolor/{scalable,NxN}/apps/pellatra.{svg,png}
 #   <prefix>/share/man/man1/pellatra.1.gz
 #   <prefix>/share/doc/pellatra/copyright, changelog.gz
+# debian/ describes the package for dpkg-buildpackage and CPack alike: its
+# copyright, changelog and binary package fields are read from there.
 include(GNUInstallDirs)
+# The folders an install or a package makes are the system's usual ones,
+# whatever the umask of the user who builds it.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Read at configure time, so a change to either configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/control
+                                                              ${CMAKE_SOURCE_DIR}/debian/changelog)
+
+option(PELLATRA_INSTALL_PACKAGE_DOCS
+       "Install the copyright and changelog into share/doc/pellatra (debhelper installs its own)" ON)
+
+# The release date is the newest changelog entry's, so that the manual page
+# and the metainfo name the day of the release, not of the build.
+file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog PELLATRA_CHANGELOG_TRAILER
+     REGEX "^ -- .*  [A-Z][a-z][a-z], [0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9] " LIMIT_COUNT 1)
+if(NOT PELLATRA_CHANGELOG_TRAILER MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "debian/changelog: no dated entry")
+endif()
+set(pellatra_day ${CMAKE_MATCH_1})
+set(pellatra_month ${CMAKE_MATCH_2})
+set(pellatra_year ${CMAKE_MATCH_3})
+string(REGEX REPLACE "^0" "" pellatra_day ${pellatra_day})
+set(pellatra_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND pellatra_months ${pellatra_month} pellatra_month)
+math(EXPR pellatra_month "${pellatra_month} + 1")
+if(pellatra_month LESS 10)
+  set(pellatra_month 0${pellatra_month})
+endif()
+if(pellatra_day LESS 10)
+  set(pellatra_day 0${pellatra_day})
+endif()
+# ISO 8601, as AppStream needs and the manual page's .TH reads.
+set(PELLATRA_RELEASE_DATE ${pellatra_year}-${pellatra_month}-${pellatra_day})
 
 # The program looks for the desktop entry under this id, so it is read from
 # the header rather than written twice.
@@ -71,12 +107,14 @@ add_custom_target(pellatra_icons ALL DEPENDS ${PELLATRA_ICON_PNGS})
 find_program(PELLATRA_GZIP gzip REQUIRED)
 set(PELLATRA_DOC_STAGE ${CMAKE_BINARY_DIR}/packaging/doc)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/pellatra.1.in ${PELLATRA_DOC_STAGE}/pellatra.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/pellatra.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${PELLATRA_DESKTOP_ID}.metainfo.xml @ONLY)
 add_custom_command(
   OUTPUT ${PELLATRA_DOC_STAGE}/pellatra.1.gz ${PELLATRA_DOC_STAGE}/changelog.gz
   COMMAND ${PELLATRA_GZIP} -9n -c ${PELLATRA_DOC_STAGE}/pellatra.1 > ${PELLATRA_DOC_STAGE}/pellatra.1.gz
-  COMMAND ${PELLATRA_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog >
+  COMMAND ${PELLATRA_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/debian/changelog >
           ${PELLATRA_DOC_STAGE}/changelog.gz
-  DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1 ${CMAKE_SOURCE_DIR}/packaging/changelog
+  DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1 ${CMAKE_SOURCE_DIR}/debian/changelog
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(pellatra_docs ALL DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1.gz
                                             ${PELLATRA_DOC_STAGE}/changelog.gz)
@@ -84,7 +122,22 @@ add_custom_target(pellatra_docs ALL DEPENDS ${PELLATRA_DOC_STAGE}/pellatra.1.gz
 install(TARGETS pellatra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS ${PELLATRA_MODULES} LIBRARY DESTINATION ${PELLATRA_INSTALL_MODULEDIR}
         NAMELINK_SKIP)
-install(FILES ${CMAKE_BINARY_DIR}/KTLV.qhc ${CMAKE_BINARY_DIR}/KTLV.qch
+# A stripping install (CPack's) also takes out the compiler's notes, as
+# debhelper does: .comment names the compiler, the same in every file.
+set(pellatra_stripped ${CMAKE_INSTALL_BINDIR}/pellatra)
+foreach(module IN LISTS PELLATRA_MODULES)
+  list(APPEND pellatra_stripped ${PELLATRA_INSTALL_MODULEDIR}/lib${module}.so)
+endforeach()
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file ${pellatra_stripped})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+")
+install(FILES ${PELLATRA_HELP_INSTALL_DIR}/KTLV.qhc ${PELLATRA_HELP_INSTALL_DIR}/KTLV.qch
         DESTINATION ${PELLATRA_INSTALL_DATADIR}/help)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/pellatra.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -94,13 +147,15 @@ foreach(size IN LISTS PELLATRA_ICON_SIZES)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/pellatra-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME pellatra.xml)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/pellatra.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME ${PELLATRA_DESKTOP_ID}.metainfo.xml)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${PELLATRA_DESKTOP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PELLATRA_DOC_STAGE}/pellatra.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Debian's place, named after the package (GNUInstallDirs' DOCDIR would use
 # the project's capitalised name).
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${PELLATRA_DOC_STAGE}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellatra)
+if(PELLATRA_INSTALL_PACKAGE_DOCS)
+  install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${PELLATRA_DOC_STAGE}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pellatra)
+endif()
 
 # The desktop entry names the program by its full path, which is known only
 # when installing (`cmake --install --prefix` may choose another prefix), so
@@ -115,45 +170,74 @@ install(CODE "
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake)
 
 # ---------------------------------------------------------------- Debian package
+# The binary package's fields are debian/control's, so that CPack's package
+# and dpkg-buildpackage's describe and depend alike.
+file(READ ${CMAKE_SOURCE_DIR}/debian/control pellatra_control)
+string(REGEX REPLACE "(^|\n)#[^\n]*" "" pellatra_control "\n${pellatra_control}")
+if(NOT pellatra_control MATCHES "\nPackage: pellatra\n(.*)$")
+  message(FATAL_ERROR "debian/control: no paragraph for the package pellatra")
+endif()
+set(pellatra_binary "\n${CMAKE_MATCH_1}")
+# A field's value with its continuation lines, each line's leading blanks
+# dropped; substitution variables (${shlibs:Depends}) go, as CPack has none.
+# The binary package's own field, else the source package's.
+function(pellatra_control_field field out)
+  if(NOT pellatra_binary MATCHES "\n${field}:[ \t]*([^\n]*(\n[ \t][^\n]*)*)" AND
+     NOT pellatra_control MATCHES "\n${field}:[ \t]*([^\n]*(\n[ \t][^\n]*)*)")
+    message(FATAL_ERROR "debian/control: the package pellatra has no ${field}")
+  endif()
+  string(REGEX REPLACE "\n[ \t]+" "\n" value "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "\\$\\{[^}]*\\}" "" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+# A relation field as one line, its empty entries (a trailing comma, a
+# substitution variable) left out.
+function(pellatra_control_relations field out)
+  pellatra_control_field(${field} value)
+  string(REPLACE "\n" " " value "${value}")
+  string(REPLACE "," ";" value "${value}")
+  set(relations)
+  foreach(relation IN LISTS value)
+    string(STRIP "${relation}" relation)
+    if(relation)
+      list(APPEND relations "${relation}")
+    endif()
+  endforeach()
+  list(JOIN relations ", " relations)
+  set(${out} "${relations}" PARENT_SCOPE)
+endfunction()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellatra)
 set(CPACK_PACKAGE_VENDOR "Corvane")
-set(CPACK_PACKAGE_CONTACT "Corvane <support@corvane.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.corvane.example/")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Real estate and mortgage calculators")
+pellatra_control_field(Maintainer CPACK_PACKAGE_CONTACT)
+pellatra_control_field(Homepage CPACK_PACKAGE_HOMEPAGE_URL)
+pellatra_control_field(Section CPACK_DEBIAN_PACKAGE_SECTION)
+pellatra_control_field(Description pellatra_description)
+# CPack puts the summary first and indents the other lines itself.
+string(FIND "${pellatra_description}" "\n" pellatra_summary_end)
+string(SUBSTRING "${pellatra_description}" 0 ${pellatra_summary_end} CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+math(EXPR pellatra_summary_end "${pellatra_summary_end} + 1")
+string(SUBSTRING "${pellatra_description}" ${pellatra_summary_end} -1 CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# CPack puts the summary first and indents these lines itself.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Ten calculators in one window for people who buy, finance, refinance or\n"
-    "sell a home: a quick loan solver, a mortgage qualifier, a loan spread grid,\n"
-    "an amortization schedule, closing costs, refinancing, rent vs. buy,\n"
-    "biweekly payments, prepayment and a home seller's proceeds, with scenario\n"
-    "files, printed reports and help.")
-string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 # dpkg-shlibdeps names the libraries the program links, with the versions
-# their symbols need; what it cannot see is loaded at run time: the SVG
-# plugins (icons), the SQLite driver of the help engine and the report font.
-set(PELLATRA_DEB_DEPENDS "libqt6svg6 (>= 6.4)" "libqt6sql6-sqlite (>= 6.4)" "fonts-liberation")
+# their symbols need; debian/control adds what it cannot see.
+pellatra_control_relations(Depends PELLATRA_DEB_DEPENDS)
 find_program(PELLATRA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PELLATRA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  foreach(module core gui widgets printsupport network charts help)
-    list(APPEND PELLATRA_DEB_DEPENDS "libqt6${module}6 (>= 6.4)")
+  foreach(module core gui widgets printsupport network charts help svg)
+    string(APPEND PELLATRA_DEB_DEPENDS ", libqt6${module}6 (>= 6.4)")
   endforeach()
-  list(APPEND PELLATRA_DEB_DEPENDS "libsodium23 (>= 1.0.18)" "libstdc++6 (>= 12)")
+  string(APPEND PELLATRA_DEB_DEPENDS ", libsodium23 (>= 1.0.18), libstdc++6 (>= 12)")
 endif()
-list(JOIN PELLATRA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# The update check speaks HTTPS, checked against the system's certificates;
-# the web and mail links open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, ca-certificates, xdg-utils")
-# The desktop's own file dialogs come through Qt's platform themes, which
-# Debian ships apart: GTK's for GNOME and the like, the portal's for
-# sandboxes (KDE brings its own).
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${PELLATRA_DEB_DEPENDS}")
+pellatra_control_relations(Recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+pellatra_control_relations(Suggests CPACK_DEBIAN_PACKAGE_SUGGESTS)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
@@ -177,4 +261,16 @@ if(PELLATRA_BUILD_TESTS)
       # the build folder, so two at once could read each other's half file.
       RESOURCE_LOCK pellatra_build_install)
   endforeach()
+  # debian/ against the build: the Build-Depends against scripts/deps.sh, the
+  # changelog's version against the project's.
+  foreach(script build_depends version)
+    add_test(NAME packaging/${script}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/${script}.sh)
+    set_tests_properties(packaging/${script} PROPERTIES LABELS "packaging" ENVIRONMENT
+      "PELLATRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PELLATRA_BUILD_DIR=${CMAKE_BINARY_DIR};PELLATRA_VERSION=${PROJECT_VERSION};PELLATRA_DESKTOP_ID=${PELLATRA_DESKTOP_ID}")
+  endforeach()
+  # These drive CPack and lintian, the desktop's validators or an X server,
+  # which a package build (debian/rules) has not got.
+  set_tests_properties(install/debian_package install/validate_metadata install/window_captions
+                       PROPERTIES LABELS "install;host-tools")
 endif()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A table of shown texts turned into text a spreadsheet reads: comma-separated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Money that accrues over time. Rates are annual percentages (7.5 means

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing month's text of Home Seller's Proceeds, as typed or as read
 // from a scenario file. Any text gives a month from 0 to 12, an edit always
 // leaves a month name, and the calculation stays finite whatever the text.

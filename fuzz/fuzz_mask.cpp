@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry fields' text parser: every picture mask in use, any typed text.
 // What a mask accepts it must also read, and what it reads it must show
 // again without an error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number text reader: any text either yields a finite number that reads
 // back the same from its own number text, or a ConversionError.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed and pasted text in the entry fields, under every picture mask in
 // use. Whatever arrives, the field holds only text its mask accepts, and
 // once left it shows a number in the mask's own form or marks itself as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KTLV.INI as any bytes: the start-up read and the closing-costs panel's read
 // must end in values or in the conversion error, whatever the file holds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scenario file's lines read into a run-wide state, a document and the
 // extension after line 184, with no window. A bad file may only end in the
 // conversion error, and then nothing may have changed; a file that is taken

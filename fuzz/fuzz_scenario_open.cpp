@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scenario file taken into one main window that lives as long as the
 // process, as the Open command takes it: the lines stored, the document
 // shown, the showing page recalculated. A file is taken whole or not at all:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check's fetching and its "redirect" items against a network in
 // this process: the input is the run of replies the server gives, one per
 // request, separated by the byte 0x1e. Each reply's first byte picks its

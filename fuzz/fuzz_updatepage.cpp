@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update-information page: any bytes a server may send. The parser, the
 // version comparison, the save-name proposal and the signature check must
 // all cope, and every address the page names is either refused or a web

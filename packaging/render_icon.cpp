@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application icon's SVG into the PNG sizes of the hicolor icon
 // theme, for desktops that do not scale SVG icons themselves.
 // Usage: render_icon <icon.svg> <output folder> <size>...

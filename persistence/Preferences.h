@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // KTLV.INI: the user's preferred values. The start-up read fills the main

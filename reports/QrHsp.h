@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The home seller's proceeds: sale price, loans, taxes and selling costs

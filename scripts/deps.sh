@@ -6,16 +6,18 @@
 # included, since apt runs with --no-install-recommends.
 set -euo pipefail
 
-# Building and starting the program: the README's run command.
+# Building the program. debian/control's Build-Depends name the same
+# packages (g++ comes with build-essential there); tests/packaging checks.
 PELLATRA_PACKAGES_BUILD=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
   libsimpleini-dev libsodium-dev
-  # Loaded at run time, so no build step notices them missing: the window
-  # system plugins, the help engine's SQLite driver and the report font.
-  qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation
 )
+# Starting it, with the above the README's run command. Loaded at run time,
+# so no build step notices them missing: the window system plugins, the
+# help engine's SQLite driver and the report font.
+PELLATRA_PACKAGES_RUN=(qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation)
 # The README's test command adds the benchmarks (built, not run) and the
 # tools the install suites drive: CPack's Debian package needs dpkg-shlibdeps
 # and `file`, and is checked with lintian and readelf (dpkg-buildflags, in
@@ -42,11 +44,15 @@ pellatra_packages_for() {
   local purpose
   for purpose in "$@"; do
     case $purpose in
-    build) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" ;;
-    test) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_TEST[@]}" ;;
-    sanitize) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_TEST[@]}" ;;
-    fuzz) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_FUZZ[@]}" ;;
-    look) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_LOOK[@]}" ;;
+    build) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_RUN[@]}" ;;
+    test | sanitize)
+      printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_RUN[@]}" \
+        "${PELLATRA_PACKAGES_TEST[@]}"
+      ;;
+    fuzz) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_RUN[@]}" \
+      "${PELLATRA_PACKAGES_FUZZ[@]}" ;;
+    look) printf '%s\n' "${PELLATRA_PACKAGES_BUILD[@]}" "${PELLATRA_PACKAGES_RUN[@]}" \
+      "${PELLATRA_PACKAGES_LOOK[@]}" ;;
     fresh) printf '%s\n' "${PELLATRA_PACKAGES_FRESH[@]}" ;;
     *)
       echo "deps.sh: unknown purpose '$purpose'" >&2

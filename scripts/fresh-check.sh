@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Checks that a clean Debian 12 builds and tests Pellatra from the README
-# alone, and that the Debian package the test run built installs and starts
-# on a machine without development packages. Usage:
-#   scripts/fresh-check.sh [--worktree] [--run]
-#     --worktree  check the working tree as it stands (tracked and untracked
-#                 files) instead of the last commit
-#     --run       also check the README's run command, under xvfb-run, in a
-#                 clean root of its own
+# alone, that the Debian package the test run built installs and starts
+# on a machine without development packages, and that a root with only the
+# Build-Depends of debian/control builds the source and binary packages
+# with dpkg-buildpackage, twice alike, that lintian passes them, and that
+# CPack's package is the same in two builds too (scripts/package-check.sh).
+# Usage:
+#   scripts/fresh-check.sh [--worktree] [--run] [--package-suites]
+#     --worktree        check the working tree as it stands (tracked and
+#                       untracked files) instead of the last commit
+#     --run             also check the README's run command, under
+#                       xvfb-run, in a clean root of its own
+#     --package-suites  run the suites in the first package build (by
+#                       default both leave them out, to keep CI short)
 # Needs root: it runs debootstrap, chroot and mounts. The minimal root
 # (debootstrap --variant=minbase with git and ca-certificates) is made once
 # from this machine's apt sources and kept in $PELLATRA_FRESH_CACHE (default
@@ -17,12 +23,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
 worktree=0
 check_run=0
+package_suites=()
 for arg in "$@"; do
   case $arg in
   --worktree) worktree=1 ;;
   --run) check_run=1 ;;
+  --package-suites) package_suites=(--suites) ;;
   *)
-    echo "usage: scripts/fresh-check.sh [--worktree] [--run]" >&2
+    echo "usage: scripts/fresh-check.sh [--worktree] [--run] [--package-suites]" >&2
     exit 2
     ;;
   esac
@@ -253,7 +261,48 @@ else
   release_root "$r2"
 fi
 
-# ------------------------------------------ 3. the README's run command
+# ---------------------- 3. the source package on a root with its Build-Depends
+say "the Debian source package on a root with only its Build-Depends"
+new_root debsrc
+r4=$root_dir
+copy_project "$r4"
+if in_root "$r4" bash -c 'apt-get update -qq &&
+    cd /src/pellatra && DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./' \
+  >"$runs/build-dep.log" 2>&1; then
+  # Timed, since CI's time is counted.
+  start=$SECONDS
+  built=0
+  in_root "$r4" /src/pellatra/scripts/package-check.sh --route deb --no-lintian --out /tmp/upload \
+    "${package_suites[@]}" && built=1
+  took=$((SECONDS - start))
+  # lintian, and CPack's `file`, only now: the builds above had nothing but
+  # the Build-Depends.
+  in_root "$r4" bash -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    lintian file >/dev/null' || fail "apt-get install lintian file"
+  if [ $built -eq 1 ]; then
+    pass "dpkg-buildpackage twice with only the Build-Depends, the same .deb files ($took s)"
+    if in_root "$r4" bash -c 'lintian --fail-on error,warning --no-cfg --display-info \
+        --tag-display-limit 0 /tmp/upload/pellatra_*.changes'; then
+      pass "lintian on the source and binary packages: no error, no warning"
+    else
+      fail "lintian on the source and binary packages: no error, no warning"
+    fi
+  else
+    fail "dpkg-buildpackage twice with only the Build-Depends, the same .deb files"
+  fi
+  start=$SECONDS
+  if in_root "$r4" /src/pellatra/scripts/package-check.sh --route cpack --out /tmp/upload; then
+    pass "CPack twice, the same .deb file ($((SECONDS - start)) s)"
+  else
+    fail "CPack twice, the same .deb file"
+  fi
+else
+  tail -n 30 "$runs/build-dep.log"
+  fail "apt-get build-dep installs the Build-Depends"
+fi
+release_root "$r4"
+
+# ------------------------------------------ 4. the README's run command
 if [ $check_run -eq 1 ]; then
   say "the README's run command under xvfb-run in a fresh root"
   new_root run

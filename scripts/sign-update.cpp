@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The publisher's signing tool; scripts/sign-update builds and runs it and
 // describes its use. It builds the signed message with the program's own
 // function, so what is signed here is exactly what an update is checked

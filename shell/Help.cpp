@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Help.h"
 
 #include "common/LazyModule.h"
@@ -29,16 +30,13 @@ int contextOfName(const QString& name)
 QString helpCollectionFile()
 {
     const QString name = QString::fromLatin1(kCollectionName);
+    // A build's own help is in its top folder, one up from the suites and
+    // benchmarks; no build folder is written into the program.
     QStringList folders = {programFolder(), QCoreApplication::applicationDirPath(),
                            QCoreApplication::applicationDirPath() + QStringLiteral("/..")};
     const QString installed = installedDataFolder();
     if (!installed.isEmpty())
         folders.prepend(installed + QStringLiteral("help"));
-#ifdef PELLATRA_HELP_OUTPUT_DIR
-    // Test programs run with a temporary program folder; they use the help
-    // that this build compiled.
-    folders.append(QStringLiteral(PELLATRA_HELP_OUTPUT_DIR));
-#endif
     for (const QString& folder : folders) {
         const QFileInfo info(QDir(folder).filePath(name));
         if (info.isFile() &&

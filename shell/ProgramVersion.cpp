@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ProgramVersion.h"
 
 namespace pellatra {
 
 QString programVersion()
 {
-    return QStringLiteral("1.0.05");
+    return QStringLiteral(PELLATRA_VERSION);
 }
 
 QString programCompileDate()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // `pellatra --report PAGE --pdf OUT.pdf FILE.ktl`: the report that Print

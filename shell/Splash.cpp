@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Splash.h"
 
 #include "common/MakerAddresses.h"
 #include "common/Resources.h"
+#include "shell/ProgramVersion.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/SvgIcon.h"
 
@@ -81,7 +83,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     bar->setPalette(green);
     bar->setGeometry(120, 72, 213, 5);
 
-    auto* version = new QLabel(QStringLiteral("1.0.05"), bevel);
+    auto* version = new QLabel(programVersion(), bevel);
     version->setObjectName(QStringLiteral("Label2"));
     QPalette grey = version->palette();
     // Grey, but dark enough to read on the white (5 : 1).

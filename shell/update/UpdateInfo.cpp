@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/update/UpdateInfo.h"
 
 #include "common/ProgramPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Loan Amortizations page: the schedule grid, the extra-payment panel
 // and its error paths, the resets and page entry, driven through the main
 // window as a user would. The schedule's figures are checked without a

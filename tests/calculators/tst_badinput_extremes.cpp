@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculator page fed figures at the edges of its fields and beyond:
 // each row puts one extreme value into every entry field of one page and
 // leaves the fields one after another, as a user tabbing through would. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Biweekly Payments page in its window: a calculation from typed inputs
 // to the fields (the rate written back when it is taken as none), the page's
 // own recovery from arithmetic failures, the errors it hands on, which fields

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refinancing break-even month as the page shows it: the field written
 // by a recalculation, and what kind of field it is. The rule and its figures
 // are checked without a window in models/refinancemodel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule charts of the Loan Amortizations, Prepayment and Biweekly
 // pages: their lines against the schedules they draw, the savings in the
 // legend, and the money axis in the regional currency format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Estimated Closing Costs in the window: each lock state from its fields to
 // its results, the calculation error, the key buttons, the two panels, the
 // value sets, page entry and the annual percentage rate. The arithmetic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export to CSV and Copy for the amortization schedule and the loan spread
 // grid: the texts, the file, the clipboard, and the commands on the grids'
 // context menus and in the File menu while the page shows.

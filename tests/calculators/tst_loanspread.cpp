@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Loan Spread Calculator page through the main window: each mode from
 // the fields to the grid and back into the fields, the step groups, the
 // mode switch and the form before it, the pinned selection, the resets, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Prepayment Calculator page: its calculation from typed inputs (the
 // sample loan, and term 0, which leaves fields as they were), the reset
 // that answers a failure, "Clear" with and without a schedule, which fields

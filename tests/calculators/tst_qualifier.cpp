@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mortgage Qualifier in its window: a calculation from the fields to the
 // fields, a rate of 0 % told once and its rows left empty, the first rate's
 // change handler, the value sets and the ratios handed to the closing-costs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quick Calculators page: what a window shows of solving for each
 // missing loan variable (the solved field's colours, the Calculate button,
 // the message and the figures kept when there is no answer), the whole

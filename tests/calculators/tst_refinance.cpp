@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Refinancing Calculator's page: typed figures reaching the results, the
 // itemized closing costs panel, the value sets, the sentence after a
 // scenario read (on the page and in print) and the page's entry. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rent vs. Buy Calculator's page: typed figures reaching the results,
 // errors, its value sets and its entry. The arithmetic itself is checked
 // without a window in models/rentvsbuymodel.

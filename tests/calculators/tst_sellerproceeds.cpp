@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Home Seller's Proceeds: the costs of selling and the net gain from typed
 // figures, the closing-month list and its typing rule, the value sets and
 // the entry. Other figures and month texts are checked without a window in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer every save goes through: what it leaves on disk when it
 // succeeds, when it is refused and when the process dies in the middle.
 

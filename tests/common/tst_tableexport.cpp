@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text forms of an exported table: shown money, rates and counts back to
 // plain numbers, CSV quoting, and the two formats' separators and line ends.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared text forms: number text and its strict reader, general text,
 // currency text, Round and the whole-number conversion.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actuarial rate of a payment stream: the worked examples a lender's
 // software is checked against (regular, long odd first period, odd first
 // payment, odd final payment, both), streams with no rate, and the odd first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loan-variable solvers: known answers for the sample loan, the
 // degenerate inputs that give 0, rate round trips through SolvePMT, and the
 // inputs that have no finite answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amortization engine: the sample schedule row by row, extra principal
 // and its clean-up, the out-of-range message, cents rounding and the record
 // texts, and the arithmetic failures that must leave no bad value behind.

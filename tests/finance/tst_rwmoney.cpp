@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The money helpers: known answers, the year counts that must be whole, and
 // the inputs that have no finite answer.
 

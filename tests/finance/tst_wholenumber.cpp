@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers taken from floating values through their decimal text, and
 // that text itself.
 

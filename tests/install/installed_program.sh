@@ -45,8 +45,12 @@ printf '[Ratios]\nHRatio=31\n' >"$home/config/Corvane/KTLV/KTLV.INI"
 
 # Starts the installed program with the given XDG_DATA_DIRS, waits until its
 # event loop runs, ends it with SIGTERM and checks what it reported.
+starts=0
 run_installed() {
-  local data_dirs=$1 log=$work/log
+  # A log of its own for each start: one that a start before wrote
+  # "running" into would be read as this one's.
+  starts=$((starts + 1))
+  local data_dirs=$1 log=$work/log.$starts
   env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/run" XDG_DATA_DIRS="$data_dirs" \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that runs from an installed prefix (<prefix>/bin beside
 // <prefix>/share/pellatra) keeps its preferences per user, uses the installed
 // help without writing into it, and leaves the file type to the system-wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Loan Amortizations calculation without a window: the schedule rows
 // of Calculate, Re-Calculate and Remove Extra, what a payment number outside
 // the schedule does, and the errors that leave nothing to show.

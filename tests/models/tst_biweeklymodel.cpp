@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Biweekly Payments arithmetic without a window: the monthly loan against
 // half its payment every two weeks (the sample loan, zero and negative rates,
 // term 0), the figures that have no finite form, the negative term that is

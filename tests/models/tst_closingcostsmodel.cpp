@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing-costs arithmetic without a window: PMI bands, the qualifying
 // loan, the six lock states, prepaids, the totals of both panels, the faults
 // that stop a calculation part-way and the annual percentage rate.

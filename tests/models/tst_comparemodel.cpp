@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenarios compared without a window: which results follow the rate, that
 // every figure comes from the file's inputs and not from the results it
 // stores, a page that fails beside pages that work, and the table's texts.

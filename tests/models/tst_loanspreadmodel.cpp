@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loan spread without a window: the grid's texts in each mode, the
 // centre case as the fields hold it, the step texts, the emptied grid's
 // sample axes, how far a calculation gets before an error stops it, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Prepayment Calculator without a window: the results of leaving a
 // field for the sample loan with and without a prepayment, a prepayment
 // above the loan and term 0; "Clear" with and without a schedule of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mortgage Qualifier's arithmetic without a window: the payment both
 // ratios allow, the loans and prices of the three rows, "Your Ratios", the
 // rows a 0 % rate leaves without an answer, and the rates offered below the

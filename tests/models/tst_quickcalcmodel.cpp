@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quick Calculators' arithmetic without a window: each missing loan
 // variable solved from the other three, the figures that have no answer,
 // and the monthly payment of a price less a down payment.

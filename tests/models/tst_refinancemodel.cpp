@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Refinancing Calculator without a window: the two loans compared up to
 // the sale, the sums of the itemized closing costs, the break-even month and
 // where an error stops the calculation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rent vs. Buy Calculator without a window: the gain of owning over
 // renting from the rent, the cash for a down payment and the rates, the
 // house price's rounding and where an error stops the calculation.

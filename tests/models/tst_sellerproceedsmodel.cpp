@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Home Seller's Proceeds without a window: the costs of selling and the net
 // gain, the month number of the closing month, and what an edited month
 // text becomes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KTLV.INI with every start-up key wrong in turn: each row is the file, the
 // message the read ends with (empty when it reads through), and one value
 // with what it must hold afterwards, the bad key's default or its neighbour's

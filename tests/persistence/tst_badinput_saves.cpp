@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail half-way or are refused outright: a read-only folder, a
 // directory where the file should be, and a disk that fills up during the
 // write (a file-size limit stands in for it). Each must leave the previous

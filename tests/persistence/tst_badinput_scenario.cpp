@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario files that are wrong in every way a file can be: each row is the
 // file's bytes, the error the reader raises (empty when the file reads) and
 // what one destination shows afterwards. A refused file must leave every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KTLV.INI: the start-up read with its defaults and its one error, the two
 // panels' reads and writes, and what a write keeps of the file.
 

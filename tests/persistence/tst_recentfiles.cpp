@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent-files list and the desktop registration of the scenario type.
 
 #include "persistence/RecentFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario files and the File commands: the 184-line format both ways, bad
 // files that change nothing, atomic saves, and the dialogs' settings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a scenario file keeps after its 184 lines: the lines both ways
 // (nothing at all when there is nothing to keep, keys in their order,
 // unknown keys kept), every bad line refused by its number with nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario comparison on paper, made as the command line makes it: from
 // the files alone, under a bare QGuiApplication. Making any widget here
 // would end the process, so every test passing shows that Compare's figures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every report the print command makes from the sample values, item by
 // item, and the scenario file of all sample values, each against its golden
 // file under tests/data/golden. PELLATRA_REGENERATE_GOLDEN=1 rewrites them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window: page buttons and label, the keys, the zoom
 // buttons, the reset to page 1 at the top for the next preview, and the
 // Print button with and without a printer to print on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banded report engine: paging of detail lines under a repeated page
 // header and above the footer, the system fields, bands switched off, and
 // the round trip of prepared pages through a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven reports as the print command builds them from the pages: which
 // report each page previews, the texts each layout shows for the sample and
 // zero figures, the schedule over many pages, and one PDF per report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a screen reader meets it, through Qt's accessibility
 // interfaces: every control named once per page, every result a Tab stop,
 // a calculation heard where the user is, and grids walked cell by cell with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Update pages as a broken or hostile server may send them: each row is the
 // page and what the reader makes of it (the version and the download address
 // it found), so a bad page can only yield empty items, never a crash or a

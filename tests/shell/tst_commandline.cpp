@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what it asks for, and a scenario file named on it (the
 // desktop's double-click) opening in the window.
 #include "persistence/Resets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Compare Scenarios window: the File menu's item and its dialog, the
 // grid of a good and a bad file, the figures on screen as a column of their
 // own, the CSV file, and a report whose four scenarios fit the page.

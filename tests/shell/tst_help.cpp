@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file and its window: every context number reaches its topic, an
 // unknown one the contents; the help commands and F1 of the main window; the
 // index, the full-text search, and links between the topics.

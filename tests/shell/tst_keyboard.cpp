@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program without a mouse: Enter moves on like Tab and recalculates,
 // Escape closes the panels, the new commands sit in the Tab chain, and
 // every control of every page has an accessible name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption and figure is shown whole: each page, panel and small window,
 // with the sample values and with the widest value each field accepts, at
 // the default font, 10 pt and 12 pt. A caption or a figure wider or taller

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its state at start, navigation to every target from the
 // menu page and the menus, the central error handler and closing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modules loaded on first use, found as the program finds them: this
 // suite links none of them and runs from the program's own folder, so the
 // charts module is opened from its file and takes the rest from here.

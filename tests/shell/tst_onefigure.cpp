@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One scenario file, one set of figures: for the all-samples file and for
 // files of random figures (seeded, each within its field's mask), every
 // figure the comparison lists is the figure its page shows once the file is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window makes a calculator page when it is first needed. A page made
 // late must show what it would have shown had it been made with the window:
 // the start's values, worked out from the preferences as the start read

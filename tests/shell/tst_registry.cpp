@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator registry: every order it gives holds each calculator once,
 // and the window builds its notebook from it.
 #include "shell/CalculatorRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash, About and Disclaimer windows, their opening from the main
 // window (centred by integer halves) and the Internet menu's addresses.
 

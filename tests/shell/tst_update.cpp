@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update wizard against a small web server in this process: the check,
 // its failures, and the download with its signature, end to end. Nothing
 // leaves 127.0.0.1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the update page, comparing versions, naming the saved file and
 // checking signatures: the parts of the update wizard that need no window
 // and no network.

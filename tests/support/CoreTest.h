@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The start of a core suite that paints: a QGuiApplication on the offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desk calculator: key sequences with the tape and display they leave,
 // memory and division by zero, and the dialog's keyboard.
 

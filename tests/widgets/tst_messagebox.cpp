@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes show the program's LF CR line breaks as single breaks while
 // keeping the text as given.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel that opens over a page: Tab and Shift+Tab stay among the controls
 // it holds, skipping what cannot take the focus, and Escape closes it only
 // where the page asked for that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons from the SVG pictures: the picture's proportions in any size, sharp
 // at a high pixel ratio, a disabled look of the style's, and an empty icon
 // for a file that is not there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A suite that links Qt Widgets, built only for the link check's fixture to
 // name; it is never run.
 
