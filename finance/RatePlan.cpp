@@ -63,9 +63,10 @@ public:
 
     double at(std::int32_t number)
     {
-        const std::int32_t sinceFirst = number - (m_terms.initialMonths + 1);
+        // (Wide, since an initial period may be typed as long as it likes.)
+        const std::int64_t sinceFirst = std::int64_t{number} - m_terms.initialMonths - 1;
         if (sinceFirst >= 0 && sinceFirst % m_terms.intervalMonths == 0)
-            change(sinceFirst / m_terms.intervalMonths);
+            change(static_cast<std::int32_t>(sinceFirst / m_terms.intervalMonths));
         return m_rate;
     }
 

@@ -249,6 +249,10 @@ void TestRatePlan::againstNaiveSchedule_data()
     QTest::newRow("5/6 month, worst case")
         << loan(400000, 30) << armPlan(6.25, 60, 6, 4.3, 2.75, 2, 1, 5) << IndexPath::Rising
         << RateSteps{{1, 6.25}, {61, 8.25}, {67, 9.25}, {73, 10.25}, {79, 11.25}};
+    QTest::newRow("initial period beyond the term never changes")
+        << loan(100000, 10)
+        << armPlan(5, std::numeric_limits<std::int32_t>::max(), 12, 4, 2.75, 2, 2, 5)
+        << IndexPath::Rising << RateSteps{{1, 5.0}};
     QTest::newRow("3/1 falling to a floor of 4 over 25 years")
         << loan(200000, 25) << withFloor(armPlan(7, 36, 12, 1, 3, 2, 2, 6), 4) << IndexPath::Falling
         << RateSteps{{1, 7.0}, {37, 5.0}, {49, 4.0}};
