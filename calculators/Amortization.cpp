@@ -427,6 +427,35 @@ void AmortizationPage::onEnter()
     CalcAmortization();
 }
 
+namespace {
+
+// The schedule a page shows: its rows say whether it changed, the engine
+// behind them (shared, never changed) lets extra payments go on from it.
+struct HeldSchedule {
+    std::shared_ptr<const TMortgage> engine;
+    std::vector<AmortizationRow> rows;
+    bool operator==(const HeldSchedule& other) const { return rows == other.rows; }
+};
+
+} // namespace
+
+QVariant AmortizationPage::held() const
+{
+    return QVariant::fromValue(HeldSchedule{std::make_shared<const TMortgage>(m_engine), m_rows});
+}
+
+void AmortizationPage::restoreHeld(const QVariant& held)
+{
+    if (!held.canConvert<HeldSchedule>())
+        return;
+    const HeldSchedule schedule = held.value<HeldSchedule>();
+    AmortizationResults r;
+    r.schedule = *schedule.engine;
+    r.rows = schedule.rows;
+    r.payment = m_edtAmortPayment->value();
+    FillAmortizationGrid(std::move(r));
+}
+
 void AmortizationPage::afterRead()
 {
     CalcAmortization();

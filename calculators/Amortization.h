@@ -5,6 +5,7 @@
 #include "finance/MortLib.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -33,6 +34,9 @@ public:
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
     void afterRead() override;
+    // The schedule as shown, extra payments and all.
+    QVariant held() const override;
+    void restoreHeld(const QVariant& held) override;
     void recoverAfterCalculationError(bool showing) override;
     void startOwnReset() override { ResetAmortValues(); }
     void refreshShowing() override { CalcAmortization(); }

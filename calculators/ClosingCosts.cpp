@@ -211,6 +211,8 @@ QPushButton* ClosingCostsPage::makePanelOk(OverlayPanel* panel, const QString& s
 {
     QPushButton* b = makeButton(panel, QStringLiteral("btnClosePnl") + stem, QStringLiteral("OK"),
                                 QStringLiteral("Click to close ") + title, handler);
+    // The name of the panel's step in the Edit menu.
+    b->setProperty("undoText", QStringLiteral("Change ") + title);
     b->setGeometry(kPanelWidth / 2 - 40, top, 80, 26);
     return b;
 }

@@ -92,25 +92,26 @@ void reopenScenario(TfrmMain& frm, const QString& path)
     frm.update();
 }
 
-void saveScenario(TfrmMain& frm)
+bool saveScenario(TfrmMain& frm)
 {
     const QString current = frm.state().CurrentFileName;
     if (!current.isEmpty()) {
         writeScenarioFile(frm, current);
         frm.update();
-        return;
+        return true;
     }
-    saveScenarioAs(frm);
+    return saveScenarioAs(frm);
 }
 
-void saveScenarioAs(TfrmMain& frm)
+bool saveScenarioAs(TfrmMain& frm)
 {
     const QString chosen = chooseSaveName(frm);
     if (chosen.isEmpty())
-        return;
+        return false;
     writeScenarioFile(frm, chosen, ScenarioTarget::Chosen);
     frm.setCurrentFileName(chosen);
     frm.update();
+    return true;
 }
 
 } // namespace pellatra
