@@ -975,6 +975,34 @@ void ClosingCostsPage::afterLockAction()
     }
 }
 
+QVariant ClosingCostsPage::held() const
+{
+    return QVariantList{m_locks.price, m_locks.down, m_locks.loan};
+}
+
+void ClosingCostsPage::restoreHeld(const QVariant& held)
+{
+    const QVariantList locks = held.toList();
+    if (locks.size() != 3)
+        return;
+    const Key keys[] = {Key::Price, Key::Down, Key::Loan};
+    for (int k = 0; k < 3; ++k) {
+        if (locks[k].toBool())
+            lockKey(keys[k]);
+        else
+            unlockKey(keys[k]);
+    }
+    NumericEdit* percent = edit(Field::DownPaymentPercent);
+    if (m_locks.down) {
+        percent->setEnabled(true);
+        percent->setColors(QColor(), QColor());
+    } else {
+        percent->setEnabled(false);
+        percent->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    }
+    setIncomeAndDebtEnabled(allLocked());
+}
+
 void ClosingCostsPage::setLocksLocked()
 {
     m_locks.price = true;

@@ -486,6 +486,8 @@ void LoanSpreadPage::restoreHeld(const QVariant& held)
     const int cols = m_grdLS->colCount();
     if (cols == 0 || cells.size() % cols != 0)
         return;
+    // The mode's choice came back quietly; its groups and captions follow it.
+    applyMode(std::max(m_rgCalculate->itemIndex(), 0));
     m_grdLS->beginUpdate();
     m_grdLS->setRowCount(static_cast<int>(cells.size() / cols));
     for (qsizetype k = 0; k < cells.size(); ++k)

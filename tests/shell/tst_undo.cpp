@@ -44,6 +44,11 @@ QStringList everyFigure(TfrmMain& frm)
         for (const QComboBox* c : p->findChildren<QComboBox*>())
             out << p->pageId() + '/' + c->objectName() + '=' + c->currentText();
         for (const QAbstractButton* b : p->findChildren<QAbstractButton*>())
+            out << p->pageId() + '/' + b->objectName() + (b->isVisible() ? "+" : "-") +
+                       (b->isEnabled() ? "+" : "-");
+        for (const QWidget* w : p->findChildren<QLineEdit*>())
+            out << p->pageId() + '/' + w->objectName() + (w->isEnabled() ? "+" : "-");
+        for (const QAbstractButton* b : p->findChildren<QAbstractButton*>())
             if (b->isCheckable())
                 out << p->pageId() + '/' + b->objectName() + b->text() + '=' +
                            (b->isChecked() ? '1' : '0');
@@ -177,6 +182,30 @@ void TestUndo::undoAndRedo_data()
                page->findChild<QAbstractButton*>(QStringLiteral("btnCloseClosingCosts"))->click();
            })
         << QStringLiteral("Change Closing Costs");
+    QTest::newRow("extra payment")
+        << QStringLiteral("Amort") << Change([](TfrmMain& frm, const QString&) {
+               trigger(frm, "mnuResetAllSamples");
+               frm.gotoPage(QStringLiteral("Amort"));
+               CalcPage* page = frm.page(QStringLiteral("Amort"));
+               page->findChild<QAbstractButton*>(QStringLiteral("btnCalculate"))->click();
+               // Opening the panel changes no figure: it is no step.
+               page->findChild<QAbstractButton*>(QStringLiteral("btnAddExtra"))->click();
+           })
+        << Change([](TfrmMain& frm, const QString&) {
+               CalcPage* page = frm.page(QStringLiteral("Amort"));
+               page->field(QStringLiteral("edtFromPmt"))->setValue(12);
+               page->field(QStringLiteral("edtExtraAmount"))->setValue(5000);
+               page->findChild<QAbstractButton*>(QStringLiteral("btnRecalcExtra"))->click();
+           })
+        << QStringLiteral("Re-Calculate");
+    QTest::newRow("lock") << QStringLiteral("ECC") << samples
+                          << Change([](TfrmMain& frm, const QString&) {
+                                 frm.page(QStringLiteral("ECC"))
+                                     ->findChild<QAbstractButton*>(
+                                         QStringLiteral("btnUnlockLoanAmount"))
+                                     ->click();
+                             })
+                          << QString();
     QTest::newRow("grid mode") << QStringLiteral("LS") << samples
                                << Change([](TfrmMain& frm, const QString&) {
                                       LoanSpreadPage* ls = frm.loanSpreadPage();
