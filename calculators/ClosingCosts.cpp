@@ -977,20 +977,34 @@ void ClosingCostsPage::afterLockAction()
 
 QVariant ClosingCostsPage::held() const
 {
-    return QVariantList{m_locks.price, m_locks.down, m_locks.loan};
+    QVariantList marks;
+    for (const bool m : m_disclosure.marks)
+        marks << m;
+    return QVariantList{m_locks.price,           m_locks.down,       m_locks.loan, marks,
+                        m_disclosure.daysInYear, m_disclosureChanged};
 }
 
 void ClosingCostsPage::restoreHeld(const QVariant& held)
 {
     const QVariantList locks = held.toList();
-    if (locks.size() != 3)
+    if (locks.size() != 6)
         return;
+    // The ticks, the day count and the dates' box came back quietly; what
+    // follows from them is put back here.
+    const QVariantList marks = locks[3].toList();
+    for (std::size_t k = 0; k < m_disclosure.marks.size() && k < std::size_t(marks.size()); ++k)
+        m_disclosure.marks[k] = marks[qsizetype(k)].toBool();
+    m_disclosure.daysInYear = locks[4].toInt();
+    m_disclosureChanged = locks[5].toBool();
+    if (m_cbDates)
+        for (QDateEdit* d : m_dates)
+            d->setEnabled(m_cbDates->isChecked());
     const Key keys[] = {Key::Price, Key::Down, Key::Loan};
-    for (int k = 0; k < 3; ++k) {
+    for (qsizetype k = 0; k < 3; ++k) {
         if (locks[k].toBool())
-            lockKey(keys[k]);
+            lockKey(keys[std::size_t(k)]);
         else
-            unlockKey(keys[k]);
+            unlockKey(keys[std::size_t(k)]);
     }
     NumericEdit* percent = edit(Field::DownPaymentPercent);
     if (m_locks.down) {

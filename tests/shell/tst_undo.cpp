@@ -206,6 +206,17 @@ void TestUndo::undoAndRedo_data()
                                      ->click();
                              })
                           << QString();
+    // The loan terms panel's choices: a finance-charge tick and the dates.
+    for (const char* box : {"cbFCedtII", "cbEccDates"})
+        QTest::newRow(box) << QStringLiteral("ECC") << samples
+                           << Change([box](TfrmMain& frm, const QString&) {
+                                  auto* b =
+                                      frm.page(QStringLiteral("ECC"))
+                                          ->findChild<QAbstractButton*>(QString::fromLatin1(box));
+                                  QVERIFY2(b, box);
+                                  b->click();
+                              })
+                           << QString();
     QTest::newRow("grid mode") << QStringLiteral("LS") << samples
                                << Change([](TfrmMain& frm, const QString&) {
                                       LoanSpreadPage* ls = frm.loanSpreadPage();
