@@ -41,7 +41,9 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -92,6 +94,32 @@ protected:
         QLabel::mouseReleaseEvent(e);
         if (onClick)
             onClick();
+    }
+};
+
+// A field takes Ctrl+Z and the redo keys for its own typing; one with
+// nothing of its own to undo or redo lets the window's Edit menu have them,
+// so that the keys work after leaving a field.
+class FieldLeavesUndoKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) ||
+                          key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+        if (!edit || !(undo || redo))
+            return false;
+        if ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable()))
+            return false;
+        event->ignore();
+        return true;
     }
 };
 
@@ -685,11 +713,14 @@ CalcPage* TfrmMain::makePage(const CalculatorEntry& entry)
         // A field left with a new value is a step even where leaving it
         // calculates nothing; where it does, the calculation's own handler
         // has taken the step already.
-        for (NumericEdit* e : p->findChildren<NumericEdit*>())
+        auto* keys = new FieldLeavesUndoKeys(p);
+        for (NumericEdit* e : p->findChildren<NumericEdit*>()) {
             connect(e, &NumericEdit::exited, this, [this, e] {
                 if (!handlerRunning())
                     m_history->recordAfter(e);
             });
+            e->installEventFilter(keys);
+        }
     } catch (...) {
         // Half started, the page would show figures no start gave it: it is
         // made afresh when next needed.

@@ -99,6 +99,8 @@ private Q_SLOTS:
 
     void undoAndRedo_data();
     void undoAndRedo();
+    void keysUndoAndRedo_data();
+    void keysUndoAndRedo();
     void undoTakesBackAReadOfAFile();
     void closeAndOpenForgetTheSteps();
     void markerFollowsChangesAndSaves();
@@ -257,6 +259,29 @@ void TestUndo::undoAndRedo()
     // Once more: redoing left the step where it was.
     undo->trigger();
     QCOMPARE(everyFigure(*m_frm), before);
+}
+
+void TestUndo::keysUndoAndRedo_data()
+{
+    QTest::addColumn<QKeySequence>("redoKey");
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+// Typed, left with Tab, and the keys pressed in the next field: the field
+// has nothing of its own to undo, so the window's Undo takes the step.
+void TestUndo::keysUndoAndRedo()
+{
+    QFETCH(QKeySequence, redoKey);
+    typeInto(*m_frm, "Amort", "edtMortAmt", QStringLiteral("123456"));
+    NumericEdit* amount = m_frm->page(QStringLiteral("Amort"))->field(QStringLiteral("edtMortAmt"));
+    const QString typed = amount->text();
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next && next != amount);
+    QTest::keySequence(next, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(amount->text() != typed);
+    QTest::keySequence(QApplication::focusWidget(), redoKey);
+    QCOMPARE(amount->text(), typed);
 }
 
 void TestUndo::undoTakesBackAReadOfAFile()
