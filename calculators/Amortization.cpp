@@ -436,6 +436,43 @@ void AmortizationPage::setExtraPayments(const std::vector<ExtraPaymentRun>& runs
     FillAmortizationGrid(withExtraPaymentRuns(m_engine, runs));
 }
 
+namespace {
+
+// The schedule a page shows: its rows say whether it changed, the engine
+// behind them (shared, never changed) lets extra payments go on from it.
+// The extra-payment panels go back as they were too, but opening one
+// changes nothing to undo.
+struct HeldSchedule {
+    std::shared_ptr<const TMortgage> engine;
+    std::vector<AmortizationRow> rows;
+    bool addPanelShown = false;
+    bool removePanelShown = false;
+    bool operator==(const HeldSchedule& other) const { return rows == other.rows; }
+};
+
+} // namespace
+
+QVariant AmortizationPage::held() const
+{
+    return QVariant::fromValue(HeldSchedule{std::make_shared<const TMortgage>(m_engine), m_rows,
+                                            m_pnlAddExtra->isVisibleTo(this),
+                                            m_pnlRemoveExtra->isVisibleTo(this)});
+}
+
+void AmortizationPage::restoreHeld(const QVariant& held)
+{
+    if (!held.canConvert<HeldSchedule>())
+        return;
+    const HeldSchedule schedule = held.value<HeldSchedule>();
+    AmortizationResults r;
+    r.schedule = *schedule.engine;
+    r.rows = schedule.rows;
+    r.payment = m_edtAmortPayment->value();
+    FillAmortizationGrid(std::move(r));
+    m_pnlAddExtra->setVisible(schedule.addPanelShown);
+    m_pnlRemoveExtra->setVisible(schedule.removePanelShown);
+}
+
 void AmortizationPage::afterRead()
 {
     CalcAmortization();

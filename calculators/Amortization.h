@@ -6,6 +6,7 @@
 #include "finance/MortLib.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -34,6 +35,9 @@ public:
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
     void afterRead() override;
+    // The schedule as shown, extra payments and all.
+    QVariant held() const override;
+    void restoreHeld(const QVariant& held) override;
     void recoverAfterCalculationError(bool showing) override;
     void startOwnReset() override { ResetAmortValues(); }
     void refreshShowing() override { CalcAmortization(); }

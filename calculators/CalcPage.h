@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -74,6 +75,13 @@ public:
     // the page resets nothing. Nothing for a page whose figures are all
     // typed.
     virtual void afterRead() {}
+
+    // What the page holds that no scenario line does (locks, extra
+    // payments, a choice of its own), for undo: taken as a value that
+    // compares equal while nothing changed, and given back after afterRead()
+    // has worked the page out from the figures. Nothing for most pages.
+    virtual QVariant held() const { return {}; }
+    virtual void restoreHeld(const QVariant& /*held*/) {}
 
     // The page's own steps on entry, after the window has shown the page,
     // set printing and enabled the reset button: any entry calculation, then

@@ -214,6 +214,8 @@ QPushButton* ClosingCostsPage::makePanelOk(OverlayPanel* panel, const QString& s
 {
     QPushButton* b = makeButton(panel, QStringLiteral("btnClosePnl") + stem, QStringLiteral("OK"),
                                 QStringLiteral("Click to close ") + title, handler);
+    // The name of the panel's step in the Edit menu.
+    b->setProperty("undoText", QStringLiteral("Change ") + title);
     b->setGeometry(kPanelWidth / 2 - 40, top, 80, 26);
     return b;
 }
@@ -973,6 +975,48 @@ void ClosingCostsPage::afterLockAction()
     } else {
         setIncomeAndDebtEnabled(false);
     }
+}
+
+QVariant ClosingCostsPage::held() const
+{
+    QVariantList marks;
+    for (const bool m : m_disclosure.marks)
+        marks << m;
+    return QVariantList{m_locks.price,           m_locks.down,       m_locks.loan, marks,
+                        m_disclosure.daysInYear, m_disclosureChanged};
+}
+
+void ClosingCostsPage::restoreHeld(const QVariant& held)
+{
+    const QVariantList locks = held.toList();
+    if (locks.size() != 6)
+        return;
+    // The ticks, the day count and the dates' box came back quietly; what
+    // follows from them is put back here.
+    const QVariantList marks = locks[3].toList();
+    for (std::size_t k = 0; k < m_disclosure.marks.size() && k < std::size_t(marks.size()); ++k)
+        m_disclosure.marks[k] = marks[qsizetype(k)].toBool();
+    m_disclosure.daysInYear = locks[4].toInt();
+    m_disclosureChanged = locks[5].toBool();
+    if (m_cbDates)
+        for (QDateEdit* d : m_dates)
+            d->setEnabled(m_cbDates->isChecked());
+    const Key keys[] = {Key::Price, Key::Down, Key::Loan};
+    for (qsizetype k = 0; k < 3; ++k) {
+        if (locks[k].toBool())
+            lockKey(keys[std::size_t(k)]);
+        else
+            unlockKey(keys[std::size_t(k)]);
+    }
+    NumericEdit* percent = edit(Field::DownPaymentPercent);
+    if (m_locks.down) {
+        percent->setEnabled(true);
+        percent->setColors(QColor(), QColor());
+    } else {
+        percent->setEnabled(false);
+        percent->setColors(QColor(Qt::yellow), QColor(Qt::black));
+    }
+    setIncomeAndDebtEnabled(allLocked());
 }
 
 void ClosingCostsPage::setLocksLocked()

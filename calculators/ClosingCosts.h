@@ -50,6 +50,9 @@ public:
 
     void resetValues(bool sample) override; // ResetECCValues
     void afterRead() override;
+    // The three locks.
+    QVariant held() const override;
+    void restoreHeld(const QVariant& held) override;
     void resetForAll(bool sample) override;
     void onEnter() override;
     QWidget* entryFocus() override;

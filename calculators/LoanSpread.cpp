@@ -481,6 +481,30 @@ void LoanSpreadPage::rgCalculateClick()
     ChooseLoanSpreadCalculator();
 }
 
+QVariant LoanSpreadPage::held() const
+{
+    QStringList cells;
+    for (int r = 0; r < m_grdLS->rowCount(); ++r)
+        for (int c = 0; c < m_grdLS->colCount(); ++c)
+            cells << m_grdLS->cell(c, r);
+    return cells;
+}
+
+void LoanSpreadPage::restoreHeld(const QVariant& held)
+{
+    const QStringList cells = held.toStringList();
+    const int cols = m_grdLS->colCount();
+    if (cols == 0 || cells.size() % cols != 0)
+        return;
+    // The mode's choice came back quietly; its groups and captions follow it.
+    applyMode(std::max(m_rgCalculate->itemIndex(), 0));
+    m_grdLS->beginUpdate();
+    m_grdLS->setRowCount(static_cast<int>(cells.size() / cols));
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        m_grdLS->setCell(static_cast<int>(k % cols), static_cast<int>(k / cols), cells[k]);
+    m_grdLS->endUpdate();
+}
+
 void LoanSpreadPage::CleanGrid()
 {
     StringGrid* g = m_grdLS;

@@ -51,6 +51,9 @@ public:
     using CalcPage::resetValues;
     void resetValues(bool sample) override;
     void afterRead() override;
+    // The grid as shown: a reset of all calculators leaves it as it was.
+    QVariant held() const override;
+    void restoreHeld(const QVariant& held) override;
     void recoverAfterCalculationError(bool showing) override;
     void refreshShowing() override { ChooseLoanSpreadCalculator(); }
     void onEnter() override;

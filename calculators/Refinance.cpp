@@ -237,6 +237,8 @@ void RefinancePage::buildClosingCostsPanel()
             [this] { guarded(m_btnClearClosingCosts, [this] { btnClearClosingCostsClick(); }); });
 
     m_btnCloseClosingCosts = new QPushButton(QStringLiteral("OK"), m_pnlClosingCosts);
+    // The name of the panel's step in the Edit menu.
+    m_btnCloseClosingCosts->setProperty("undoText", QStringLiteral("Change Closing Costs"));
     m_btnCloseClosingCosts->setObjectName(QStringLiteral("btnCloseClosingCosts"));
     m_btnCloseClosingCosts->setToolTip(QStringLiteral("Click to close Itemized Closing Costs"));
     m_btnCloseClosingCosts->setStatusTip(m_btnCloseClosingCosts->toolTip());

@@ -36,6 +36,36 @@ void takeWhole(ScenarioDocument& doc, int line, const NumericEdit* e)
 
 } // namespace
 
+void Workspace::followControls()
+{
+    ScenarioDocument& doc = documentStore();
+    if (m_lineControls.empty())
+        return;
+    for (const ScenarioLine& l : scenarioLines()) {
+        if (l.line < kFirstFigureLine)
+            continue;
+        QWidget* w = m_lineControls[static_cast<std::size_t>(l.line - kFirstFigureLine)];
+        if (!w)
+            continue;
+        switch (l.form) {
+        case ScenarioForm::State:
+            break;
+        case ScenarioForm::Float:
+            doc.set(l.line, static_cast<NumericEdit*>(w)->value());
+            break;
+        case ScenarioForm::Whole:
+            takeWhole(doc, l.line, static_cast<NumericEdit*>(w));
+            break;
+        case ScenarioForm::SpreadMode:
+            doc.set(l.line, static_cast<SpreadRadioGroup*>(w)->itemIndex());
+            break;
+        case ScenarioForm::Text:
+            doc.set(l.line, static_cast<QComboBox*>(w)->currentText());
+            break;
+        }
+    }
+}
+
 template <class T> T* Workspace::lineControl(int line) const
 {
     QWidget* w = m_lineControls.empty()

@@ -50,6 +50,16 @@ public:
         return documentStore();
     }
     const ScenarioDocument& document() const { return const_cast<Workspace*>(this)->document(); }
+    // The document as the pages made so far keep it, making none: the lines
+    // of a page not made yet hold their initial values.
+    const ScenarioDocument& documentSoFar() const
+    {
+        return const_cast<Workspace*>(this)->documentStore();
+    }
+    // Takes every bound control's value into the document now, for one who
+    // reads it from inside a handler of the control's signal, which may run
+    // before the document's own.
+    void followControls();
     // Binds every page (bindPage), for a workspace that makes all its pages
     // at once.
     void bindDocument();

@@ -24,7 +24,47 @@ void writeToStderr(std::exception_ptr error) noexcept
         std::fprintf(stderr, "pellatra: unhandled error\n");
     }
 }
+AfterHandler& afterHandler()
+{
+    static AfterHandler handler;
+    return handler;
+}
+
+int guardDepth = 0;
 } // namespace
+
+AfterHandler setAfterHandler(AfterHandler handler)
+{
+    return std::exchange(afterHandler(), std::move(handler));
+}
+
+bool handlerRunning()
+{
+    return guardDepth > 0;
+}
+
+namespace detail {
+
+GuardScope::GuardScope(QObject* sender) noexcept : m_sender(sender)
+{
+    ++guardDepth;
+}
+
+GuardScope::~GuardScope()
+{
+    if (--guardDepth > 0 || !afterHandler())
+        return;
+    // The after-handler's own handlers are not outermost ones.
+    ++guardDepth;
+    try {
+        afterHandler()(m_sender.data());
+    } catch (...) {
+        reportException(m_sender.data(), std::current_exception());
+    }
+    --guardDepth;
+}
+
+} // namespace detail
 
 ExceptionHandler setExceptionHandler(ExceptionHandler handler)
 {

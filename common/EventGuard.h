@@ -7,6 +7,7 @@
 // (the main window's AppOnException). Nothing else catches broadly.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -25,8 +26,33 @@ ExceptionHandler setExceptionHandler(ExceptionHandler handler);
 // must never end the program.
 void reportException(QObject* sender, std::exception_ptr error) noexcept;
 
+// Runs once each outermost guarded() handler is done, whether or not it
+// failed, with its sender: the window records there what a person's action
+// changed. Returns the previous one.
+using AfterHandler = std::function<void(QObject* sender)>;
+AfterHandler setAfterHandler(AfterHandler handler);
+
+// Whether a guarded() handler is running now.
+bool handlerRunning();
+
+namespace detail {
+// Counts the guarded() handlers running, so that only the outermost one
+// ends in the after-handler.
+class GuardScope {
+public:
+    explicit GuardScope(QObject* sender) noexcept;
+    ~GuardScope();
+    GuardScope(const GuardScope&) = delete;
+    GuardScope& operator=(const GuardScope&) = delete;
+
+private:
+    QPointer<QObject> m_sender;
+};
+} // namespace detail
+
 template <class F> void guarded(QObject* sender, F&& f) noexcept
 {
+    const detail::GuardScope scope(sender);
     try {
         std::forward<F>(f)();
     } catch (...) {

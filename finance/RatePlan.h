@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A loan's rate plan: one rate for the life of the loan, an adjustable rate

@@ -93,29 +93,30 @@ void reopenScenario(TfrmMain& frm, const QString& path)
     frm.update();
 }
 
-void saveScenario(TfrmMain& frm)
+bool saveScenario(TfrmMain& frm)
 {
     const QString current = frm.state().CurrentFileName;
     if (!current.isEmpty()) {
         writeScenarioFile(frm, current);
         frm.recentFiles().add(current);
         frm.update();
-        return;
+        return true;
     }
-    saveScenarioAs(frm);
+    return saveScenarioAs(frm);
 }
 
-void saveScenarioAs(TfrmMain& frm)
+bool saveScenarioAs(TfrmMain& frm)
 {
     const QString chosen = chooseSaveName(frm);
     if (chosen.isEmpty())
-        return;
+        return false;
     writeScenarioFile(frm, chosen, ScenarioTarget::Chosen);
     // A file just written is one the user may want back at once, not only
     // after closing it.
     frm.recentFiles().add(chosen);
     frm.setCurrentFileName(chosen);
     frm.update();
+    return true;
 }
 
 } // namespace pellatra

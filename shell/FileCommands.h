@@ -16,9 +16,11 @@ class TfrmMain;
 
 void openScenario(TfrmMain& frm);                        // btnOpenClick
 void reopenScenario(TfrmMain& frm, const QString& path); // MRUFileListMRUItemClick
-void saveScenario(TfrmMain& frm);                        // btnSaveClick
-void saveScenarioAs(TfrmMain& frm);                      // mnuFileSaveAsClick
-void closeScenario(TfrmMain& frm);                       // mnuFileCloseClick
+// Both say whether the file was written: false when the dialog was
+// cancelled.
+bool saveScenario(TfrmMain& frm);   // btnSaveClick
+bool saveScenarioAs(TfrmMain& frm); // mnuFileSaveAsClick
+void closeScenario(TfrmMain& frm);  // mnuFileCloseClick
 
 // The scenario files to compare, several chosen at once; empty when the
 // dialog was cancelled.

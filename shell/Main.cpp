@@ -32,6 +32,7 @@
 #include "shell/Disclaim.h"
 #include "shell/FileCommands.h"
 #include "shell/Help.h"
+#include "shell/UndoHistory.h"
 #include "shell/UpdateCheck.h"
 #include "widgets/DeskCalculator.h"
 
@@ -42,7 +43,9 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -62,6 +65,7 @@
 #include "widgets/HoverColour.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/MessageBox.h"
+#include "widgets/NumericEdit.h"
 #include "widgets/RotatedLabel.h"
 #include "widgets/SvgIcon.h"
 
@@ -117,6 +121,32 @@ protected:
 
 private:
     QPixmap m_pixmap;
+};
+
+// A field takes Ctrl+Z and the redo keys for its own typing; one with
+// nothing of its own to undo or redo lets the window's Edit menu have them,
+// so that the keys work after leaving a field.
+class FieldLeavesUndoKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) ||
+                          key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+        if (!edit || !(undo || redo))
+            return false;
+        if ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable()))
+            return false;
+        event->ignore();
+        return true;
+    }
 };
 
 } // namespace
@@ -217,6 +247,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_statusBar->setFixedHeight(scaled(kStatusBarHeight));
     setStatusBar(m_statusBar);
 
+    m_history = new UndoHistory(*this);
+    connect(&m_history->stack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
     buildMenus();
     buildPopupMenus();
     connectInternetActions();
@@ -230,6 +263,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 TfrmMain::~TfrmMain()
 {
     m_mru->save();
+    setAfterHandler({});
     setExceptionHandler({});
 }
 
@@ -237,7 +271,7 @@ void TfrmMain::FormCreate()
 {
     m_state.CurrentFileName.clear();
     m_state.CalcReportKind = 0;
-    setWindowTitle(QStringLiteral("Pellatra"));
+    setWindowTitle(QStringLiteral("Pellatra[*]"));
     adjustSize();
     setFixedSize(sizeHint());
     FormActivate();
@@ -258,6 +292,11 @@ void TfrmMain::FormCreate()
     setNavItemsEnabled(navTargets().front(), false);
     enableReset(false);
     unsetCursor();
+
+    // What the start gave is no change of a person's; every handler after it
+    // may make one.
+    m_history->start();
+    setAfterHandler([this](QObject* sender) { m_history->recordAfter(sender); });
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -507,6 +546,8 @@ void TfrmMain::buildMenus()
     });
     m_mru->load();
 
+    buildEditMenu(bar);
+
     QMenu* calcs = bar->addMenu(QStringLiteral("&Calculators"));
     calcs->setObjectName(QStringLiteral("mnuCalculators"));
     for (const NavTarget& t : navTargets()) {
@@ -559,6 +600,47 @@ void TfrmMain::buildMenus()
               &TfrmMain::MnuHelpAboutClick);
 }
 
+void TfrmMain::buildEditMenu(QMenuBar* bar)
+{
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QUndoStack& stack = m_history->stack();
+    QAction* undo = addAction(edit, QStringLiteral("mnuEditUndo"), QStringLiteral("&Undo"),
+                              &TfrmMain::mnuEditUndoClick);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = addAction(edit, QStringLiteral("mnuEditRedo"), QStringLiteral("&Redo"),
+                              &TfrmMain::mnuEditRedoClick);
+    // Both of the platform's redo keys, whichever it names first.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& k :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(k))
+            redoKeys.append(k);
+    redo->setShortcuts(redoKeys);
+    // The items name the step they take back or do again.
+    auto follow = [undo, redo, &stack] {
+        undo->setEnabled(stack.canUndo());
+        undo->setText(stack.canUndo() ? QStringLiteral("&Undo %1").arg(stack.undoText())
+                                      : QStringLiteral("&Undo"));
+        redo->setEnabled(stack.canRedo());
+        redo->setText(stack.canRedo() ? QStringLiteral("&Redo %1").arg(stack.redoText())
+                                      : QStringLiteral("&Redo"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, follow);
+    connect(&stack, &QUndoStack::cleanChanged, this, follow);
+    follow();
+}
+
+void TfrmMain::mnuEditUndoClick()
+{
+    m_history->undo();
+}
+
+void TfrmMain::mnuEditRedoClick()
+{
+    m_history->redo();
+}
+
 void TfrmMain::buildPopupMenus()
 {
     m_mnuPopup = new QMenu(this);
@@ -607,6 +689,13 @@ void TfrmMain::buildPopupMenus()
     addAction(m_mnuPopReset, QStringLiteral("mnuResetAllSamples"),
               QStringLiteral("Use Sample Values for &ALL Calculators"),
               &TfrmMain::mnuResetAllSamplesClick);
+    // The steps' names in the Edit menu.
+    for (const auto& [name, step] :
+         {std::pair{"mnuResetThisZero", "Reset This Calculator to Zero"},
+          std::pair{"mnuResetAllZero", "Reset All Calculators to Zero"},
+          std::pair{"mnuResetSamples", "Use Sample Values for This Calculator"},
+          std::pair{"mnuResetAllSamples", "Use Sample Values for All Calculators"}})
+        action(QString::fromLatin1(name))->setProperty("undoText", QString::fromLatin1(step));
     m_btnReset->setMenu(m_mnuPopReset);
     m_btnReset->setPopupMode(QToolButton::InstantPopup);
     // The same four commands from the keyboard, under Calculators.
@@ -672,7 +761,21 @@ CalcPage* TfrmMain::makePage(const CalculatorEntry& entry)
             AllowPrinting();
         else
             DisallowPrinting();
+        const ScenarioDocument unbound = documentSoFar();
         bindPage(p);
+        if (m_history)
+            m_history->pageMade(*p, unbound, documentSoFar());
+        // A field left with a new value is a step even where leaving it
+        // calculates nothing; where it does, the calculation's own handler
+        // has taken the step already.
+        auto* keys = new FieldLeavesUndoKeys(p);
+        for (NumericEdit* e : p->findChildren<NumericEdit*>()) {
+            connect(e, &NumericEdit::exited, this, [this, e] {
+                if (!handlerRunning())
+                    m_history->recordAfter(e);
+            });
+            e->installEventFilter(keys);
+        }
     } catch (...) {
         // Half started, the page would show figures no start gave it: it is
         // made afresh when next needed.
@@ -697,8 +800,16 @@ std::vector<CalcPage*> TfrmMain::pagesInResetOrder(bool sample) const
 void TfrmMain::setCurrentFileName(const QString& path)
 {
     m_state.CurrentFileName = path;
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Pellatra")
-                                  : QStringLiteral("Pellatra - ") + QFileInfo(path).fileName());
+    m_fileTaken = m_fileTaken || !path.isEmpty();
+    // A file read or written just now holds the figures shown.
+    if (!path.isEmpty() && m_history) {
+        m_history->recordPending();
+        m_history->stack().setClean();
+    }
+    // "[*]" is where the window system shows that the figures have changed.
+    setWindowTitle(path.isEmpty()
+                       ? QStringLiteral("Pellatra[*]")
+                       : QStringLiteral("Pellatra - %1[*]").arg(QFileInfo(path).fileName()));
 }
 
 QAction* TfrmMain::action(const QString& objectName) const
@@ -779,6 +890,15 @@ void TfrmMain::gotoPage(const QString& pageId)
 }
 
 void TfrmMain::enterTarget(const NavTarget& t)
+{
+    // What was changed before is a step of the page it was changed on, and
+    // the next one starts on the page entered.
+    m_history->recordPending();
+    enterTargetPage(t);
+    m_history->recordPending();
+}
+
+void TfrmMain::enterTargetPage(const NavTarget& t)
 {
     m_lblCalculatorName->setText(t.name);
     if (t.pageId == QLatin1String("Menu")) {
@@ -1046,34 +1166,83 @@ void TfrmMain::ShowUpdate()
     if (runUpdateCheck(this))
         close();
 }
+void TfrmMain::readCommand(const std::function<void()>& read)
+{
+    // A read takes every figure; the value still in a field goes in first
+    // so that undoing the read gives it back.
+    m_history->recordPending();
+    m_fileTaken = false;
+    m_history->withoutSteps(read);
+    if (m_fileTaken)
+        m_history->recordRead(
+            QStringLiteral("Open %1").arg(QFileInfo(m_state.CurrentFileName).fileName()));
+}
+
 void TfrmMain::btnOpenClick()
 {
-    openScenario(*this);
+    if (maySetFiguresAside())
+        readCommand([this] { openScenario(*this); });
 }
 void TfrmMain::btnSaveClick()
 {
-    saveScenario(*this);
+    saveNow(false);
 }
 void TfrmMain::mnuFileSaveAsClick()
 {
-    saveScenarioAs(*this);
+    saveNow(true);
 }
+
+bool TfrmMain::saveNow(bool chooseName)
+{
+    m_history->recordPending();
+    const bool saved = chooseName ? saveScenarioAs(*this) : saveScenario(*this);
+    if (saved)
+        m_history->stack().setClean();
+    return saved;
+}
+
 void TfrmMain::mnuFileCloseClick()
 {
     closeScenario(*this);
+    m_history->forget();
 }
 
 void TfrmMain::MRUFileListMRUItemClick(const QString& path)
 {
-    reopenScenario(*this, path);
+    if (maySetFiguresAside())
+        readCommand([this, path] { reopenScenario(*this, path); });
 }
 void TfrmMain::openFromCommandLine(const QString& path)
 {
     runGuarded(this, [this, path] {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (!loadScenarioFile(*this, absolute))
-            inform(QStringLiteral("Cannot open file %1").arg(absolute));
+        readCommand([this, path] {
+            const QString absolute = QFileInfo(path).absoluteFilePath();
+            if (!loadScenarioFile(*this, absolute))
+                inform(QStringLiteral("Cannot open file %1").arg(absolute));
+        });
     });
+}
+
+bool TfrmMain::maySetFiguresAside()
+{
+    m_history->recordPending();
+    if (!isWindowModified())
+        return true;
+    const QString name = m_state.CurrentFileName.isEmpty() ? QStringLiteral("untitled.ktl")
+                                                           : m_state.CurrentFileName;
+    switch (askToSave(this, QStringLiteral("Save changes to ") + name)) {
+    case SaveAnswer::Save: {
+        // A save that fails or is cancelled keeps the figures here.
+        bool saved = false;
+        guarded(this, [this, &saved] { saved = saveNow(false); });
+        return saved;
+    }
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TfrmMain::Print()
@@ -1121,15 +1290,14 @@ void TfrmMain::mnuResetAllSamplesClick()
 
 void TfrmMain::closeEvent(QCloseEvent* e)
 {
-    // FormCloseQuery: there is no way to cancel; the question only decides
-    // whether the open scenario is saved first.
-    if (!m_state.CurrentFileName.isEmpty()) {
-        if (confirm(QStringLiteral("Save changes to ") + m_state.CurrentFileName))
-            guarded(this, [this] { btnSaveClick(); });
-        // Leaving closes the file as Close would: the next start offers it
-        // to reopen.
-        m_mru->add(m_state.CurrentFileName);
+    if (!maySetFiguresAside()) {
+        e->ignore();
+        return;
     }
+    // Leaving closes the file as Close would: the next start offers it to
+    // reopen.
+    if (!m_state.CurrentFileName.isEmpty())
+        m_mru->add(m_state.CurrentFileName);
     e->accept();
 }
 

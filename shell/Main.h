@@ -20,6 +20,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QStackedWidget;
 class QStatusBar;
@@ -28,6 +29,7 @@ class QToolButton;
 namespace pellatra {
 
 class MRUFileList;
+class UndoHistory;
 class RotatedLabel;
 class QuickCalcPage;
 class ClosingCostsPage;
@@ -157,6 +159,14 @@ public:
     QStackedWidget* notebook() const { return m_nbkMain; }
     QAction* action(const QString& objectName) const;
     MRUFileList& recentFiles() const { return *m_mru; }
+    UndoHistory& history() const { return *m_history; }
+
+    // Edit menu.
+    void mnuEditUndoClick();
+    void mnuEditRedoClick();
+    // The question before changed figures are set aside (closing, Open,
+    // Reopen): true when they were saved or may go, false for Cancel.
+    bool maySetFiguresAside();
 
     // Modal helpers for the shell's own messages.
     void inform(const QString& text);
@@ -180,6 +190,12 @@ private:
     void buildButtonBar(QWidget* client);
     void buildMenuPage();
     void buildMenus();
+    void buildEditMenu(QMenuBar* bar);
+    // Save, and the figures are those of the file from now on; false when
+    // nothing was written.
+    bool saveNow(bool chooseName);
+    // Runs a read command; a file it takes becomes the history's one step.
+    void readCommand(const std::function<void()>& read);
     void buildPopupMenus();
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        void (TfrmMain::*handler)(), const QKeySequence& shortcut = {});
@@ -187,6 +203,7 @@ private:
     QToolButton* makeBarButton(const QString& name, const QString& icon, const QString& hint);
     void setNavItemsEnabled(const NavTarget& t, bool enabled);
     void enterTarget(const NavTarget& t);
+    void enterTargetPage(const NavTarget& t);
     void runGuarded(QObject* sender, const std::function<void()>& f);
     void recoverAfterCalculationError();
     void resetThisCalculator(bool sample);
@@ -217,6 +234,9 @@ private:
     QMenu* m_mnuPopReset = nullptr;
     QHash<QString, QAction*> m_actions;
     MRUFileList* m_mru = nullptr;
+    UndoHistory* m_history = nullptr;
+    // Set whenever a read makes a file the current one.
+    bool m_fileTaken = false;
 };
 
 } // namespace pellatra

@@ -124,6 +124,24 @@ bool confirmBox(QWidget* parent, const QString& text, const QString& title)
                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+SaveAnswer askToSave(QWidget* parent, const QString& text)
+{
+    // Without a window there is nothing to keep open: the question is
+    // answered Discard.
+    switch (run(parent, QMessageBox::Warning, QStringLiteral("Pellatra"), text, {},
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+    case QMessageBox::No:
+    case QMessageBox::Ok:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 void errorBox(QWidget* parent, const QString& text, const QString& cause)
 {
     run(parent, QMessageBox::Information, QStringLiteral("Pellatra"), text, cause, QMessageBox::Ok,

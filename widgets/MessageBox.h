@@ -17,6 +17,10 @@ void informBox(QWidget* parent, const QString& text,
                const QString& title = QStringLiteral("Pellatra"));
 bool confirmBox(QWidget* parent, const QString& text,
                 const QString& title = QStringLiteral("Confirm"));
+// The question before changed figures are set aside: Save, Discard or
+// Cancel (also Escape and the box's close button), Save the default.
+enum class SaveAnswer { Save, Discard, Cancel };
+SaveAnswer askToSave(QWidget* parent, const QString& text);
 // An information box whose message is `text` and whose informative text
 // says what caused it (a file's name and the system's reason, a bad line).
 void errorBox(QWidget* parent, const QString& text, const QString& cause);

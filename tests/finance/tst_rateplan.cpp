@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rate plans: the published adjustable-rate and buydown figures, a 7/1, a
 // 6-month-adjusting and a falling-index loan checked payment by payment
 // against a naive schedule worked here, the caps and the floor along wild

@@ -26,6 +26,7 @@
 using namespace pellatra;
 using pellatra::test::readFile;
 using pellatra::test::requireField;
+using pellatra::test::shownTitle;
 using pellatra::test::watchdog;
 using pellatra::test::writeFile;
 
@@ -113,7 +114,7 @@ void TestBadInputSaves::refusedSave()
     // The window starts from the KTLV.INI just written, as the program would.
     auto frm = pellatra::test::openMainWindow({}, {.keepPreferences = true});
     QVERIFY(frm);
-    const QString titleBefore = frm->windowTitle();
+    const QString titleBefore = shownTitle(*frm);
 
     const auto save = [&] {
         if (scenario)
@@ -159,7 +160,7 @@ void TestBadInputSaves::refusedSave()
              QFileInfo(file).isDir() ? QStringList() : QStringList{QFileInfo(file).fileName()});
 
     // The program goes on: the same save succeeds once the cause is gone.
-    QCOMPARE(frm->windowTitle(), titleBefore);
+    QCOMPARE(shownTitle(*frm), titleBefore);
     if (failure == QLatin1String("directory in the way"))
         QVERIFY(QDir(file).removeRecursively());
     save();

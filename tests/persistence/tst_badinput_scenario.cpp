@@ -25,6 +25,7 @@
 
 using namespace pellatra;
 using pellatra::test::shownText;
+using pellatra::test::shownTitle;
 using pellatra::test::watchdog;
 
 namespace {
@@ -236,7 +237,7 @@ void TestBadInputScenario::badLine()
     QCOMPARE(watchdog().lastCauses(), QStringList{error});
     QCOMPARE(allShown(*m_frm), before);
     QCOMPARE(m_frm->state().CurrentFileName, QString());
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra"));
 
     // The error itself names the line's text.
     MainState state = m_frm->state();
@@ -412,7 +413,7 @@ void TestBadInputScenario::failedRecalculationTakesNothing()
     const QStringList before = allShown(*m_frm);
     const QStringList linesBefore = WriteScenario(m_frm->state(), m_frm->document(),
                                                   m_frm->locale(), m_frm->extensionFigures());
-    const QString caption = m_frm->windowTitle();
+    const QString caption = shownTitle(*m_frm);
 
     const QString bad = m_dir->filePath(QStringLiteral("bad.ktl"));
     // Every line reads, but the schedule refuses a negative count.
@@ -425,7 +426,7 @@ void TestBadInputScenario::failedRecalculationTakesNothing()
                            m_frm->extensionFigures()),
              linesBefore);
     QCOMPARE(m_frm->state().CurrentFileName, old);
-    QCOMPARE(m_frm->windowTitle(), caption);
+    QCOMPARE(shownTitle(*m_frm), caption);
     try {
         takeScenario(*m_frm, splitScenarioText(QString::fromLatin1(withLine(124, "-1"))), bad);
         QFAIL("no error");

@@ -29,6 +29,7 @@
 
 using namespace pellatra;
 using pellatra::test::readFile;
+using pellatra::test::shownTitle;
 using pellatra::test::watchdog;
 using pellatra::test::writeFile;
 
@@ -228,7 +229,7 @@ void TestScenario::samplesRoundTrip()
     QCOMPARE(shownValues(*m_frm), before);
     QCOMPARE(m_frm->state().UseSampleValues, 1);
     QCOMPARE(m_frm->state().CurrentFileName, file);
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - samples.ktl"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra - samples.ktl"));
 }
 
 void TestScenario::lineBreaks_data()
@@ -312,7 +313,7 @@ void TestScenario::badFileChangesNothing()
     QCOMPARE(shownValues(*m_frm), before);
     QCOMPARE(m_frm->state().UseSampleValues, stateBefore.UseSampleValues);
     QCOMPARE(m_frm->state().CurrentFileName, QString());
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra"));
 }
 
 void TestScenario::spreadModeRestoredWithoutMovingFocus()
@@ -344,7 +345,7 @@ void TestScenario::saveAsThenSaveThenClose()
     m_frm->mnuFileSaveAsClick();
     QCOMPARE(watchdog().pendingExpectations(), 0);
     QCOMPARE(m_frm->state().CurrentFileName, file);
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - house.ktl"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra - house.ktl"));
     QVERIFY(QFile::exists(file));
 
     // Save writes to the current file without a dialog.
@@ -354,7 +355,7 @@ void TestScenario::saveAsThenSaveThenClose()
 
     m_frm->mnuFileCloseClick();
     QCOMPARE(m_frm->state().CurrentFileName, QString());
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra"));
     QCOMPARE(m_frm->recentFiles().entries(), QStringList{file});
     // After Close, Save asks for a name again.
     cancelFileDialog();
@@ -400,7 +401,7 @@ void TestScenario::cancelledSaveDialogChangesNothing()
     cancelFileDialog();
     m_frm->mnuFileSaveAsClick();
     QCOMPARE(m_frm->state().CurrentFileName, QString());
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra"));
 }
 
 void TestScenario::saveDialogSettings()
@@ -457,7 +458,7 @@ void TestScenario::failedSaveAsKeepsCurrentFile()
     QCOMPARE(m_frm->state().CurrentFileName, file);
     // A file that was not written is not offered for reopening.
     QCOMPARE(m_frm->recentFiles().entries(), QStringList());
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra - current.ktl"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra - current.ktl"));
 }
 
 void TestScenario::openClosesCurrentFirst()
@@ -486,9 +487,9 @@ void TestScenario::exitListsTheOpenFile()
     answerFileDialog(file);
     m_frm->btnOpenClick();
     QVERIFY(m_frm->recentFiles().entries().isEmpty());
-    watchdog().expectMessage(QMessageBox::No);
-    m_frm->close();
-    QCOMPARE(watchdog().pendingExpectations(), 0);
+    // Unchanged since it was opened: closing asks nothing.
+    QVERIFY(m_frm->close());
+    QVERIFY(watchdog().takeMessages().isEmpty());
     QCOMPARE(m_frm->recentFiles().entries(), QStringList{file});
 }
 

@@ -22,6 +22,7 @@
 
 using namespace pellatra;
 using pellatra::test::focusedName;
+using pellatra::test::shownTitle;
 using pellatra::test::watchdog;
 
 class TestMainWindow : public QObject {
@@ -47,7 +48,6 @@ private Q_SLOTS:
     void otherErrorsShowUnidentifiedMessage();
     void secondErrorDuringRepairIsReported();
     void closingWithoutFileAsksNothing();
-    void closingWithFileAsksToSave();
     void menusHaveTheirCaptionsAndShortcuts();
 
 private:
@@ -70,7 +70,7 @@ void TestMainWindow::cleanup()
 void TestMainWindow::startsOnMenuPage()
 {
     QCOMPARE(m_frm->activePageId(), QStringLiteral("Menu"));
-    QCOMPARE(m_frm->windowTitle(), QStringLiteral("Pellatra"));
+    QCOMPARE(shownTitle(*m_frm), QStringLiteral("Pellatra"));
     QCOMPARE(m_frm->findChild<RotatedLabel*>("lblCalculatorName")->text(),
              QStringLiteral("Main Menu"));
     QCOMPARE(m_frm->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
@@ -337,14 +337,6 @@ void TestMainWindow::closingWithoutFileAsksNothing()
 {
     QVERIFY(m_frm->close());
     QVERIFY(watchdog().takeMessages().isEmpty());
-}
-
-void TestMainWindow::closingWithFileAsksToSave()
-{
-    m_frm->state().CurrentFileName = QStringLiteral("/home/someone/house.ktl");
-    watchdog().expectMessage(QMessageBox::No);
-    QVERIFY(m_frm->close());
-    QCOMPARE(watchdog().takeMessages(), QStringList{"Save changes to /home/someone/house.ktl"});
 }
 
 void TestMainWindow::menusHaveTheirCaptionsAndShortcuts()

@@ -113,6 +113,13 @@ void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs)
     pc.setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });
 }
 
+QString shownTitle(const QWidget& window)
+{
+    QString title = window.windowTitle();
+    return title.replace(QLatin1String("[*]"),
+                         window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 NumericEdit* requireField(const QWidget* root, const char* name)
 {
     // The window makes a page when it is first needed; a test that names a

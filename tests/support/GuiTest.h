@@ -94,6 +94,9 @@ void catchPreviews(TfrmMain& frm, QList<PreviewJob>& jobs);
 // The entry field `name` under `root`; a missing one ends the suite, since
 // every later check would only repeat that.
 NumericEdit* requireField(const QWidget* root, const char* name);
+// A window's title as the window system shows it: "[*]" is "*" while the
+// window is marked modified, nothing otherwise.
+QString shownTitle(const QWidget& window);
 
 // Answers modal dialogs. Each expectation is consumed by the next modal
 // message box; a box with no expectation is closed and recorded as

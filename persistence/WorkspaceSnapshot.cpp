@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persistence/WorkspaceSnapshot.h"
+
+#include "calculators/Workspace.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <exception>
+
+namespace pellatra {
+
+namespace {
+
+void keepFileOf(MainState& state, const MainState& live)
+{
+    state.CurrentFileName = live.CurrentFileName;
+    state.ProgramFolder = live.ProgramFolder;
+}
+
+// The controls of a page whose state a person sees: its fields, its
+// choices, its dates and its lists, in one fixed order.
+std::vector<QWidget*> shownControls(const CalcPage& page)
+{
+    std::vector<QWidget*> out;
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        const bool inSpinBox = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) != nullptr;
+        if ((qobject_cast<QLineEdit*>(w) && !inSpinBox) || qobject_cast<QDateEdit*>(w) ||
+            (qobject_cast<QComboBox*>(w) && !static_cast<QComboBox*>(w)->isEditable()))
+            out.push_back(w);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            out.push_back(w);
+    }
+    return out;
+}
+
+QVariant shownState(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* d = qobject_cast<const QDateEdit*>(w))
+        return d->date();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentIndex();
+    return static_cast<const QAbstractButton*>(w)->isChecked();
+}
+
+// Quietly: what the page showed is put back, not acted on again.
+void showState(QWidget* w, const QVariant& v)
+{
+    const QSignalBlocker quiet(w);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(v.toString());
+    else if (auto* d = qobject_cast<QDateEdit*>(w))
+        d->setDate(v.toDate());
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setCurrentIndex(v.toInt());
+    else if (auto* b = qobject_cast<QAbstractButton*>(w); b && (v.toBool() || !b->autoExclusive()))
+        b->setChecked(v.toBool());
+}
+
+} // namespace
+
+WorkspaceSnapshot takeSnapshot(Workspace& ws)
+{
+    WorkspaceSnapshot s;
+    s.state = ws.state();
+    s.state.CurrentFileName.clear();
+    s.state.ProgramFolder.clear();
+    ws.followControls();
+    s.doc = ws.documentSoFar();
+    for (const CalcPage* p : ws.madePages())
+        takeNewPage(s, *p, {}, {});
+    return s;
+}
+
+void restoreSnapshot(Workspace& ws, const WorkspaceSnapshot& snapshot)
+{
+    MainState state = snapshot.state;
+    keepFileOf(state, ws.state());
+    ws.state() = state;
+    ws.document() = snapshot.doc;
+    // The results go back as they were shown, not worked out anew: a page
+    // that had not calculated its figures yet shows them uncalculated again.
+    // Only what no line holds (a schedule, a grid of spreads) is worked out
+    // from them.
+    // Only a page whose figures change works out its grid again: a grid
+    // the page had not filled yet stays empty.
+    std::vector<CalcPage*> changed;
+    const WorkspaceSnapshot now = takeSnapshot(ws);
+    for (CalcPage* p : ws.madePages()) {
+        auto shownOf = [p](const WorkspaceSnapshot& s) -> const std::vector<QVariant>* {
+            for (const auto& [pageId, shown] : s.shown)
+                if (pageId == p->pageId())
+                    return &shown;
+            return nullptr;
+        };
+        const std::vector<QVariant>* was = shownOf(now);
+        const std::vector<QVariant>* will = shownOf(snapshot);
+        // A page made after the snapshot was taken has nothing to go back to.
+        if (was && will && *was != *will)
+            changed.push_back(p);
+    }
+    ws.showDocument();
+    const bool printing = ws.printingAllowed();
+    std::exception_ptr failure;
+    for (CalcPage* p : changed) {
+        try {
+            p->refreshShowing();
+        } catch (...) {
+            if (p == ws.page(ws.activePageId()))
+                failure = std::current_exception();
+        }
+    }
+    if (printing)
+        ws.AllowPrinting();
+    else
+        ws.DisallowPrinting();
+    // A page's handlers may have made its figures the current ones.
+    ws.state() = state;
+    for (const auto& [pageId, shown] : snapshot.shown) {
+        CalcPage* p = ws.page(pageId);
+        const std::vector<QWidget*> controls = p ? shownControls(*p) : std::vector<QWidget*>{};
+        for (std::size_t k = 0; k < controls.size() && k < shown.size(); ++k)
+            showState(controls[k], shown[k]);
+    }
+    for (const auto& [pageId, held] : snapshot.held)
+        if (CalcPage* p = ws.page(pageId))
+            p->restoreHeld(held);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void takeNewPage(WorkspaceSnapshot& snapshot, const CalcPage& page, const ScenarioDocument& before,
+                 const ScenarioDocument& after)
+{
+    std::vector<QVariant> shown;
+    for (const QWidget* w : shownControls(page))
+        shown.push_back(shownState(w));
+    snapshot.shown.emplace_back(page.pageId(), std::move(shown));
+    if (QVariant held = page.held(); held.isValid())
+        snapshot.held.emplace_back(page.pageId(), std::move(held));
+    for (const ScenarioLine& l : scenarioLines())
+        if (l.line >= kFirstFigureLine && !(before.at(l.line) == after.at(l.line)))
+            snapshot.doc.set(l.line, after.at(l.line));
+}
+
+} // namespace pellatra
