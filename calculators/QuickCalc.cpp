@@ -304,6 +304,19 @@ void QuickCalcPage::setSolveFor(SolveFor which)
     }
 }
 
+QVariant QuickCalcPage::held() const
+{
+    return static_cast<int>(m_solveFor);
+}
+
+void QuickCalcPage::restoreHeld(const QVariant& held)
+{
+    // The figures come back with the fields; the choice behind them, and
+    // what it enables, is the page's own.
+    if (held.canConvert<int>())
+        setSolveFor(static_cast<SolveFor>(held.toInt()));
+}
+
 QuickCalcInputs QuickCalcPage::readVariables() const
 {
     QuickCalcInputs in;

@@ -31,6 +31,9 @@ public:
     // The first field a figure can be typed into on the tab that shows, so
     // that digits typed on entering the page are not lost.
     QWidget* entryFocus() override;
+    // The chosen unknown, which no field shows.
+    QVariant held() const override;
+    void restoreHeld(const QVariant& held) override;
 
     void btnCalcLAClick() { choose(SolveFor::LA); }
     void btnCalcIRClick() { choose(SolveFor::IR); }

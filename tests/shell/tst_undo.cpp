@@ -4,6 +4,7 @@
 
 #include "calculators/CalcPage.h"
 #include "calculators/LoanSpread.h"
+#include "calculators/QuickCalc.h"
 #include "calculators/Refinance.h"
 #include "persistence/Resets.h"
 #include "persistence/Scenario.h"
@@ -201,6 +202,13 @@ void TestUndo::undoAndRedo_data()
                page->findChild<QAbstractButton*>(QStringLiteral("btnRecalcExtra"))->click();
            })
         << QStringLiteral("Re-Calculate");
+    QTest::newRow("unknown chosen")
+        << QStringLiteral("QC") << samples << Change([](TfrmMain& frm, const QString&) {
+               frm.page(QStringLiteral("QC"))
+                   ->findChild<QAbstractButton*>(QStringLiteral("btnCalcPMT"))
+                   ->click();
+           })
+        << QString();
     QTest::newRow("lock") << QStringLiteral("ECC") << samples
                           << Change([](TfrmMain& frm, const QString&) {
                                  frm.page(QStringLiteral("ECC"))
@@ -241,6 +249,8 @@ void TestUndo::undoAndRedo()
     if (QWidget* focus = QApplication::focusWidget())
         focus->clearFocus();
     const QStringList before = everyFigure(*m_frm);
+    const int unknownBefore = static_cast<int>(
+        qobject_cast<QuickCalcPage*>(m_frm->page(QStringLiteral("QC")))->solveFor());
     change(*m_frm, m_dir.path());
     const QStringList after = everyFigure(*m_frm);
     QVERIFY(after != before);
@@ -250,13 +260,20 @@ void TestUndo::undoAndRedo()
     QVERIFY(undo->isEnabled());
     if (!step.isEmpty())
         QCOMPARE(undo->text(), QStringLiteral("&Undo ") + step);
+    const auto unknown = [this] {
+        return static_cast<int>(
+            qobject_cast<QuickCalcPage*>(m_frm->page(QStringLiteral("QC")))->solveFor());
+    };
+    const int unknownAfter = unknown();
     undo->trigger();
     QCOMPARE(everyFigure(*m_frm), before);
+    QCOMPARE(unknown(), unknownBefore);
     QVERIFY(redo->isEnabled());
     if (!step.isEmpty())
         QCOMPARE(redo->text(), QStringLiteral("&Redo ") + step);
     redo->trigger();
     QCOMPARE(everyFigure(*m_frm), after);
+    QCOMPARE(unknown(), unknownAfter);
     // Once more: redoing left the step where it was.
     undo->trigger();
     QCOMPARE(everyFigure(*m_frm), before);
