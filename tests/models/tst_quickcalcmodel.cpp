@@ -20,8 +20,6 @@ private Q_SLOTS:
     void solve();
     void noAnswer_data();
     void noAnswer();
-    void impossibleSolveSaysWhy_data();
-    void impossibleSolveSaysWhy();
     void monthlyPayment_data();
     void monthlyPayment();
     void monthlyPaymentFaultKeepsTheLoan();
@@ -137,6 +135,20 @@ void TestQuickCalcModel::noAnswer_data()
         << V::N << 100.0 << 0.0 << 1000.0 << 0.0 << V::PMT
         << "A payment of $1,000.00 is more than the loan amount of $100.00: the loan is repaid at "
            "once, with no monthly payments.";
+    // The equation alone gives -720.2806 %.
+    QTest::newRow("rate when the payments add up to less than the loan")
+        << V::IR << 100000.0 << 0.0 << 1.0 << 12.0 << V::PMT
+        << "12 payments of $1.00 add up to $12.00, less than the loan amount of $100,000.00: no "
+           "interest rate repays it.";
+    // The equation alone gives 0 payments.
+    QTest::newRow("term when the payment is below the interest")
+        << V::N << 100000.0 << 8.75 << 100.0 << 0.0 << V::PMT
+        << "A payment of $100.00 does not cover the first month's interest of $729.17: the loan "
+           "would never be repaid.";
+    QTest::newRow("term when the payment is just the interest")
+        << V::N << 100000.0 << 12.0 << 1000.0 << 0.0 << V::PMT
+        << "A payment of $1,000.00 does not cover the first month's interest of $1,000.00: the "
+           "loan would never be repaid.";
     // The term field holds 16-bit whole numbers only.
     const QString tooManyPayments =
         "These figures take more than 32767 payments, the most the Number Payments field holds: "
@@ -163,46 +175,6 @@ void TestQuickCalcModel::noAnswer()
     const QuickCalcResults r = solveQuickCalc(which, variables(loan, rate, payment, term));
     QTEST(r.message, "message");
     QTEST(r.culprit, "culprit");
-    QCOMPARE(r.solved, 0.0);
-}
-
-void TestQuickCalcModel::impossibleSolveSaysWhy_data()
-{
-    QTest::addColumn<QuickCalcVariable>("which");
-    QTest::addColumn<double>("loan");
-    QTest::addColumn<double>("rate");
-    QTest::addColumn<double>("payment");
-    QTest::addColumn<double>("term");
-    QTest::addColumn<QString>("message");
-
-    using V = QuickCalcVariable;
-    // The equation alone gives -720.2806 %.
-    QTest::newRow("rate when the payments add up to less than the loan")
-        << V::IR << 100000.0 << 0.0 << 1.0 << 12.0
-        << "12 payments of $1.00 add up to $12.00, less than the loan amount of $100,000.00: no "
-           "interest rate repays it.";
-    // The equation alone gives 0 payments.
-    QTest::newRow("term when the payment is below the interest")
-        << V::N << 100000.0 << 8.75 << 100.0 << 0.0
-        << "A payment of $100.00 does not cover the first month's interest of $729.17: the loan "
-           "would never be repaid.";
-    QTest::newRow("term when the payment is just the interest")
-        << V::N << 100000.0 << 12.0 << 1000.0 << 0.0
-        << "A payment of $1,000.00 does not cover the first month's interest of $1,000.00: the "
-           "loan would never be repaid.";
-}
-
-void TestQuickCalcModel::impossibleSolveSaysWhy()
-{
-    QFETCH(QuickCalcVariable, which);
-    QFETCH(double, loan);
-    QFETCH(double, rate);
-    QFETCH(double, payment);
-    QFETCH(double, term);
-    const QuickCalcResults r = solveQuickCalc(which, variables(loan, rate, payment, term));
-    QTEST(r.message, "message");
-    // The payment is the figure that cannot work in each of these.
-    QCOMPARE(r.culprit, QuickCalcVariable::PMT);
     QCOMPARE(r.solved, 0.0);
 }
 
