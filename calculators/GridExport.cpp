@@ -50,6 +50,8 @@ QList<QStringList> GridExport::shownRows() const
             row << m_grid->cell(c, r);
         rows << row;
     }
+    if (m_trailing)
+        rows += m_trailing();
     return rows;
 }
 

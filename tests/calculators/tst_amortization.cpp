@@ -240,7 +240,9 @@ private Q_SLOTS:
         QCOMPARE(edit("edtAmortPayment")->text(), QStringLiteral("$0.00"));
         QCOMPARE(grid()->rowCount(), 1);
         QCOMPARE(grid()->cell(0, 0), QStringLiteral("PMT"));
-        QVERIFY(m_frm->printingAllowed());
+        // Nothing to print: Print would give a blank report.
+        QVERIFY(!m_frm->printingAllowed());
+        QVERIFY(!m_frm->action("MnuFilePrint")->isEnabled());
 
         watchdog().expectMessage();
         addExtra(AmortizationPage::ExtraChoice::OnePayment, 1, 0, 100);

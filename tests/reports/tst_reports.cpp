@@ -408,9 +408,18 @@ void TestReports::scheduleOverManyPages()
         QVERIFY(pages[p].texts().contains(QStringLiteral("Page %1").arg(p + 1)));
         lines += pages[p].named(QStringLiteral("LblBalance")).size();
     }
-    QCOMPARE(lines, 360);
-    QCOMPARE(pages.last().named(QStringLiteral("LblBalance")).last()->text,
-             QStringLiteral("$0.97"));
+    // The 360 rows, then the totals and the note under them.
+    QCOMPARE(lines, 362);
+    // Counted from the end: the last row, the totals row, the note.
+    const auto fromEnd = [](const PreparedPage& page, const char* name, int k) {
+        const QList<const PreparedItem*> items = page.named(QLatin1String(name));
+        return items.at(items.size() - 1 - k)->text;
+    };
+    QCOMPARE(fromEnd(pages.last(), "LblBalance", 2), QStringLiteral("$0.97"));
+    QCOMPARE(fromEnd(pages.last(), "LblPaymentNumber", 1), QStringLiteral("Total"));
+    QCOMPARE(fromEnd(pages.last(), "LblInterest", 1), QStringLiteral("$183,212.97"));
+    QCOMPARE(pages.last().named(QStringLiteral("LblNote")).last()->text,
+             QStringLiteral("Balance after the last payment: $0.97"));
     // The grid's texts go over unchanged, leading blanks included.
     StringGrid* grid = m_frm->amortizationPage()->grid();
     QCOMPARE(pages.first().named(QStringLiteral("LblPaymentNumber")).first()->text,
@@ -422,8 +431,7 @@ void TestReports::scheduleOverManyPages()
     m_frm->Print();
     QCOMPARE(m_jobs[0].pages.first().item(QStringLiteral("lblMortgageAmt"))->text,
              field(QStringLiteral("edtMortAmt"))->text());
-    QCOMPARE(m_jobs[0].pages.last().named(QStringLiteral("LblBalance")).last()->text,
-             QStringLiteral("$0.97"));
+    QCOMPARE(fromEnd(m_jobs[0].pages.last(), "LblBalance", 2), QStringLiteral("$0.97"));
 }
 
 void TestReports::scheduleWithoutLines()
