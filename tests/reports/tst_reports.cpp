@@ -44,6 +44,7 @@ private Q_SLOTS:
     void paymentChartHeaderAndTable();
     void scheduleOverManyPages();
     void scheduleWithoutLines();
+    void datedScheduleByYear();
     void largeAmountsKeepTenDigits();
     void rentVsBuyYearByYear_data();
     void rentVsBuyYearByYear();
@@ -446,6 +447,47 @@ void TestReports::scheduleWithoutLines()
     QCOMPARE(pages[0].bandCount(QStringLiteral("PageHeader")), 1);
     QCOMPARE(pages[0].bandCount(QStringLiteral("Detail")), 0);
     QCOMPARE(pages[0].bandCount(QStringLiteral("PageFooter")), 1);
+}
+
+// The page's view goes to paper: calendar years with the date of each
+// year's last payment, the payoff date and the balance line under the totals.
+void TestReports::datedScheduleByYear()
+{
+    m_frm->gotoPage(QStringLiteral("Amort"));
+    AmortizationPage* page = m_frm->amortizationPage();
+    page->resetValues(true);
+    field(QStringLiteral("edtMortAmt"))->setValue(250000);
+    field(QStringLiteral("edtIRate"))->setValue(6.5);
+    page->setFirstPaymentDate(QDate(2027, 11, 1));
+    page->setShowsYears(true);
+    calculateSchedule();
+    m_jobs.clear();
+    m_frm->Print();
+    QCOMPARE(m_jobs.size(), 1);
+    const QList<PreparedPage>& pages = m_jobs[0].pages;
+    const QString format = AmortizationPage::dateFormat(m_frm->locale());
+    const auto date = [&](int y, int m) {
+        return m_frm->locale().toString(QDate(y, m, 1), format);
+    };
+
+    QCOMPARE(pages.first().item(QStringLiteral("LblFirstCaption"))->text, QStringLiteral("Year"));
+    QCOMPARE(pages.first().item(QStringLiteral("lblIRate"))->text, QStringLiteral("6.5000%"));
+    QStringList numbers;
+    QStringList notes;
+    for (const PreparedPage& p : pages) {
+        for (const PreparedItem* i : p.named(QStringLiteral("LblPaymentNumber")))
+            numbers << i->text;
+        for (const PreparedItem* i : p.named(QStringLiteral("LblNote")))
+            if (!i->text.isEmpty())
+                notes << i->text;
+    }
+    // 31 calendar years, the totals row and the two notes' lines.
+    QCOMPARE(numbers.size(), 31 + 1 + 2);
+    QCOMPARE(numbers[0], QStringLiteral("2027   ") + date(2027, 12));
+    QCOMPARE(numbers[30], QStringLiteral("2057   ") + date(2057, 10));
+    QCOMPARE(numbers[31], QStringLiteral("Total"));
+    QCOMPARE(notes, (QStringList{QStringLiteral("Balance after the last payment: $0.38"),
+                                 QStringLiteral("Payoff date: ") + date(2057, 10)}));
 }
 
 void TestReports::largeAmountsKeepTenDigits()
