@@ -47,14 +47,14 @@ const Column kColumns[] = {
 };
 // With dates, a Date column after the first; the others give up the room.
 const Column kDatedColumns[] = {
-    {"PMT", 36},
-    {"Date", 66},
-    {"Principal", 74},
-    {"Interest", 72},
-    {"Principal To Date", 84},
-    {"Interest To Date", 84},
-    {"Extra Principal", 70},
-    {"Balance", 73},
+    {"PMT", 34},
+    {"Date", 64},
+    {"Principal", 70},
+    {"Interest", 66},
+    {"Principal To Date", 88},
+    {"Interest To Date", 86},
+    {"Extra Principal", 80},
+    {"Balance", 71},
 };
 constexpr int kGridTop = 150;
 constexpr int kGridHeight = 180;

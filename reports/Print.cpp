@@ -181,8 +181,12 @@ void PrintAmortizer(Workspace& frm)
         return grid->cell(col > 0 && dated() ? col + 1 : col, row);
     };
     r.gridDate = [grid, dated](int row) { return dated() ? grid->cell(1, row) : QString(); };
-    r.firstCaption = [page] {
-        return page->showsYears() ? QStringLiteral("Year") : QStringLiteral("Payment Number");
+    r.firstCaption = [page, dated] {
+        const QString what =
+            page->showsYears() ? QStringLiteral("Year") : QStringLiteral("Payment");
+        return dated()              ? what + QStringLiteral("     Date")
+               : page->showsYears() ? what
+                                    : QStringLiteral("Payment Number");
     };
     r.totalsRow = [page, loc = pc.locale()] {
         std::array<QString, 7> cells;

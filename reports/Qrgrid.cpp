@@ -88,6 +88,13 @@ TQRAmortization::TQRAmortization() : Report(QStringLiteral("Amortization Schedul
 void TQRAmortization::RepBeforePrint()
 {
     AmortReportRow = 1;
+    // A dated schedule shares the first column: the number moves left to
+    // make room for the date, and the notes line up under the dates.
+    const bool dated = gridDate && gridRowCount && gridRowCount() > 1 && !gridDate(1).isEmpty();
+    Band* d = band(QStringLiteral("Detail"));
+    QRectF& number = d->find(QLatin1String(kDetail[0].label))->rect;
+    number.moveRight(dated ? 82 : kDetail[0].right);
+    d->find(QLatin1String(kNote))->rect.moveLeft(dated ? 90 : 57);
 }
 
 void TQRAmortization::setDetail(const std::array<QString, 7>& cells, const QString& note)
@@ -106,11 +113,8 @@ bool TQRAmortization::RepNeedData()
         std::array<QString, 7> cells;
         for (int col = 0; col < 7; ++col)
             cells[col] = gridCell(col, k);
-        const QString date = gridDate ? gridDate(k) : QString();
-        // The date goes after the number, in the number's column.
-        if (!date.isEmpty())
-            cells[0] = cells[0].trimmed() + QStringLiteral("   ") + date;
-        setDetail(cells, QString());
+        // A row's date takes the note's place, beside the number.
+        setDetail(cells, gridDate ? gridDate(k) : QString());
         return true;
     }
     // Under the rows: the totals, then the notes, one line each.

@@ -470,7 +470,8 @@ void TestReports::datedScheduleByYear()
         return m_frm->locale().toString(QDate(y, m, 1), format);
     };
 
-    QCOMPARE(pages.first().item(QStringLiteral("LblFirstCaption"))->text, QStringLiteral("Year"));
+    QCOMPARE(pages.first().item(QStringLiteral("LblFirstCaption"))->text,
+             QStringLiteral("Year     Date"));
     QCOMPARE(pages.first().item(QStringLiteral("lblIRate"))->text, QStringLiteral("6.5000%"));
     QStringList numbers;
     QStringList notes;
@@ -478,16 +479,32 @@ void TestReports::datedScheduleByYear()
         for (const PreparedItem* i : p.named(QStringLiteral("LblPaymentNumber")))
             numbers << i->text;
         for (const PreparedItem* i : p.named(QStringLiteral("LblNote")))
-            if (!i->text.isEmpty())
-                notes << i->text;
+            notes << i->text;
     }
-    // 31 calendar years, the totals row and the two notes' lines.
+    // 31 calendar years, each with its last payment's date beside it, the
+    // totals row and the two notes' lines.
     QCOMPARE(numbers.size(), 31 + 1 + 2);
-    QCOMPARE(numbers[0], QStringLiteral("2027   ") + date(2027, 12));
-    QCOMPARE(numbers[30], QStringLiteral("2057   ") + date(2057, 10));
+    QCOMPARE(numbers[0], QStringLiteral("2027"));
+    QCOMPARE(notes[0], date(2027, 12));
+    QCOMPARE(numbers[30], QStringLiteral("2057"));
+    QCOMPARE(notes[30], date(2057, 10));
     QCOMPARE(numbers[31], QStringLiteral("Total"));
-    QCOMPARE(notes, (QStringList{QStringLiteral("Balance after the last payment: $0.38"),
-                                 QStringLiteral("Payoff date: ") + date(2057, 10)}));
+    QCOMPARE(notes.mid(31),
+             (QStringList{QString(), QStringLiteral("Balance after the last payment: $0.38"),
+                          QStringLiteral("Payoff date: ") + date(2057, 10)}));
+    // The number keeps clear of the date.
+    const QRectF number = pages.first().named(QStringLiteral("LblPaymentNumber")).first()->rect;
+    const QRectF dated = pages.first().named(QStringLiteral("LblNote")).first()->rect;
+    QVERIFY(number.right() < dated.left());
+
+    // Undated again, the next report has the number where it was.
+    page->setFirstPaymentDate(QDate());
+    calculateSchedule();
+    m_jobs.clear();
+    m_frm->Print();
+    QCOMPARE(
+        m_jobs[0].pages.first().named(QStringLiteral("LblPaymentNumber")).first()->rect.right(),
+        127.0);
 }
 
 void TestReports::largeAmountsKeepTenDigits()
