@@ -132,7 +132,7 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
                         &AmortizationPage::btnChartClick);
     m_btnChart->setToolTip(QStringLiteral("Show the schedule as a chart"));
 
-    m_rbMonthly = new QRadioButton(QStringLiteral("&Monthly"), this);
+    m_rbMonthly = new QRadioButton(QStringLiteral("Mon&thly"), this);
     m_rbMonthly->setObjectName(QStringLiteral("rbMonthly"));
     m_rbMonthly->setGeometry(226, 96, 80, 20);
     m_rbMonthly->setChecked(true);
