@@ -406,9 +406,15 @@ void AmortizationPage::showSchedule()
     m_lblTotals->setText(totalsText());
     m_lblPayoff->setText(payoffText());
     m_lblLastBalance->setText(lastBalanceText());
-    if (!typed.isEmpty() && !options.firstPayment.isValid())
+    // Leaving the field for Calculate redraws twice; the same text is
+    // refused once.
+    if (typed.isEmpty() || options.firstPayment.isValid()) {
+        m_refusedDate.clear();
+    } else if (typed != m_refusedDate) {
+        m_refusedDate = typed;
         inform(QStringLiteral("The first payment date is not a date of the form %1.")
                    .arg(dateFormat(host().locale())));
+    }
 }
 
 QString AmortizationPage::nothingToPrint() const

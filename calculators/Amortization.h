@@ -68,7 +68,8 @@ public:
     // recalculate.
     bool adjustsLastPayment() const;
     void setAdjustsLastPayment(bool adjust);
-    // The grid shows one row per year instead of one per payment.
+    // The grid shows one row per year instead of one per payment; the
+    // setter redraws the grid from the rows it has.
     bool showsYears() const;
     void setShowsYears(bool years);
     // The rows the grid shows in the view showing, and their totals.
@@ -108,6 +109,7 @@ private:
     // The engine's rows before the options: a change of date or of the
     // last-payment option redraws without recalculating.
     std::vector<AmortizationRow> m_plainRows;
+    QString m_refusedDate; // the date text last refused
 
     // The fields the value resets write, in the order of their table.
     std::array<NumericEdit*, 4> m_resetFields{};

@@ -433,6 +433,13 @@ private Q_SLOTS:
         // The schedule is still shown, undated.
         QCOMPARE(grid()->colCount(), kAmortizationColumnCount);
         QCOMPARE(grid()->rowCount(), 361);
+        // Left for Calculate, the field is refused once, not twice.
+        auto* date = page()->findChild<QLineEdit*>(QStringLiteral("edtFirstPmt"));
+        date->setText(QStringLiteral("13/45/2027"));
+        watchdog().expectMessage();
+        QMetaObject::invokeMethod(date, "editingFinished");
+        click("btnCalculate");
+        QCOMPARE(watchdog().takeMessages().size(), 1);
     }
 
     // The cents the level payments leave, shown under the grid; the option
