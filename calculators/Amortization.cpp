@@ -5,18 +5,22 @@
 #include "calculators/ScheduleLines.h"
 #include "common/EventGuard.h"
 #include "common/Mask.h"
+#include "common/TextForms.h"
 #include "widgets/ChartWindow.h"
 #include "widgets/LayoutScale.h"
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 #include "widgets/WaitCursor.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <exception>
 #include <utility>
@@ -42,8 +46,19 @@ const Column kColumns[] = {
     {"Extra Principal", 85},
     {"Balance", 90},
 };
-constexpr int kColumnCount = kAmortizationColumnCount;
+// With dates, a Date column after the first; the others give up the room.
+const Column kDatedColumns[] = {
+    {"PMT", 34},
+    {"Date", 64},
+    {"Principal", 70},
+    {"Interest", 66},
+    {"Principal To Date", 88},
+    {"Interest To Date", 86},
+    {"Extra Principal", 80},
+    {"Balance", 71},
+};
 constexpr int kGridTop = 150;
+constexpr int kGridHeight = 180;
 
 struct AmortField {
     const char* name;
@@ -89,6 +104,13 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
         m_resetFields[k] = e;
         top += 28;
     }
+    makeLabel(QStringLiteral("First Payment"), this, QRect(6, top, 96, 23));
+    m_edtFirstPmt = new QLineEdit(this);
+    m_edtFirstPmt->setObjectName(QStringLiteral("edtFirstPmt"));
+    m_edtFirstPmt->setAccessibleName(QStringLiteral("First Payment Date"));
+    m_edtFirstPmt->setGeometry(106, top, 110, 23);
+    connect(m_edtFirstPmt, &QLineEdit::editingFinished, this,
+            [this] { guarded(m_edtFirstPmt, [this] { showSchedule(); }); });
     m_edtMortAmt = m_resetFields[0];
     m_edtIRate = m_resetFields[1];
     m_edtNumPmts = m_resetFields[2];
@@ -110,6 +132,16 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     m_btnChart = button(this, "btnChart", QStringLiteral("Chart"), QRect(226, 65, 76, 25),
                         &AmortizationPage::btnChartClick);
     m_btnChart->setToolTip(QStringLiteral("Show the schedule as a chart"));
+
+    m_rbMonthly = new QRadioButton(QStringLiteral("Mon&thly"), this);
+    m_rbMonthly->setObjectName(QStringLiteral("rbMonthly"));
+    m_rbMonthly->setGeometry(226, 96, 80, 20);
+    m_rbMonthly->setChecked(true);
+    m_rbByYear = new QRadioButton(QStringLiteral("By &year"), this);
+    m_rbByYear->setObjectName(QStringLiteral("rbByYear"));
+    m_rbByYear->setGeometry(226, 118, 80, 20);
+    connect(m_rbByYear, &QRadioButton::toggled, this,
+            [this] { guarded(m_rbByYear, [this] { showSchedule(); }); });
 
     m_pnlAddExtra = new QFrame(this);
     m_pnlAddExtra->setObjectName(QStringLiteral("pnlAddExtra"));
@@ -200,10 +232,38 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     m_grdAmortization->setDefaultAlignment(Qt::AlignHCenter);
     m_grdAmortization->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grdAmortization->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grdAmortization->setGeometry(4, kGridTop, 579, 226);
+    m_grdAmortization->setGeometry(4, kGridTop, 579, kGridHeight);
+
+    const int below = kGridTop + kGridHeight;
+    m_lblTotals =
+        makeLabel(QString(), this, QRect(6, below + 3, 400, 18), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblTotals->setObjectName(QStringLiteral("lblTotals"));
+    m_lblPayoff = makeLabel(QString(), this, QRect(410, below + 3, 171, 18),
+                            Qt::AlignRight | Qt::AlignVCenter);
+    m_lblPayoff->setObjectName(QStringLiteral("lblPayoff"));
+    m_lblLastBalance =
+        makeLabel(QString(), this, QRect(6, below + 24, 260, 20), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblLastBalance->setObjectName(QStringLiteral("lblLastBalance"));
+    m_chkAdjustLast =
+        new QCheckBox(QStringLiteral("A&djust the last payment to clear the balance"), this);
+    m_chkAdjustLast->setObjectName(QStringLiteral("chkAdjustLast"));
+    m_chkAdjustLast->setGeometry(270, below + 24, 311, 20);
+    connect(m_chkAdjustLast, &QCheckBox::toggled, this,
+            [this] { guarded(m_chkAdjustLast, [this] { showSchedule(); }); });
     setColumnsAndHeaders();
     m_grdAmortization->setRowCount(1);
     m_export = new GridExport(host, m_grdAmortization, QStringLiteral("Amortization Schedule"));
+    m_export->setTrailingRows([this] {
+        QList<QStringList> rows;
+        if (m_rows.empty())
+            return rows;
+        const AmortizationRow t = totals();
+        QStringList cells;
+        for (int col = 0; col < m_grdAmortization->colCount(); ++col)
+            cells << scheduleCell(t, col);
+        rows << cells;
+        return rows;
+    });
 
     // Escape leaves the extra-payment panel as Cancel does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_pnlAddExtra);
@@ -211,10 +271,11 @@ AmortizationPage::AmortizationPage(CalcHost& host, QWidget* parent)
     connect(escape, &QShortcut::activated, this,
             [this, cancel] { guarded(cancel, [this] { btnCancelClick(); }); });
 
-    QWidget* order[] = {m_edtMortAmt,  m_edtIRate,   m_edtNumPmts, m_btnCalculate,
-                        m_btnAddExtra, m_btnChart,   m_rbOnePmt,   m_rbRangePmts,
-                        m_rbAllPmts,   m_edtFromPmt, m_edtToPmt,   m_edtExtraAmount,
-                        recalc,        remove,       cancel,       m_grdAmortization};
+    QWidget* order[] = {m_edtMortAmt,   m_edtIRate,    m_edtNumPmts,      m_edtFirstPmt,
+                        m_btnCalculate, m_btnAddExtra, m_btnChart,        m_rbMonthly,
+                        m_rbByYear,     m_rbOnePmt,    m_rbRangePmts,     m_rbAllPmts,
+                        m_edtFromPmt,   m_edtToPmt,    m_edtExtraAmount,  recalc,
+                        remove,         cancel,        m_grdAmortization, m_chkAdjustLast};
     for (std::size_t k = 1; k < std::size(order); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
@@ -229,12 +290,17 @@ QWidget* AmortizationPage::entryFocus()
 void AmortizationPage::setColumnsAndHeaders()
 {
     StringGrid* g = m_grdAmortization;
+    const bool dated = !m_rows.empty() && m_rows.front().date.isValid();
+    const Column* columns = dated ? kDatedColumns : kColumns;
+    const int count = dated ? int(std::size(kDatedColumns)) : int(std::size(kColumns));
     g->beginUpdate();
-    g->setColCount(kColumnCount);
-    for (int c = 0; c < kColumnCount; ++c) {
-        g->setColWidth(c, kColumns[c].width);
-        g->setCell(c, 0, QString::fromLatin1(kColumns[c].header));
+    g->setColCount(count);
+    for (int c = 0; c < count; ++c) {
+        g->setColWidth(c, columns[c].width);
+        g->setCell(c, 0, QString::fromLatin1(columns[c].header));
     }
+    if (showsYears())
+        g->setCell(0, 0, QStringLiteral("Year"));
     g->endUpdate();
 }
 
@@ -246,7 +312,6 @@ AmortizationInputs AmortizationPage::inputs() const
 void AmortizationPage::CalcAmortization()
 {
     m_btnAddExtra->setEnabled(true);
-    host().AllowPrinting();
     if (isVisible())
         repaint();
     const AmortizationInputs in = inputs();
@@ -262,25 +327,158 @@ void AmortizationPage::FillAmortizationGrid(AmortizationResults results)
 {
     m_engine = std::move(results.schedule);
     m_edtAmortPayment->setValue(results.payment);
+    m_plainRows = std::move(results.rows);
+    showSchedule();
+    // A blank schedule gives a blank report.
+    if (m_plainRows.empty())
+        host().DisallowPrinting();
+    else
+        host().AllowPrinting();
+    refreshChart();
+}
+
+QString AmortizationPage::dateFormat(const QLocale& loc)
+{
+    QString f = loc.dateFormat(QLocale::ShortFormat);
+    // A two-digit year would be read as one of the 1900s.
+    if (!f.contains(QLatin1String("yyyy")))
+        f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return f;
+}
+
+QDate AmortizationPage::firstPaymentDate() const
+{
+    return host().locale().toDate(m_edtFirstPmt->text().trimmed(), dateFormat(host().locale()));
+}
+
+void AmortizationPage::setFirstPaymentDate(const QDate& date)
+{
+    m_edtFirstPmt->setText(
+        date.isValid() ? host().locale().toString(date, dateFormat(host().locale())) : QString());
+}
+
+bool AmortizationPage::adjustsLastPayment() const
+{
+    return m_chkAdjustLast->isChecked();
+}
+
+void AmortizationPage::setAdjustsLastPayment(bool adjust)
+{
+    const QSignalBlocker quiet(m_chkAdjustLast);
+    m_chkAdjustLast->setChecked(adjust);
+}
+
+bool AmortizationPage::showsYears() const
+{
+    return m_rbByYear->isChecked();
+}
+
+void AmortizationPage::setShowsYears(bool years)
+{
+    (years ? m_rbByYear : m_rbMonthly)->setChecked(true);
+}
+
+const std::vector<AmortizationRow>& AmortizationPage::shownRows() const
+{
+    return showsYears() ? m_years : m_rows;
+}
+
+ScheduleOptions AmortizationPage::scheduleOptions() const
+{
+    return {firstPaymentDate(), adjustsLastPayment()};
+}
+
+void AmortizationPage::showSchedule()
+{
+    const QString typed = m_edtFirstPmt->text().trimmed();
+    const ScheduleOptions options = scheduleOptions();
+    m_rows = m_plainRows;
+    applyScheduleOptions(m_rows, options);
+    m_years = yearlyRows(m_rows);
 
     // The grid formats a row only when it is shown or read.
     StringGrid* g = m_grdAmortization;
     g->beginUpdate();
-    m_rows = std::move(results.rows);
     setColumnsAndHeaders();
-    g->setRowCount(1 + static_cast<int>(m_rows.size()));
+    g->setRowCount(1 + static_cast<int>(shownRows().size()));
     g->setCellSource(1, [this](int col, int row) { return scheduleText(col, row); });
     g->endUpdate();
     g->setVisible(true);
-    refreshChart();
+    m_lblTotals->setText(totalsText());
+    m_lblPayoff->setText(payoffText());
+    m_lblLastBalance->setText(lastBalanceText());
+    // Leaving the field for Calculate redraws twice; the same text is
+    // refused once.
+    if (typed.isEmpty() || options.firstPayment.isValid()) {
+        m_refusedDate.clear();
+    } else if (typed != m_refusedDate) {
+        m_refusedDate = typed;
+        inform(QStringLiteral("The first payment date is not a date of the form %1.")
+                   .arg(dateFormat(host().locale())));
+    }
+}
+
+QString AmortizationPage::nothingToPrint() const
+{
+    return m_rows.empty() ? QStringLiteral("There is no schedule to print: the loan amount and "
+                                           "the number of payments give no payments.")
+                          : QString();
+}
+
+QString AmortizationPage::totalsText() const
+{
+    if (m_rows.empty())
+        return {};
+    const QLocale loc = host().locale();
+    const AmortizationRow t = totals();
+    return QStringLiteral("Total principal %1, interest %2, extra principal %3")
+        .arg(currencyText(t[AmortizationMoney::Principal], loc, 2),
+             currencyText(t[AmortizationMoney::Interest], loc, 2),
+             currencyText(t[AmortizationMoney::ExtraPrincipal], loc, 2));
+}
+
+QString AmortizationPage::lastBalanceText() const
+{
+    if (m_rows.empty())
+        return {};
+    return QStringLiteral("Balance after the last payment: %1")
+        .arg(currencyText(m_rows.back()[AmortizationMoney::Balance], host().locale(), 2));
+}
+
+QString AmortizationPage::payoffText() const
+{
+    if (m_rows.empty() || !m_rows.back().date.isValid())
+        return {};
+    return QStringLiteral("Payoff date: %1")
+        .arg(host().locale().toString(m_rows.back().date, dateFormat(host().locale())));
 }
 
 QString AmortizationPage::scheduleText(int col, int row) const
 {
+    const std::vector<AmortizationRow>& rows = shownRows();
     const std::size_t k = static_cast<std::size_t>(row) - 1;
-    if (row < 1 || k >= m_rows.size())
+    if (row < 1 || k >= rows.size())
         return {};
-    return amortizationCellText(m_rows[k], col, host().locale());
+    return scheduleCell(rows[k], col);
+}
+
+QString AmortizationPage::scheduleCell(const AmortizationRow& r, int col) const
+{
+    using M = AmortizationMoney;
+    const bool dated = m_grdAmortization->colCount() > kAmortizationColumnCount;
+    if (dated) {
+        if (col == 1)
+            return r.date.isValid() ? host().locale().toString(r.date, dateFormat(host().locale()))
+                                    : QString();
+        if (col > 1)
+            --col;
+    }
+    // The totals row has no running totals or balance of its own.
+    if (r.number == QLatin1String("Total") &&
+        (col == 1 + int(M::PrincipalToDate) || col == 1 + int(M::InterestToDate) ||
+         col == 1 + int(M::Balance)))
+        return {};
+    return amortizationCellText(r, col, host().locale());
 }
 
 void AmortizationPage::btnExtraClick()

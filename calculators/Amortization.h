@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -61,6 +63,30 @@ public:
     void btnChartClick();
     ChartWindow* chartWindow() const { return m_chartWindow; }
     GridExport* gridExport() const override { return m_export; }
+    QString nothingToPrint() const override;
+
+    // The optional first payment date: invalid when the field is empty. The
+    // setter writes the field in the locale's form and does not recalculate.
+    QDate firstPaymentDate() const;
+    void setFirstPaymentDate(const QDate& date);
+    // "Adjust the last payment to clear the balance"; the setter does not
+    // recalculate.
+    bool adjustsLastPayment() const;
+    void setAdjustsLastPayment(bool adjust);
+    // The grid shows one row per year instead of one per payment; the
+    // setter redraws the grid from the rows it has.
+    bool showsYears() const;
+    void setShowsYears(bool years);
+    // The rows the grid shows in the view showing, and their totals.
+    const std::vector<AmortizationRow>& shownRows() const;
+    AmortizationRow totals() const { return scheduleTotals(m_rows); }
+    // The texts under the grid, as the report prints them too.
+    QString totalsText() const;
+    QString lastBalanceText() const;
+    QString payoffText() const;
+    // The form a date is typed and shown in: the locale's short form with
+    // the year written out.
+    static QString dateFormat(const QLocale& loc);
 
     ExtraChoice extraChoice() const;
     // The extra principal the schedule holds, as a file keeps it; setting
@@ -80,10 +106,19 @@ private:
     void writeValues(bool sample);
     void setColumnsAndHeaders();
     QString scheduleText(int col, int row) const;
+    // A cell of a row in the grid's columns, whether dated or not.
+    QString scheduleCell(const AmortizationRow& row, int col) const;
     void refreshChart();
+    void showSchedule();
+    ScheduleOptions scheduleOptions() const;
 
     TMortgage m_engine;
     std::vector<AmortizationRow> m_rows;
+    std::vector<AmortizationRow> m_years;
+    // The engine's rows before the options: a change of date or of the
+    // last-payment option redraws without recalculating.
+    std::vector<AmortizationRow> m_plainRows;
+    QString m_refusedDate; // the date text last refused
 
     // The fields the value resets write, in the order of their table.
     std::array<NumericEdit*, 4> m_resetFields{};
@@ -103,6 +138,13 @@ private:
     QRadioButton* m_rbAllPmts = nullptr;
     QLabel* m_lblFromPmt = nullptr;
     QLabel* m_lblToPmt = nullptr;
+    QLineEdit* m_edtFirstPmt = nullptr;
+    QRadioButton* m_rbMonthly = nullptr;
+    QRadioButton* m_rbByYear = nullptr;
+    QLabel* m_lblTotals = nullptr;
+    QLabel* m_lblPayoff = nullptr;
+    QLabel* m_lblLastBalance = nullptr;
+    QCheckBox* m_chkAdjustLast = nullptr;
     StringGrid* m_grdAmortization = nullptr;
     QPushButton* m_btnChart = nullptr;
     ChartWindow* m_chartWindow = nullptr;

@@ -4,6 +4,7 @@
 #include "common/Mask.h"
 #include "common/TextForms.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -92,6 +93,74 @@ AmortizationResults removeExtraPayments(const TMortgage& schedule)
     TMortgage s = workingCopy(schedule);
     s.ClearExtraPayments();
     return amortizationResults(std::move(s));
+}
+
+namespace {
+
+double cents(double v)
+{
+    return std::round(v * 100) / 100;
+}
+
+double& money(AmortizationRow& row, AmortizationMoney m)
+{
+    return row.money[static_cast<std::size_t>(m)];
+}
+
+} // namespace
+
+void applyScheduleOptions(std::vector<AmortizationRow>& rows, const ScheduleOptions& options)
+{
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        rows[k].date = options.firstPayment.isValid()
+                           ? options.firstPayment.addMonths(static_cast<int>(k))
+                           : QDate();
+    if (!options.adjustLastPayment || rows.empty())
+        return;
+    // A negative balance (an overpaid loan) shrinks the last principal the
+    // same way a positive one grows it.
+    AmortizationRow& last = rows.back();
+    const double left = last[AmortizationMoney::Balance];
+    using M = AmortizationMoney;
+    money(last, M::Principal) = cents(last[M::Principal] + left);
+    money(last, M::PrincipalToDate) = cents(last[M::PrincipalToDate] + left);
+    money(last, M::Balance) = 0;
+}
+
+std::vector<AmortizationRow> yearlyRows(const std::vector<AmortizationRow>& rows)
+{
+    using M = AmortizationMoney;
+    std::vector<AmortizationRow> years;
+    int current = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const AmortizationRow& r = rows[k];
+        const int year = r.date.isValid() ? r.date.year() : static_cast<int>(k / 12) + 1;
+        if (years.empty() || year != current) {
+            current = year;
+            AmortizationRow y;
+            y.number = r.date.isValid() ? QString::number(year)
+                                        : QString::number(year).rightJustified(5, QLatin1Char(' '));
+            years.push_back(std::move(y));
+        }
+        AmortizationRow& y = years.back();
+        for (M m : {M::Principal, M::Interest, M::ExtraPrincipal})
+            money(y, m) = cents(y[m] + r[m]);
+        for (M m : {M::PrincipalToDate, M::InterestToDate, M::Balance})
+            money(y, m) = r[m];
+        y.date = r.date;
+    }
+    return years;
+}
+
+AmortizationRow scheduleTotals(const std::vector<AmortizationRow>& rows)
+{
+    using M = AmortizationMoney;
+    AmortizationRow t;
+    t.number = QStringLiteral("Total");
+    for (const AmortizationRow& r : rows)
+        for (M m : {M::Principal, M::Interest, M::ExtraPrincipal})
+            money(t, m) = cents(t[m] + r[m]);
+    return t;
 }
 
 QString amortizationCellText(const AmortizationRow& row, int col, const QLocale& loc)

@@ -9,6 +9,7 @@
 #include "common/ScenarioExtension.h"
 #include "finance/MortLib.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -53,6 +54,7 @@ inline constexpr int kAmortizationColumnCount = 1 + static_cast<int>(Amortizatio
 // numbers, so whole cents exactly as the cells show them.
 struct AmortizationRow {
     QString number;
+    QDate date; // invalid without a first payment date
     std::array<double, static_cast<std::size_t>(AmortizationMoney::Count)> money{};
 
     double operator[](AmortizationMoney m) const { return money[static_cast<std::size_t>(m)]; }
@@ -98,6 +100,27 @@ AmortizationResults withExtraPaymentRuns(const TMortgage& schedule,
 // The payment and the rows a schedule shows: a record whose principal and
 // balance both read as 0 comes after the payoff and ends the rows.
 AmortizationResults amortizationResults(TMortgage schedule);
+
+// What the page adds to the engine's rows: the calendar and the lender's
+// habit of folding the cents left over into the last payment.
+struct ScheduleOptions {
+    QDate firstPayment; // invalid: rows without dates
+    bool adjustLastPayment = false;
+};
+
+// Dates each row by months from the first payment and, when asked, moves
+// whatever balance the last row leaves into its principal, so that the
+// schedule ends at zero.
+void applyScheduleOptions(std::vector<AmortizationRow>& rows, const ScheduleOptions& options);
+
+// One row per loan year (payments 1-12, 13-24 ...), or per calendar year when
+// the rows have dates: principal, interest and extra summed, the to-date
+// figures and balance as at the year's last payment, whose date the row
+// carries. The number is the year ("    1" or "2027").
+std::vector<AmortizationRow> yearlyRows(const std::vector<AmortizationRow>& rows);
+
+// Principal, interest and extra of every row, summed; the other figures 0.
+AmortizationRow scheduleTotals(const std::vector<AmortizationRow>& rows);
 
 // The text of a row's cell: the number text in column 0, currency texts
 // with two decimals in columns 1 to 6.

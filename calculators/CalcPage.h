@@ -68,6 +68,9 @@ public:
     // The page's grid, for the window's export and copy commands; nullptr
     // for a page without one.
     virtual GridExport* gridExport() const { return nullptr; }
+    // Why the page's report would be blank (no schedule yet); empty when it
+    // has something to print.
+    virtual QString nothingToPrint() const { return {}; }
 
     // What the page does once a file's figures are in its fields: its
     // results worked out anew from them, so that none is left from before

@@ -51,6 +51,8 @@ QList<QStringList> GridExport::shownRows() const
             row << m_grid->cell(c, r);
         rows << row;
     }
+    if (m_trailing)
+        rows += m_trailing();
     return rows;
 }
 

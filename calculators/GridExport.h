@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 
 namespace pellatra {
@@ -23,8 +25,10 @@ public:
     // fileStem is the suggested file name without its extension.
     GridExport(CalcHost& host, StringGrid* grid, const QString& fileStem);
 
-    // Every row of the grid, the header row first, as the grid shows them.
+    // Every row of the grid, the header row first, as the grid shows them,
+    // then the rows the page shows under the grid (a totals row).
     QList<QStringList> shownRows() const;
+    void setTrailingRows(std::function<QList<QStringList>()> rows) { m_trailing = std::move(rows); }
     QString csvText() const;
     QString tsvText() const;
 
@@ -43,6 +47,7 @@ private:
     CalcHost& m_host;
     StringGrid* m_grid;
     QString m_fileStem;
+    std::function<QList<QStringList>()> m_trailing;
     QAction* m_export = nullptr;
     QAction* m_copy = nullptr;
 };

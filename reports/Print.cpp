@@ -173,13 +173,46 @@ void PrintAmortizer(Workspace& frm)
 {
     PrintCenter& pc = PrintCenter::of(frm);
     TQRAmortization& r = pc.amortization();
-    StringGrid* grid = frm.amortizationPage()->grid();
+    AmortizationPage* page = frm.amortizationPage();
+    StringGrid* grid = page->grid();
+    // A dated grid has its Date column second.
+    const auto dated = [grid] { return grid->colCount() > kAmortizationColumnCount; };
     r.gridRowCount = [grid] { return grid->rowCount(); };
-    r.gridCell = [grid](int col, int row) { return grid->cell(col, row); };
+    r.gridCell = [grid, dated](int col, int row) {
+        return grid->cell(col > 0 && dated() ? col + 1 : col, row);
+    };
+    r.gridDate = [grid, dated](int row) { return dated() ? grid->cell(1, row) : QString(); };
+    r.firstCaption = [page, dated] {
+        const QString what =
+            page->showsYears() ? QStringLiteral("Year") : QStringLiteral("Payment");
+        return dated()              ? what + QStringLiteral("     Date")
+               : page->showsYears() ? what
+                                    : QStringLiteral("Payment Number");
+    };
+    r.totalsRow = [page, loc = pc.locale()] {
+        std::array<QString, 7> cells;
+        if (page->shownRows().empty())
+            return cells;
+        const AmortizationRow t = page->totals();
+        for (int col = 0; col < 7; ++col)
+            cells[col] = amortizationCellText(t, col, loc);
+        // Sums of running totals and of balances mean nothing.
+        for (AmortizationMoney m : {AmortizationMoney::PrincipalToDate,
+                                    AmortizationMoney::InterestToDate, AmortizationMoney::Balance})
+            cells[1 + static_cast<int>(m)].clear();
+        return cells;
+    };
+    r.notes = [page] {
+        QStringList lines{page->lastBalanceText()};
+        if (!page->payoffText().isEmpty())
+            lines << page->payoffText();
+        return lines;
+    };
     r.headerFigures = [&frm] {
         return std::array<QString, 4>{
             shownText(frm, Line::edtMortAmt),
-            shownText(frm, Line::edtIRate),
+            // The field holds the figure only; on paper it needs its sign.
+            shownText(frm, Line::edtIRate) + QLatin1Char('%'),
             shownText(frm, Line::edtNumPmts),
             shownText(frm, Line::edtAmortPayment),
         };

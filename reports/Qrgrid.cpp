@@ -36,6 +36,9 @@ const Caption kColumnCaptions[] = {
     {"BALANCE", 676, 49},
 };
 
+const char* const kFirstCaption = "LblFirstCaption";
+const char* const kNote = "LblNote";
+
 const char* const kHeaderLabels[] = {"lblMortgageAmt", "lblIRate", "lblNumPmts", "lblPaymentAmt"};
 
 } // namespace
@@ -69,12 +72,14 @@ TQRAmortization::TQRAmortization() : Report(QStringLiteral("Amortization Schedul
     for (int i = 0; i < 4; ++i)
         h.add(textAt(figureLeft[i], 16, QString(), pt(10, true), QLatin1String(kHeaderLabels[i])));
     for (const Caption& c : kColumnCaptions)
-        h.add(labelAt(QString(), c.left, 43, c.width, QLatin1String(c.text), pt(8), Align::Center));
+        h.add(labelAt(&c == kColumnCaptions ? QLatin1String(kFirstCaption) : QString(), c.left, 43,
+                      c.width, QLatin1String(c.text), pt(8), Align::Center));
     h.beforePrint = [this](Band& b) { PageHeaderBeforePrint(b); };
 
     Band& d = addBand(Band::Type::Detail, QStringLiteral("Detail"), 16);
     for (const DetailColumn& c : kDetail)
         d.add(rightAt(c.right, 0, QString(), pt(8), QLatin1String(c.label)));
+    d.add(textAt(57, 0, QString(), pt(8), QLatin1String(kNote)));
 
     beforePrint = [this] { RepBeforePrint(); };
     needData = [this] { return RepNeedData(); };
@@ -84,6 +89,20 @@ TQRAmortization::TQRAmortization() : Report(QStringLiteral("Amortization Schedul
 void TQRAmortization::RepBeforePrint()
 {
     AmortReportRow = 1;
+    // A dated schedule shares the first column: the number moves left to
+    // make room for the date, and the notes line up under the dates.
+    const bool dated = gridDate && gridRowCount && gridRowCount() > 1 && !gridDate(1).isEmpty();
+    Band* d = band(QStringLiteral("Detail"));
+    QRectF& number = d->find(QLatin1String(kDetail[0].label))->rect;
+    number.moveRight(dated ? 82 : kDetail[0].right);
+    d->find(QLatin1String(kNote))->rect.moveLeft(dated ? 90 : 57);
+}
+
+void TQRAmortization::setDetail(const std::array<QString, 7>& cells, const QString& note)
+{
+    for (int col = 0; col < 7; ++col)
+        setText(QLatin1String(kDetail[col].label), cells[col]);
+    setText(QLatin1String(kNote), note);
 }
 
 bool TQRAmortization::RepNeedData()
@@ -91,10 +110,30 @@ bool TQRAmortization::RepNeedData()
     const int k = AmortReportRow;
     const int rows = gridRowCount ? gridRowCount() : 0;
     AmortReportRow = k + 1;
-    if (rows <= k)
+    if (k < rows) {
+        std::array<QString, 7> cells;
+        for (int col = 0; col < 7; ++col)
+            cells[col] = gridCell(col, k);
+        // A row's date takes the note's place, beside the number.
+        setDetail(cells, gridDate ? gridDate(k) : QString());
+        return true;
+    }
+    // Under the rows: the totals, then the notes, one line each.
+    int after = k - rows;
+    if (rows <= 1)
         return false;
-    for (int col = 0; col < 7; ++col)
-        setText(QLatin1String(kDetail[col].label), gridCell(col, k));
+    const std::array<QString, 7> totals = totalsRow ? totalsRow() : std::array<QString, 7>{};
+    if (!totals[0].isEmpty()) {
+        if (after == 0) {
+            setDetail(totals, QString());
+            return true;
+        }
+        --after;
+    }
+    const QStringList lines = notes ? notes() : QStringList();
+    if (after >= lines.size())
+        return false;
+    setDetail({}, lines[after]);
     return true;
 }
 
@@ -105,6 +144,9 @@ void TQRAmortization::PageHeaderBeforePrint(Band& band)
     const std::array<QString, 4> figures = headerFigures();
     for (int i = 0; i < 4; ++i)
         band.find(QLatin1String(kHeaderLabels[i]))->text = figures[i];
+    const QString first = firstCaption ? firstCaption() : QString();
+    band.find(QLatin1String(kFirstCaption))->text =
+        first.isEmpty() ? QLatin1String(kColumnCaptions[0].text) : first;
 }
 
 } // namespace pellatra

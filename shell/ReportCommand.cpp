@@ -102,6 +102,9 @@ CommandReport reportFromCommandLine(const QString& pageId, const QString& scenar
             out.failed = true;
             return out;
         }
+        const QString nothing = ws.page(pageId)->nothingToPrint();
+        if (!nothing.isEmpty())
+            return refuse(nothing);
 
         PrintCenter& pc = PrintCenter::of(ws);
         pc.setPreviewHook([&jobs](const PreviewJob& job) { jobs << job; });

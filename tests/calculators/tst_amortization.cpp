@@ -14,9 +14,11 @@
 #include "widgets/NumericEdit.h"
 #include "widgets/StringGrid.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -85,6 +87,11 @@ private:
         for (int r = 0; r < grid()->rowCount(); ++r)
             rows << row(r);
         return rows;
+    }
+
+    QString label(const char* name) const
+    {
+        return page()->findChild<QLabel*>(QString::fromLatin1(name))->text();
     }
 
     void sampleSchedule() const
@@ -241,7 +248,9 @@ private Q_SLOTS:
         QCOMPARE(edit("edtAmortPayment")->text(), QStringLiteral("$0.00"));
         QCOMPARE(grid()->rowCount(), 1);
         QCOMPARE(grid()->cell(0, 0), QStringLiteral("PMT"));
-        QVERIFY(m_frm->printingAllowed());
+        // Nothing to print: Print would give a blank report.
+        QVERIFY(!m_frm->printingAllowed());
+        QVERIFY(!m_frm->action("MnuFilePrint")->isEnabled());
 
         watchdog().expectMessage();
         addExtra(AmortizationPage::ExtraChoice::OnePayment, 1, 0, 100);
@@ -374,6 +383,91 @@ private Q_SLOTS:
             ResetAllToZero(*m_frm);
         QTEST(edit("edtMortAmt")->value(), "amount");
         QTEST(grid()->rowCount(), "rows");
+    }
+
+    // A first payment date typed in the locale's form: a Date column, the
+    // payoff date, calendar years in the yearly view; cleared, the grid is
+    // as it was.
+    void firstPaymentDate()
+    {
+        const QLocale loc = m_frm->locale();
+        const QString format = AmortizationPage::dateFormat(loc);
+        QVERIFY(format.contains(QLatin1String("yyyy")));
+        auto* date = page()->findChild<QLineEdit*>(QStringLiteral("edtFirstPmt"));
+        date->setText(loc.toString(QDate(2027, 11, 1), format));
+        calculate(250000, 6.5, 360);
+        QCOMPARE(page()->firstPaymentDate(), QDate(2027, 11, 1));
+        QCOMPARE(grid()->colCount(), kAmortizationColumnCount + 1);
+        QCOMPARE(grid()->cell(1, 0), QStringLiteral("Date"));
+        QCOMPARE(grid()->cell(1, 3), loc.toString(QDate(2028, 1, 1), format));
+        QCOMPARE(grid()->cell(2, 1), QStringLiteral("$226.00"));
+        QCOMPARE(grid()->cell(1, 360), loc.toString(QDate(2057, 10, 1), format));
+        QCOMPARE(label("lblPayoff"),
+                 QStringLiteral("Payoff date: %1").arg(loc.toString(QDate(2057, 10, 1), format)));
+
+        page()->findChild<QRadioButton*>(QStringLiteral("rbByYear"))->setChecked(true);
+        QCOMPARE(grid()->rowCount(), 1 + 31);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral("Year"));
+        QCOMPARE(grid()->cell(0, 1), QStringLiteral("2027"));
+        QCOMPARE(grid()->cell(0, 31), QStringLiteral("2057"));
+
+        page()->setFirstPaymentDate(QDate());
+        QVERIFY(date->text().isEmpty());
+        click("btnCalculate");
+        QCOMPARE(grid()->colCount(), kAmortizationColumnCount);
+        QCOMPARE(grid()->rowCount(), 1 + 30);
+        QCOMPARE(grid()->cell(0, 1), QStringLiteral("    1"));
+        QVERIFY(label("lblPayoff").isEmpty());
+    }
+
+    void dateThatIsNoDate()
+    {
+        page()
+            ->findChild<QLineEdit*>(QStringLiteral("edtFirstPmt"))
+            ->setText(QStringLiteral("soon"));
+        watchdog().expectMessage();
+        calculate(250000, 6.5, 360);
+        const QStringList said = watchdog().takeMessages();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(QLatin1String("The first payment date is not a date")),
+                 qPrintable(said[0]));
+        // The schedule is still shown, undated.
+        QCOMPARE(grid()->colCount(), kAmortizationColumnCount);
+        QCOMPARE(grid()->rowCount(), 361);
+        // Left for Calculate, the field is refused once, not twice.
+        auto* date = page()->findChild<QLineEdit*>(QStringLiteral("edtFirstPmt"));
+        date->setText(QStringLiteral("13/45/2027"));
+        watchdog().expectMessage();
+        QMetaObject::invokeMethod(date, "editingFinished");
+        click("btnCalculate");
+        QCOMPARE(watchdog().takeMessages().size(), 1);
+    }
+
+    // The cents the level payments leave, shown under the grid; the option
+    // moves them into the last payment and back out again.
+    void lastPaymentLineAndOption()
+    {
+        calculate(250000, 6.5, 360);
+        QCOMPARE(label("lblLastBalance"), QStringLiteral("Balance after the last payment: $0.38"));
+        QCOMPARE(grid()->cell(6, 360), QStringLiteral("$0.38"));
+        const QString principal = grid()->cell(1, 360);
+        const QString totals = label("lblTotals");
+
+        auto* adjust = page()->findChild<QCheckBox*>(QStringLiteral("chkAdjustLast"));
+        adjust->setChecked(true);
+        QVERIFY(page()->adjustsLastPayment());
+        QCOMPARE(label("lblLastBalance"), QStringLiteral("Balance after the last payment: $0.00"));
+        QCOMPARE(grid()->cell(6, 360), QStringLiteral("$0.00"));
+        QCOMPARE(grid()->cell(3, 360), QStringLiteral("$250,000.00"));
+        QVERIFY(label("lblTotals").startsWith(QLatin1String("Total principal $250,000.00,")));
+        // Kept through a new calculation and an extra payment.
+        addExtra(AmortizationPage::ExtraChoice::OnePayment, 12, 0, 1000);
+        QCOMPARE(grid()->cell(6, grid()->rowCount() - 1), QStringLiteral("$0.00"));
+
+        adjust->setChecked(false);
+        click("btnRemove");
+        QCOMPARE(grid()->cell(1, 360), principal);
+        QCOMPARE(label("lblTotals"), totals);
     }
 };
 

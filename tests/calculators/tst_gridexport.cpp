@@ -70,11 +70,13 @@ void TestGridExport::sampleScheduleCsv()
     m_frm->gotoPage(QStringLiteral("Amort"));
     m_frm->amortizationPage()->resetValues(true);
     const QStringList rows = lines(amortExport()->csvText(), QStringLiteral("\r\n"));
-    QCOMPARE(rows.size(), 361);
+    QCOMPARE(rows.size(), 362);
     QCOMPARE(rows[0], QStringLiteral("PMT,Principal,Interest,Principal To Date,Interest To Date,"
                                      "Extra Principal,Balance"));
     QCOMPARE(rows[1], QStringLiteral("1,57.53,729.17,57.53,729.17,0.00,99942.47"));
     QCOMPARE(rows[360], QStringLiteral("360,781.00,5.70,99999.03,183212.97,0.00,0.97"));
+    // The totals row under the schedule goes out with it.
+    QCOMPARE(rows[361], QStringLiteral("Total,99999.03,183212.97,,,0.00,"));
 }
 
 void TestGridExport::spreadGridCsv()
@@ -96,7 +98,7 @@ void TestGridExport::copyIsTabSeparated()
     m_frm->amortizationPage()->resetValues(true);
     amortExport()->copyAction()->trigger();
     const QStringList rows = lines(QGuiApplication::clipboard()->text(), QStringLiteral("\n"));
-    QCOMPARE(rows.size(), 361);
+    QCOMPARE(rows.size(), 362);
     QCOMPARE(rows[0].split(u'\t').size(), 7);
     QCOMPARE(rows[360], QStringLiteral("360\t781.00\t5.70\t99999.03\t183212.97\t0.00\t0.97"));
 }

@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace pellatra;
@@ -62,6 +63,12 @@ private Q_SLOTS:
     void paymentsOutsideTheSchedule();
     void emptySchedule_data();
     void emptySchedule();
+
+    void yearsSumTheMonths_data();
+    void yearsSumTheMonths();
+    void datesCountMonthsFromTheFirstPayment();
+    void lastPayment_data();
+    void lastPayment();
 };
 
 void TestAmortizationModel::schedule_data()
@@ -291,6 +298,140 @@ void TestAmortizationModel::emptySchedule()
     QCOMPARE(r.message, QString::fromLatin1(kExtraPaymentsMessage));
     QCOMPARE(rowCount(r), 0);
     QCOMPARE(r.payment, 0.0);
+}
+
+// A table of loans, with and without extras and dates: each year's sums are
+// its months', its running totals and balance those of its last month, and
+// the years together sum to the schedule's totals.
+void TestAmortizationModel::yearsSumTheMonths_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("extra"); // on every payment from 1; 0 for none
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("firstYear");
+
+    QTest::newRow("30 years, loan years")
+        << 250000.0 << 6.5 << 360 << 0.0 << QDate() << 30 << "    1";
+    // November: the first calendar year has two payments, the last ten.
+    QTest::newRow("30 years from November")
+        << 250000.0 << 6.5 << 360 << 0.0 << QDate(2027, 11, 1) << 31 << "2027";
+    QTest::newRow("30 years from January")
+        << 250000.0 << 6.5 << 360 << 0.0 << QDate(2027, 1, 15) << 30 << "2027";
+    QTest::newRow("extra principal cuts the years")
+        << 100000.0 << 8.75 << 360 << 100.0 << QDate() << 20 << "    1";
+    QTest::newRow("extra principal, dated")
+        << 100000.0 << 8.75 << 360 << 100.0 << QDate(2026, 7, 31) << 21 << "2026";
+    QTest::newRow("less than a year") << 5000.0 << 5.0 << 7 << 0.0 << QDate() << 1 << "    1";
+    QTest::newRow("no interest") << 12000.0 << 0.0 << 24 << 0.0 << QDate() << 2 << "    1";
+}
+
+void TestAmortizationModel::yearsSumTheMonths()
+{
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, term);
+    QFETCH(double, extra);
+    QFETCH(QDate, first);
+    using M = AmortizationMoney;
+
+    AmortizationResults r = calculateAmortization({amount, rate, term});
+    if (extra > 0)
+        r = recalculateWithExtra(r.schedule, {ExtraChoice::AllPayments, 0, 0, extra});
+    applyScheduleOptions(r.rows, {first, false});
+    const std::vector<AmortizationRow> years = yearlyRows(r.rows);
+    QTEST(static_cast<int>(years.size()), "years");
+    QTEST(years.front().number, "firstYear");
+
+    std::size_t month = 0;
+    for (const AmortizationRow& y : years) {
+        AmortizationRow sum;
+        const AmortizationRow* last = nullptr;
+        const int year = first.isValid() ? y.number.toInt() : 0;
+        for (; month < r.rows.size(); ++month) {
+            const AmortizationRow& m = r.rows[month];
+            if (first.isValid() ? m.date.year() != year
+                                : static_cast<int>(month / 12) + 1 != y.number.trimmed().toInt())
+                break;
+            for (M k : {M::Principal, M::Interest, M::ExtraPrincipal})
+                sum.money[std::size_t(k)] = std::round((sum[k] + m[k]) * 100) / 100;
+            last = &m;
+        }
+        QVERIFY2(last, qPrintable(y.number));
+        for (M k : {M::Principal, M::Interest, M::ExtraPrincipal})
+            QCOMPARE(y[k], sum[k]);
+        for (M k : {M::PrincipalToDate, M::InterestToDate, M::Balance})
+            QCOMPARE(y[k], (*last)[k]);
+        QCOMPARE(y.date, last->date);
+    }
+    QCOMPARE(month, r.rows.size());
+
+    const AmortizationRow monthly = scheduleTotals(r.rows);
+    const AmortizationRow yearly = scheduleTotals(years);
+    for (M k : {M::Principal, M::Interest, M::ExtraPrincipal})
+        QCOMPARE(yearly[k], monthly[k]);
+    // The totals agree with the running totals of the last payment.
+    QCOMPARE(monthly[M::Principal], r.rows.back()[M::PrincipalToDate]);
+    QCOMPARE(monthly[M::Interest], r.rows.back()[M::InterestToDate]);
+}
+
+// Each date is months from the first payment, not from the row before: a
+// schedule starting on the 31st keeps the 31st where the month has one.
+void TestAmortizationModel::datesCountMonthsFromTheFirstPayment()
+{
+    AmortizationResults r = calculateAmortization({10000, 6, 24});
+    applyScheduleOptions(r.rows, {QDate(2027, 1, 31), false});
+    QCOMPARE(r.rows[0].date, QDate(2027, 1, 31));
+    QCOMPARE(r.rows[1].date, QDate(2027, 2, 28));
+    QCOMPARE(r.rows[2].date, QDate(2027, 3, 31));
+    QCOMPARE(r.rows.back().date, QDate(2028, 12, 31));
+
+    // Without a date the rows carry none, even after having had one.
+    applyScheduleOptions(r.rows, {});
+    for (const AmortizationRow& row : r.rows)
+        QVERIFY(!row.date.isValid());
+}
+
+void TestAmortizationModel::lastPayment_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<double>("left"); // the balance the level payments leave
+    QTest::newRow("250,000 at 6.5 %") << 250000.0 << 6.5 << 360 << 0.38;
+    QTest::newRow("sample loan") << 100000.0 << 8.75 << 360 << 0.97;
+    // A payment rounded up would overpay; the engine already ends the loan
+    // at zero, and the option finds nothing to move.
+    QTest::newRow("rounded up") << 1000.0 << 10.0 << 5 << 0.0;
+}
+
+void TestAmortizationModel::lastPayment()
+{
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, term);
+    QFETCH(double, left);
+    using M = AmortizationMoney;
+
+    const AmortizationResults r = calculateAmortization({amount, rate, term});
+    std::vector<AmortizationRow> plain = r.rows;
+    applyScheduleOptions(plain, {});
+    QCOMPARE(plain, r.rows);
+    QCOMPARE(plain.back()[M::Balance], left);
+
+    std::vector<AmortizationRow> adjusted = r.rows;
+    applyScheduleOptions(adjusted, {QDate(), true});
+    QCOMPARE(adjusted.back()[M::Balance], 0.0);
+    QCOMPARE(adjusted.back()[M::Principal],
+             std::round((plain.back()[M::Principal] + left) * 100) / 100);
+    QCOMPARE(adjusted.back()[M::PrincipalToDate], amount);
+    QCOMPARE(adjusted.back()[M::Interest], plain.back()[M::Interest]);
+    // Only the last payment changes.
+    adjusted.pop_back();
+    plain.pop_back();
+    QCOMPARE(adjusted, plain);
 }
 
 QTEST_GUILESS_MAIN(TestAmortizationModel)

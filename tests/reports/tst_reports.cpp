@@ -45,6 +45,7 @@ private Q_SLOTS:
     void paymentChartHeaderAndTable();
     void scheduleOverManyPages();
     void scheduleWithoutLines();
+    void datedScheduleByYear();
     void largeAmountsKeepTenDigits();
     void rentVsBuyYearByYear_data();
     void rentVsBuyYearByYear();
@@ -409,9 +410,18 @@ void TestReports::scheduleOverManyPages()
         QVERIFY(pages[p].texts().contains(QStringLiteral("Page %1").arg(p + 1)));
         lines += pages[p].named(QStringLiteral("LblBalance")).size();
     }
-    QCOMPARE(lines, 360);
-    QCOMPARE(pages.last().named(QStringLiteral("LblBalance")).last()->text,
-             QStringLiteral("$0.97"));
+    // The 360 rows, then the totals and the note under them.
+    QCOMPARE(lines, 362);
+    // Counted from the end: the last row, the totals row, the note.
+    const auto fromEnd = [](const PreparedPage& page, const char* name, int k) {
+        const QList<const PreparedItem*> items = page.named(QLatin1String(name));
+        return items.at(items.size() - 1 - k)->text;
+    };
+    QCOMPARE(fromEnd(pages.last(), "LblBalance", 2), QStringLiteral("$0.97"));
+    QCOMPARE(fromEnd(pages.last(), "LblPaymentNumber", 1), QStringLiteral("Total"));
+    QCOMPARE(fromEnd(pages.last(), "LblInterest", 1), QStringLiteral("$183,212.97"));
+    QCOMPARE(pages.last().named(QStringLiteral("LblNote")).last()->text,
+             QStringLiteral("Balance after the last payment: $0.97"));
     // The grid's texts go over unchanged, leading blanks included.
     StringGrid* grid = m_frm->amortizationPage()->grid();
     QCOMPARE(pages.first().named(QStringLiteral("LblPaymentNumber")).first()->text,
@@ -423,8 +433,7 @@ void TestReports::scheduleOverManyPages()
     m_frm->Print();
     QCOMPARE(m_jobs[0].pages.first().item(QStringLiteral("lblMortgageAmt"))->text,
              field(QStringLiteral("edtMortAmt"))->text());
-    QCOMPARE(m_jobs[0].pages.last().named(QStringLiteral("LblBalance")).last()->text,
-             QStringLiteral("$0.97"));
+    QCOMPARE(fromEnd(m_jobs[0].pages.last(), "LblBalance", 2), QStringLiteral("$0.97"));
 }
 
 void TestReports::scheduleWithoutLines()
@@ -439,6 +448,64 @@ void TestReports::scheduleWithoutLines()
     QCOMPARE(pages[0].bandCount(QStringLiteral("PageHeader")), 1);
     QCOMPARE(pages[0].bandCount(QStringLiteral("Detail")), 0);
     QCOMPARE(pages[0].bandCount(QStringLiteral("PageFooter")), 1);
+}
+
+// The page's view goes to paper: calendar years with the date of each
+// year's last payment, the payoff date and the balance line under the totals.
+void TestReports::datedScheduleByYear()
+{
+    m_frm->gotoPage(QStringLiteral("Amort"));
+    AmortizationPage* page = m_frm->amortizationPage();
+    page->resetValues(true);
+    field(QStringLiteral("edtMortAmt"))->setValue(250000);
+    field(QStringLiteral("edtIRate"))->setValue(6.5);
+    page->setFirstPaymentDate(QDate(2027, 11, 1));
+    page->setShowsYears(true);
+    calculateSchedule();
+    m_jobs.clear();
+    m_frm->Print();
+    QCOMPARE(m_jobs.size(), 1);
+    const QList<PreparedPage>& pages = m_jobs[0].pages;
+    const QString format = AmortizationPage::dateFormat(m_frm->locale());
+    const auto date = [&](int y, int m) {
+        return m_frm->locale().toString(QDate(y, m, 1), format);
+    };
+
+    QCOMPARE(pages.first().item(QStringLiteral("LblFirstCaption"))->text,
+             QStringLiteral("Year     Date"));
+    QCOMPARE(pages.first().item(QStringLiteral("lblIRate"))->text, QStringLiteral("6.5000%"));
+    QStringList numbers;
+    QStringList notes;
+    for (const PreparedPage& p : pages) {
+        for (const PreparedItem* i : p.named(QStringLiteral("LblPaymentNumber")))
+            numbers << i->text;
+        for (const PreparedItem* i : p.named(QStringLiteral("LblNote")))
+            notes << i->text;
+    }
+    // 31 calendar years, each with its last payment's date beside it, the
+    // totals row and the two notes' lines.
+    QCOMPARE(numbers.size(), 31 + 1 + 2);
+    QCOMPARE(numbers[0], QStringLiteral("2027"));
+    QCOMPARE(notes[0], date(2027, 12));
+    QCOMPARE(numbers[30], QStringLiteral("2057"));
+    QCOMPARE(notes[30], date(2057, 10));
+    QCOMPARE(numbers[31], QStringLiteral("Total"));
+    QCOMPARE(notes.mid(31),
+             (QStringList{QString(), QStringLiteral("Balance after the last payment: $0.38"),
+                          QStringLiteral("Payoff date: ") + date(2057, 10)}));
+    // The number keeps clear of the date.
+    const QRectF number = pages.first().named(QStringLiteral("LblPaymentNumber")).first()->rect;
+    const QRectF dated = pages.first().named(QStringLiteral("LblNote")).first()->rect;
+    QVERIFY(number.right() < dated.left());
+
+    // Undated again, the next report has the number where it was.
+    page->setFirstPaymentDate(QDate());
+    calculateSchedule();
+    m_jobs.clear();
+    m_frm->Print();
+    QCOMPARE(
+        m_jobs[0].pages.first().named(QStringLiteral("LblPaymentNumber")).first()->rect.right(),
+        127.0);
 }
 
 void TestReports::largeAmountsKeepTenDigits()

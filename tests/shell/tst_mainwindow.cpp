@@ -118,7 +118,8 @@ void TestMainWindow::navigation_data()
         {"QC", "Quick Calculators", false, "edtLA"},
         {"MQ", "Mortgage Qualifier", true, "edtIncome1"},
         {"LS", "Loan Spread Calculator", true, "edtLoan"},
-        {"Amort", "Loan Amortizations", true, "edtMortAmt"},
+        // Zeroed at start, the schedule is empty: nothing to print.
+        {"Amort", "Loan Amortizations", false, "edtMortAmt"},
         // All three closing-cost values are locked after start.
         {"ECC", "Estimated Closing Costs", true, "edtECCIncome"},
         {"RC", "Refinancing Calculator", true, "edtOldLoan"},

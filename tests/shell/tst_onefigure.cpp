@@ -197,6 +197,7 @@ private Q_SLOTS:
     void pageCompareAndReportAgree();
     void qualifierRatiosFollowTheFile();
     void closingPanelKeepsTheFilesFees();
+    void scheduleReportNeedsASchedule();
 
 private:
     std::unique_ptr<TfrmMain> m_frm;
@@ -370,6 +371,18 @@ void TestOneFigure::closingPanelKeepsTheFilesFees()
     QCOMPARE(ecc->field(QStringLiteral("edtEccCCashRequiredToClose"))->text(), cash);
     QCOMPARE(ecc->aprField()->text(), apr);
     QCOMPARE(saved(QStringLiteral("after.ktl")), before);
+}
+
+// A file whose loan gives no payments has no schedule: the command says so
+// rather than writing a report of captions only. The samples' does.
+void TestOneFigure::scheduleReportNeedsASchedule()
+{
+    const QString path = m_dir.filePath(QStringLiteral("no-loan.ktl"));
+    writeScenarioFile(*m_frm, path);
+    const CommandReport none = reportFromCommandLine(QStringLiteral("Amort"), path);
+    QVERIFY(none.failed);
+    QVERIFY(none.jobs.isEmpty());
+    QVERIFY(!reportFromCommandLine(QStringLiteral("Amort"), samplesFile()).failed);
 }
 
 PELLATRA_GUI_TEST_MAIN(TestOneFigure)
