@@ -253,8 +253,12 @@ ScenarioExtension Workspace::extensionFigures() const
         if (ppc->extraAmount() != shown && doc.number(Line::edtPPCAmountBorrowed) != 0)
             ext.prepayment = ppc->extraAmount();
     }
-    if (AmortizationPage* amort = amortizationPage())
+    if (AmortizationPage* amort = amortizationPage()) {
+        ext.firstPaymentDate = amort->firstPaymentDate();
+        ext.scheduleByYear = amort->showsYears();
+        ext.adjustLastPayment = amort->adjustsLastPayment();
         ext.extraPayments = amort->extraPayments();
+    }
     ext.unknown = m_unknownKeys;
     return ext;
 }
@@ -271,6 +275,12 @@ void Workspace::showExtension(const ScenarioExtension& ext)
         ecc->setClosingDates(ext.closingDates);
     }
     controlNamed<NumericEdit>(kStandardDeductionField)->setValue(ext.standardDeduction);
+    // Before the schedule is worked out from the file's figures.
+    if (AmortizationPage* amort = amortizationPage()) {
+        amort->setFirstPaymentDate(ext.firstPaymentDate);
+        amort->setShowsYears(ext.scheduleByYear);
+        amort->setAdjustsLastPayment(ext.adjustLastPayment);
+    }
 }
 
 void Workspace::settleExtension(const ScenarioExtension& ext)

@@ -48,6 +48,11 @@ struct ScenarioExtension {
     // The prepayment the Prepayment Calculator's field holds, where it is
     // not the one lines 132 and 136 give.
     std::optional<double> prepayment;
+    // The amortization schedule's first payment date (none: rows without
+    // dates), its yearly view and its adjusted last payment.
+    QDate firstPaymentDate;
+    bool scheduleByYear = false;
+    bool adjustLastPayment = false;
     // In payment order, none overlapping.
     std::vector<ExtraPaymentRun> extraPayments;
     // Keys this version does not know, with their values, in file order.

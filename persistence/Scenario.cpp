@@ -134,6 +134,9 @@ constexpr char ClosingDate[] = "ecc.closingDate";
 constexpr char FirstPaymentDate[] = "ecc.firstPaymentDate";
 constexpr char StandardDeduction[] = "rvb.standardDeduction";
 constexpr char Prepayment[] = "ppc.prepayment";
+constexpr char ScheduleFirstPayment[] = "amort.firstPaymentDate";
+constexpr char ScheduleByYear[] = "amort.byYear";
+constexpr char AdjustLastPayment[] = "amort.adjustLast";
 constexpr char ExtraPayment[] = "amort.extra";
 } // namespace key
 
@@ -291,6 +294,12 @@ ScenarioExtension readExtension(const QStringList& texts, int firstLine,
             ext.standardDeduction = extensionNumber(line, value, masks::Amount7, loc);
         } else if (name == QLatin1String(key::Prepayment)) {
             ext.prepayment = extensionNumber(line, value, masks::Amount, loc);
+        } else if (name == QLatin1String(key::ScheduleFirstPayment)) {
+            ext.firstPaymentDate = extensionDate(line, value);
+        } else if (name == QLatin1String(key::ScheduleByYear)) {
+            ext.scheduleByYear = extensionWhole(line, value, 0, 1) != 0;
+        } else if (name == QLatin1String(key::AdjustLastPayment)) {
+            ext.adjustLastPayment = extensionWhole(line, value, 0, 1) != 0;
         } else if (name == QLatin1String(key::ExtraPayment)) {
             ext.extraPayments.push_back(
                 extraPaymentRun(line, value, doc.whole(Line::edtNumPmts), ext.extraPayments, loc));
@@ -335,6 +344,12 @@ QStringList writeExtension(const ScenarioExtension& ext, const QLocale& loc)
         put(key::StandardDeduction, numberText(ext.standardDeduction, loc));
     if (ext.prepayment)
         put(key::Prepayment, numberText(*ext.prepayment, loc));
+    if (ext.firstPaymentDate.isValid())
+        put(key::ScheduleFirstPayment, ext.firstPaymentDate.toString(QLatin1String(kDateForm)));
+    if (ext.scheduleByYear)
+        put(key::ScheduleByYear, QStringLiteral("1"));
+    if (ext.adjustLastPayment)
+        put(key::AdjustLastPayment, QStringLiteral("1"));
     for (const ExtraPaymentRun& r : ext.extraPayments)
         put(key::ExtraPayment,
             QStringLiteral("%1 %2 %3").arg(r.first).arg(r.last).arg(numberText(r.amount, loc)));

@@ -108,6 +108,9 @@ void TestScenarioExtension::linesBothWays_data()
                                "ecc.firstPaymentDate=2027-03-01",
                                "rvb.standardDeduction=29200",
                                "ppc.prepayment=250.5",
+                               "amort.firstPaymentDate=2027-03-01",
+                               "amort.byYear=1",
+                               "amort.adjustLast=1",
                                "amort.extra=1 1 5000",
                                "amort.extra=13 360 100.25"};
     QTest::newRow("every key") << everyKey << everyKey;
@@ -178,6 +181,11 @@ void TestScenarioExtension::badLineRefused_data()
     QTest::newRow("a date in the locale's form")
         << QStringList{marker, "ecc.closingDate=1/15/2027", "ecc.firstPaymentDate=2027-03-01"}
         << "Line 186 is not a valid date (year-month-day): '1/15/2027'";
+    QTest::newRow("a schedule date that is none")
+        << QStringList{marker, "amort.firstPaymentDate=2027-13-01"}
+        << "Line 186 is not a valid date (year-month-day): '2027-13-01'";
+    QTest::newRow("a yearly view neither on nor off")
+        << QStringList{marker, "amort.byYear=2"} << "Line 186 is out of range: '2'";
     QTest::newRow("a closing date alone") << QStringList{marker, "ecc.closingDate=2027-01-15"}
                                           << "Line 186 needs both the closing date and the first "
                                              "payment date";
@@ -263,6 +271,9 @@ void TestScenarioExtension::windowRestoresEveryFigure()
     // Last: entering the page works out its schedule anew, without extras.
     m_frm->gotoPage(QStringLiteral("Amort"));
     AmortizationPage* amort = m_frm->amortizationPage();
+    amort->setFirstPaymentDate(QDate(2027, 3, 1));
+    amort->setShowsYears(true);
+    amort->setAdjustsLastPayment(true);
     amort->btnExtraClick();
     amort->rbOnePmtClick();
     pellatra::test::setFigures(amort, {{"edtFromPmt", 1}, {"edtExtraAmount", 5000}});
@@ -284,6 +295,8 @@ void TestScenarioExtension::windowRestoresEveryFigure()
     QCOMPARE(kept.standardDeduction, 29200.0);
     QCOMPARE(kept.prepayment, std::optional<double>(250));
     QCOMPARE(kept.extraPayments, extras);
+    QCOMPARE(kept.firstPaymentDate, QDate(2027, 3, 1));
+    QVERIFY(kept.scheduleByYear && kept.adjustLastPayment);
 
     const QString file = path("kept.ktl");
     writeScenarioFile(*m_frm, file);
@@ -292,6 +305,11 @@ void TestScenarioExtension::windowRestoresEveryFigure()
     QVERIFY(writeFile(file, saved + "\r\nzz.newer=kept"));
 
     m_frm->mnuResetAllZeroClick();
+    // The resets leave the schedule's date and views alone: only the file
+    // may bring them back.
+    amort->setFirstPaymentDate({});
+    amort->setShowsYears(false);
+    amort->setAdjustsLastPayment(false);
     m_frm->gotoPage(QStringLiteral("Menu"));
     QVERIFY(m_frm->extensionFigures() != kept);
 
