@@ -443,7 +443,7 @@ void ClosingCostsPage::buildLoanTerms()
     m_pnlLoanTerms = makePanel(QStringLiteral("pnlLoanTerms"), title, 376);
     int top = 32;
     for (std::size_t k = 0; k < kLoanTermsRowCount; ++k) {
-        const LoanTermsRowSpec& row = loanTermsRows()[k];
+        const LoanTermsRowInfo& row = loanTermsRows()[k];
         const QString caption = QString::fromLatin1(row.caption);
         QLabel* l = makeLabel(caption, m_pnlLoanTerms, QRect(10, top, 176, kFieldHeight));
         QLineEdit* f =

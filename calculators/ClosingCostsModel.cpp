@@ -371,9 +371,9 @@ QString pmiEndText(const std::optional<LoanTerms>& terms, const QLocale& loc)
         .arg(effectiveLocale(loc).toString(terms->pmiPayments));
 }
 
-const std::array<LoanTermsRowSpec, kLoanTermsRowCount>& loanTermsRows()
+const std::array<LoanTermsRowInfo, kLoanTermsRowCount>& loanTermsRows()
 {
-    static const std::array<LoanTermsRowSpec, kLoanTermsRowCount> rows = {{
+    static const std::array<LoanTermsRowInfo, kLoanTermsRowCount> rows = {{
         {"FiveYearsPaid", "In 5 Years: Total Paid"},
         {"FiveYearsPrincipal", "In 5 Years: Principal Paid Off"},
         {"LoanTermsAPR", "Annual Percentage Rate (APR)"},

@@ -287,11 +287,11 @@ inline constexpr std::size_t kLoanTermsRowCount = static_cast<std::size_t>(LoanT
 using LoanTermsTexts = std::array<QString, kLoanTermsRowCount>;
 // Each row's caption and the stem of the names the page's field and the
 // report's label take, in row order.
-struct LoanTermsRowSpec {
+struct LoanTermsRowInfo {
     const char* stem;
     const char* caption;
 };
-const std::array<LoanTermsRowSpec, kLoanTermsRowCount>& loanTermsRows();
+const std::array<LoanTermsRowInfo, kLoanTermsRowCount>& loanTermsRows();
 // Money as currency, the two rates with three decimals, the PMI's last
 // payment as a number ("none" without PMI); all empty where there are no
 // figures.

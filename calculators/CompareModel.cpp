@@ -19,7 +19,7 @@ namespace pellatra {
 
 namespace {
 
-constexpr CompareRowSpec kRows[] = {
+constexpr CompareRowInfo kRows[] = {
     // Each of the page's two tabs has a payment of its own; the row says whose.
     {"Quick Calculators", "Payment, Loan Variables", CompareUnit::Currency},
     {"Quick Calculators", "Payment, Monthly P&I", CompareUnit::Currency},
@@ -313,9 +313,9 @@ QString letterOf(std::size_t column)
 
 } // namespace
 
-std::span<const CompareRowSpec, kCompareRowCount> compareRows()
+std::span<const CompareRowInfo, kCompareRowCount> compareRows()
 {
-    return std::span<const CompareRowSpec, kCompareRowCount>(kRows);
+    return std::span<const CompareRowInfo, kCompareRowCount>(kRows);
 }
 
 CompareSettings withFileFigures(CompareSettings settings, const ScenarioExtension& ext)
@@ -395,7 +395,7 @@ CompareTable compareTable(const std::vector<CompareColumn>& columns, const Compa
             t.header << QStringLiteral("%1 \u2212 A").arg(letterOf(c));
 
     for (std::size_t r = 0; r < kCompareRowCount; ++r) {
-        const CompareRowSpec& what = kRows[r];
+        const CompareRowInfo& what = kRows[r];
         QStringList row{QLatin1String(what.calculator), QLatin1String(what.result)};
         QStringList shown; // the columns that were read
         for (const CompareColumn& col : columns) {

@@ -61,12 +61,12 @@ enum class CompareRow {
 };
 inline constexpr std::size_t kCompareRowCount = static_cast<std::size_t>(CompareRow::Count);
 
-struct CompareRowSpec {
+struct CompareRowInfo {
     const char* calculator; // the page's title
     const char* result;     // the result's caption
     CompareUnit unit;
 };
-std::span<const CompareRowSpec, kCompareRowCount> compareRows();
+std::span<const CompareRowInfo, kCompareRowCount> compareRows();
 
 // What the pages take from outside a scenario file: the preferences' PMI
 // rates, the seller-paid costs and the closing-cost locks (a window that

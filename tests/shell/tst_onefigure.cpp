@@ -266,7 +266,7 @@ void TestOneFigure::pageCompareAndReportAgree()
     QStringList printed;
     for (const Seen& s : seen()) {
         const auto r = static_cast<std::size_t>(s.row);
-        const CompareRowSpec& spec = compareRows()[r];
+        const CompareRowInfo& row = compareRows()[r];
         if (page != QLatin1String(s.page)) {
             page = QLatin1String(s.page);
             m_frm->gotoPage(page);
@@ -312,10 +312,10 @@ void TestOneFigure::pageCompareAndReportAgree()
         }
         if (!listed.figures[r])
             continue;
-        const QString expected = compareCellText(spec.unit, listed.figures[r], loc);
-        const QString where = QStringLiteral("%1: %2").arg(QLatin1String(spec.calculator),
-                                                           QLatin1String(spec.result));
-        const QString shown = s.shown(*m_frm, spec.unit);
+        const QString expected = compareCellText(row.unit, listed.figures[r], loc);
+        const QString where =
+            QStringLiteral("%1: %2").arg(QLatin1String(row.calculator), QLatin1String(row.result));
+        const QString shown = s.shown(*m_frm, row.unit);
         QVERIFY2(shown == expected, qPrintable(where + QStringLiteral(": the page shows %1, the "
                                                                       "comparison lists %2")
                                                            .arg(shown, expected)));
@@ -323,7 +323,7 @@ void TestOneFigure::pageCompareAndReportAgree()
             bool found = printed.contains(expected);
             for (double off : {-s.printedWithin, s.printedWithin})
                 found = found || (off != 0 && printed.contains(compareCellText(
-                                                  spec.unit, *listed.figures[r] + off, loc)));
+                                                  row.unit, *listed.figures[r] + off, loc)));
             QVERIFY2(found, qPrintable(where + QStringLiteral(" prints no ") + expected));
         }
     }
