@@ -5,9 +5,7 @@
 # pressing keys and reading what the bus reports.
 set -euo pipefail
 : "${PELLATRA_BUILD_DIR:?}" "${PELLATRA_SOURCE_DIR:?}"
-need() {
-  command -v "$1" >/dev/null || { echo "FAIL: $1 missing: install the Debian package $2" >&2; exit 1; }
-}
+source "$PELLATRA_SOURCE_DIR/tests/support/need.sh"
 need xvfb-run xvfb
 need xauth xauth
 need dbus-run-session dbus

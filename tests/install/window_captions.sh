@@ -7,9 +7,7 @@
 # X server.
 set -euo pipefail
 : "${PELLATRA_BUILD_DIR:?}" "${PELLATRA_SOURCE_DIR:?}"
-need() {
-  command -v "$1" >/dev/null || { echo "FAIL: $1 missing: install the Debian package $2" >&2; exit 1; }
-}
+source "$PELLATRA_SOURCE_DIR/tests/support/need.sh"
 need xvfb-run xvfb
 need xauth xauth
 need xwininfo x11-utils
